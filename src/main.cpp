@@ -1,0 +1,2 @@
+/** @file main.cpp Starts the program. */
+int main() { return 0; }
