@@ -1,0 +1,4 @@
+/** @file tocome.cpp Placeholder bodies of the rules still to come (see tocome.h). */
+#include "app/tocome.h"
+
+// ---- app (start-up and game window) ----
