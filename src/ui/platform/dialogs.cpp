@@ -1,0 +1,130 @@
+/** @file dialogs.cpp Modal dialogs, message boxes and the answer hook. */
+#include "ui/platform/dialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+ModalHook modalHook;
+const char* const AnswerProperty = "dialogAnswer";
+const char* const MessageTextProperty = "messageText";
+
+// The message box: an icon, the text and its buttons, with the old answers.
+class TMessageBoxDlg : public TDialog {
+public:
+    TMessageBoxDlg(QWidget* parent, const QString& text, const QString& caption, int style)
+        : TDialog(parent, caption), buttons_(style & 0xf) {
+        setProperty(MessageTextProperty, text);
+        auto* row = new QHBoxLayout;
+        QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+        if (style & MB_ICONSTOP) icon = QStyle::SP_MessageBoxCritical;
+        if (style & MB_ICONQUESTION) icon = QStyle::SP_MessageBoxQuestion;
+        if (icon != QStyle::SP_CustomBase) {
+            auto* iconLabel = new QLabel;
+            iconLabel->setPixmap(QApplication::style()->standardIcon(icon).pixmap(32, 32));
+            row->addWidget(iconLabel, 0, Qt::AlignTop);
+        }
+        auto* textLabel = new QLabel(text);
+        row->addWidget(textLabel, 1);
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->addStretch();
+        auto* column = new QVBoxLayout(this);
+        column->addLayout(row);
+        column->addLayout(buttonRow);
+        auto add = [&](const QString& label, int answer) {
+            QAbstractButton* b = AddAnswerButton(label, answer);
+            buttonRow->addWidget(b);
+            return b;
+        };
+        if (buttons_ == MB_YESNO || buttons_ == MB_YESNOCANCEL) {
+            static_cast<QPushButton*>(add("&Yes", IDYES))->setDefault(true);
+            add("&No", IDNO);
+            if (buttons_ == MB_YESNOCANCEL) add("Cancel", IDCANCEL);
+        } else {
+            static_cast<QPushButton*>(add("OK", IDOK))->setDefault(true);
+        }
+        buttonRow->addStretch();
+        setFixedSize(sizeHint());
+    }
+
+protected:
+    // Escape means Cancel where there is one, OK in a plain box, and nothing
+    // in a Yes/No question.
+    int CancelAnswer() const override { return buttons_ == MB_YESNOCANCEL ? IDCANCEL : IDOK; }
+    bool IgnoreCancel() const override { return buttons_ == MB_YESNO; }
+
+private:
+    int buttons_;
+};
+
+}  // namespace
+
+TDialog::TDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
+    if (!caption.isEmpty()) setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+int TDialog::Execute() { return RunModal(*this); }
+
+QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
+    auto* button = new QPushButton(text, this);
+    button->setAutoDefault(false);
+    button->setProperty(AnswerProperty, answer);
+    connect(button, &QPushButton::clicked, this, [this, answer] {
+        if (answer == IDOK) CmOk();
+        else if (answer == IDCANCEL) CmCancel();
+        else done(answer);
+    });
+    return button;
+}
+
+void TDialog::CmOk() { done(IDOK); }
+void TDialog::CmCancel() { done(IDCANCEL); }
+
+void TDialog::reject() {
+    if (IgnoreCancel()) return;
+    int answer = CancelAnswer();
+    if (answer == IDCANCEL) CmCancel();
+    else done(answer);
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style) {
+    TMessageBoxDlg box(parent, text, caption, style);
+    return box.Execute();
+}
+
+int RunModal(QDialog& dialog) {
+    if (modalHook) {
+        QPointer<QDialog> open = &dialog;
+        ModalHook hook = modalHook;
+        QTimer::singleShot(0, &dialog, [open, hook] {
+            if (open && open->isVisible()) hook(*open);
+        });
+    }
+    int result = dialog.exec();
+    return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
+void SetModalHook(ModalHook hook) { modalHook = std::move(hook); }
+bool HasModalHook() { return static_cast<bool>(modalHook); }
+
+void AnswerDialog(QDialog& dialog, int answer) {
+    QPointer<QDialog> open = &dialog;
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->property(AnswerProperty).toInt() == answer && button->isEnabled()) {
+            button->click();
+            break;
+        }
+    }
+    if (open && open->isVisible()) open->done(answer);
+}
+
+QString MessageBoxText(const QDialog& dialog) { return dialog.property(MessageTextProperty).toString(); }

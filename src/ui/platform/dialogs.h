@@ -1,0 +1,65 @@
+/** @file dialogs.h Modal dialogs returning the closing button's number, message boxes, and the test answer hook. */
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+
+// Answers of dialogs and message boxes.
+enum DialogAnswer { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// A dialog of the game. Its buttons close it with their numbers: OK gives
+// 1, Cancel 2. Escape and the close box give CancelAnswer() (2 unless a
+// dialog says otherwise), or nothing at all when IgnoreCancel() is true.
+class TDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialog(QWidget* parent, const QString& caption = QString());
+
+    // Runs the dialog modally and returns its answer.
+    int Execute();
+
+    // Adds a push button that closes the dialog with `answer`.
+    QAbstractButton* AddAnswerButton(const QString& text, int answer);
+
+    // Closes with OK after CmOk has run; Cancel closes with 2.
+    virtual void CmOk();
+    virtual void CmCancel();
+
+    void accept() override { CmOk(); }
+    void reject() override;
+
+protected:
+    virtual int CancelAnswer() const { return IDCANCEL; }
+    virtual bool IgnoreCancel() const { return false; }
+};
+
+// Message box styles, combined with |.
+enum MessageBoxStyle {
+    MB_OK = 0x0,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+};
+
+// Shows a message box and returns the pressed button: 1 OK, 6 Yes, 7 No, 2 Cancel.
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style);
+
+// Runs any dialog modally through the answer hook; QDialog's 0 (rejected) becomes 2.
+int RunModal(QDialog& dialog);
+
+// The test answer hook: called with every modal dialog and message box right
+// after it opens. It may set controls and close the dialog (AnswerDialog).
+using ModalHook = std::function<void(QDialog&)>;
+void SetModalHook(ModalHook hook);
+bool HasModalHook();
+
+// Closes an open dialog with `answer`, clicking the matching button when
+// there is one so its handler runs.
+void AnswerDialog(QDialog& dialog, int answer);
+
+// The text shown by a message box (for hooks and tests).
+QString MessageBoxText(const QDialog& dialog);

@@ -1,0 +1,165 @@
+/** @file loops.cpp The nested waits, built on event filters over short local loops. */
+#include "ui/platform/loops.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+#include <vector>
+
+#include "ui/platform/messages.h"
+#include "ui/platform/pacing.h"
+
+namespace {
+
+QPointer<QWidget> gameFrame;
+
+bool IsLeftPress(const QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+bool IsUserInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Holds back game messages while a wait that must not run them is active,
+// and posts them again, in order, when the outermost such wait ends.
+class GameMessageHold : public QObject {
+public:
+    static int depth;
+    static std::vector<std::pair<QPointer<QObject>, int>> held;
+
+    GameMessageHold() {
+        ++depth;
+        qApp->installEventFilter(this);
+    }
+    ~GameMessageHold() override {
+        qApp->removeEventFilter(this);
+        if (--depth == 0) {
+            auto pending = std::move(held);
+            held.clear();
+            for (auto& [target, message] : pending)
+                if (target) PostGameMessage(target, message);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != GameMessageEvent::Type) return false;
+        held.emplace_back(target, static_cast<GameMessageEvent*>(event)->Message());
+        return true;
+    }
+};
+int GameMessageHold::depth = 0;
+std::vector<std::pair<QPointer<QObject>, int>> GameMessageHold::held;
+
+class GameClickInterceptor : public QObject {
+public:
+    explicit GameClickInterceptor(const std::function<void()>& onGameClick) : onGameClick_(onGameClick) {
+        qApp->installEventFilter(this);
+    }
+    ~GameClickInterceptor() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!IsLeftPress(event) || !IsGameWindow(target)) return false;
+        onGameClick_();
+        return true;
+    }
+
+private:
+    const std::function<void()>& onGameClick_;
+};
+
+class CapturedMouseFilter : public QObject {
+public:
+    CapturedMouseFilter(QWidget* window, const std::function<bool(QPoint)>& onPress)
+        : window_(window), onPress_(onPress) {
+        qApp->installEventFilter(this);
+    }
+    ~CapturedMouseFilter() override { qApp->removeEventFilter(this); }
+    bool Done() const { return done_; }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!IsUserInput(event)) return false;
+        if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPoint point = window_->mapFromGlobal(mouse->globalPosition().toPoint());
+        if (target == window_.data()) point = mouse->position().toPoint();
+        if (onPress_(point)) done_ = true;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    const std::function<bool(QPoint)>& onPress_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void SetGameFrame(QWidget* frame) { gameFrame = frame; }
+QWidget* GameFrame() { return gameFrame; }
+
+bool IsGameWindow(const QObject* target) {
+    if (!gameFrame || !target || !target->isWidgetType()) return false;
+    auto* widget = static_cast<const QWidget*>(target);
+    if (widget->window() != gameFrame.data()) return false;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const QMenuBar*>(w)) return false;
+    return true;
+}
+
+void WaitTicks(int ticks, int tickMs) {
+    GameMessageHold hold;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int ms = PacedMs(tickMs);
+    for (int i = 0; i < ticks && ms > 0; ++i) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const std::function<bool()>& keepWaiting) {
+    GameClickInterceptor interceptor(onGameClick);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!keepWaiting()) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPress,
+                      const std::function<bool()>& abandon) {
+    GameMessageHold hold;
+    CapturedMouseFilter filter(window, onPress);
+    QPointer<QWidget> grabbed = window;
+    if (window && window->isVisible()) window->grabMouse();
+    while (!filter.Done() && !abandon() && grabbed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (grabbed) grabbed->releaseMouse();
+}
+
+void WakeNestedLoops() {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+}
+
+int GameMessageHoldDepth() { return GameMessageHold::depth; }

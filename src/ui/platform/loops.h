@@ -1,0 +1,38 @@
+/** @file loops.h The nested waits of the game: timer ticks only, everything but game clicks, and captured mouse presses. */
+#pragma once
+
+#include <QPoint>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// The frame whose windows are the game's own; left presses on them (but not
+// on its menu bar) are what the pausing wait intercepts.
+void SetGameFrame(QWidget* frame);
+QWidget* GameFrame();
+bool IsGameWindow(const QObject* target);
+
+// Waits `ticks` ticks of tickMs milliseconds (under the pacing switch),
+// after putting pending paints on screen. Nothing else is dispatched: no
+// clicks, no timers of other windows, no game messages.
+void WaitTicks(int ticks, int tickMs);
+
+// Dispatches every waiting event, except that a left press on a game window
+// is not delivered but reported to onGameClick. When the queue is empty it
+// returns, unless keepWaiting() is true, in which case it blocks for more.
+// Menus, dialogs and game messages keep working inside.
+void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const std::function<bool()>& keepWaiting);
+
+// Captures the mouse for `window` and waits for its left presses, handing
+// each to onPress (in the window's coordinates) until onPress returns true
+// or abandon() becomes true. Other input is dropped; game messages are held
+// back and posted again after the wait.
+void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPress,
+                      const std::function<bool()>& abandon);
+
+// Wakes the waits so they re-check their conditions (used when closing).
+void WakeNestedLoops();
+
+// Depth of the waits that hold back game messages (for tests and checks).
+int GameMessageHoldDepth();

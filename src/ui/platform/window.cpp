@@ -1,0 +1,83 @@
+/** @file window.cpp Child windows of the game. */
+#include "ui/platform/window.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/platform/messages.h"
+#include "ui/platform/pacing.h"
+
+TWindow::TWindow(QWidget* parent, const TRect& rect) : QWidget(parent) {
+    setGeometry(ToQRect(rect));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+TWindow::~TWindow() = default;
+
+void TWindow::Paint(QPainter&, const TRect&) {}
+void TWindow::EvLButtonDown(QPoint) {}
+void TWindow::EvTimer(int) {}
+void TWindow::EvGameMessage(int) {}
+bool TWindow::EvCommand(int) { return false; }
+
+bool TWindow::SetTimer(int id, int ms) {
+    timers_[id].start(PacedMs(ms), this);
+    return timers_[id].isActive();
+}
+
+void TWindow::KillTimer(int id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    it->second.stop();
+    timers_.erase(it);
+}
+
+bool TWindow::HasTimer(int id) const {
+    auto it = timers_.find(id);
+    return it != timers_.end() && it->second.isActive();
+}
+
+void TWindow::InvalidateNow(const TRect& rect) {
+    if (!rect.IsEmpty()) repaint(ToQRect(rect));
+}
+
+void TWindow::InvalidateNow() { repaint(); }
+
+void TWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    Paint(painter, FromQRect(event->rect()));
+}
+
+void TWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) EvLButtonDown(event->position().toPoint());
+}
+
+void TWindow::timerEvent(QTimerEvent* event) {
+    for (auto& [id, timer] : timers_) {
+        if (timer.timerId() == event->timerId()) {
+            EvTimer(id);
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}
+
+bool TWindow::event(QEvent* event) {
+    if (event->type() == GameMessageEvent::Type) {
+        EvGameMessage(static_cast<GameMessageEvent*>(event)->Message());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+TImageWindow::TImageWindow(QWidget* parent, const TRect& rect)
+    : TWindow(parent, rect), image_(rect.Width(), rect.Height(), QImage::Format_RGB32) {
+    image_.fill(Qt::black);
+}
+
+void TImageWindow::Paint(QPainter& painter, const TRect& invalid) {
+    QRect r = ToQRect(invalid);
+    painter.drawImage(r.topLeft(), image_, r);
+}

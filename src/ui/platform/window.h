@@ -1,0 +1,68 @@
+/** @file window.h Child windows at fixed pixel rectangles with paint, click, timer and game-message handlers. */
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QWidget>
+#include <map>
+
+#include "ui/platform/rect.h"
+
+class QPainter;
+
+// A window of the game: placed at a fixed rectangle of its parent, it never
+// erases its background, and hands paints, left clicks (in client
+// coordinates), timer ticks, menu commands and posted game messages to
+// virtual handlers.
+class TWindow : public QWidget {
+    Q_OBJECT
+public:
+    TWindow(QWidget* parent, const TRect& rect);
+    ~TWindow() override;
+
+    // Handlers; the defaults do nothing.
+    virtual void Paint(QPainter& painter, const TRect& invalid);
+    virtual void EvLButtonDown(QPoint point);
+    virtual void EvTimer(int id);
+    virtual void EvGameMessage(int message);
+    // A menu command; true when the window handled it.
+    virtual bool EvCommand(int id);
+
+    // Starts (or restarts) timer `id` firing every ms milliseconds, under
+    // the pacing switch. False when it cannot be started.
+    bool SetTimer(int id, int ms);
+    void KillTimer(int id);
+    bool HasTimer(int id) const;
+
+    // Repaints a rectangle (or all) at once, so the change is on screen
+    // before a following delay.
+    void InvalidateNow(const TRect& rect);
+    void InvalidateNow();
+
+    TRect ClientRect() const { return TRect{0, 0, width(), height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::map<int, QBasicTimer> timers_;
+};
+
+// A window that draws into an off-screen picture of its own; painting copies
+// the invalid rectangle of the picture to the screen.
+class TImageWindow : public TWindow {
+    Q_OBJECT
+public:
+    TImageWindow(QWidget* parent, const TRect& rect);
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+    void Paint(QPainter& painter, const TRect& invalid) override;
+
+private:
+    QImage image_;
+};
