@@ -1,0 +1,278 @@
+/** @file savegame.cpp Reading and writing the scenario and saved-game file, and the dialogs that name it. */
+#include "state/savegame.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <bit>
+#include <cstring>
+
+#include "state/areadef.h"
+#include "ui/platform/filedialogs.h"
+
+// The records are copied to and from the file as they lie in memory.
+static_assert(std::endian::native == std::endian::little);
+static_assert(ScenAreaBlockBytes == (MaxAreas + 1) * int(sizeof(AreaRecord)));
+static_assert(ScenEmpireBlockBytes == (MaxEmpires + 1) * int(sizeof(EmpireRecord)));
+static_assert(ScenEmpireV1RecordBytes == int(offsetof(EmpireRecord, VPHistory)));
+static_assert(ScenMinorBlockBytes == (MaxMinors + 1) * int(sizeof(MinorPowerRecord)));
+static_assert(ScenOptionBytes == NumGameOptions);
+static_assert(ScenFileBytes == ScenHeaderBytes + ScenAreaBlockBytes + ScenEmpireBlockBytes + ScenMinorBlockBytes +
+                                   ScenOptionBytes + ScenTrailerBytes);
+static_assert(ScenFileV1Bytes == ScenFileBytes - (MaxEmpires + 1) * (ScenEmpireBlockBytes / 9 - ScenEmpireV1RecordBytes));
+
+std::string SavedFN;
+
+namespace {
+
+WindowTitleHook windowTitleHook;
+
+// Hands out the file's bytes block by block; a block that is not all there
+// is not taken at all.
+class BlockReader {
+public:
+    explicit BlockReader(const QByteArray& bytes) : bytes_(bytes) {}
+
+    bool Take(void* dest, qsizetype count) {
+        if (bytes_.size() - pos_ < count) return false;
+        std::memcpy(dest, bytes_.constData() + pos_, static_cast<std::size_t>(count));
+        pos_ += count;
+        return true;
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+};
+
+// The seven game values of the trailer, in file order.
+int16_t* const TrailerValues[7] = {&NumPlayers, &NumMinors, &Year, &FirstYear, &LastYear, &Round, &NumRoundsInGame};
+
+int16_t ReadInt16(const uint8_t* bytes) { return static_cast<int16_t>(bytes[0] | (bytes[1] << 8)); }
+
+void WriteInt16(uint8_t* bytes, int16_t value) {
+    bytes[0] = static_cast<uint8_t>(value & 0xFF);
+    bytes[1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool AreaInRange(const AreaRecord& a) {
+    for (int i = 0; i < MaxLinks && a.Links[i] != 0; ++i)
+        if (!InRange(a.Links[i], 1, MaxAreas)) return false;
+    return InRange(a.SeaZone[0], 0, 13) && InRange(a.SeaZone[1], 0, 13) && InRange(a.Religion, 0, NumReligions - 1) &&
+           InRange(a.Language, 0, 99) && InRange(a.Owner, 0, MaxEmpires) && InRange(a.MinorOwner, 0, MaxMinors) &&
+           InRange(a.PopVal, -3, 3) && InRange(a.NormSS, -3, 3) && InRange(a.CurSS, -3, 3) && InRange(a.Forts, 0, 3) &&
+           InRange(a.Armies, 0, 3) && InRange(a.MPType, 0, 4);
+}
+
+bool EmpireInRange(const EmpireRecord& e) {
+    for (int s = 0; s < 3; ++s)
+        if (!InRange(e.Statures[s], 0, 9)) return false;
+    for (int c = 0; c < 3; ++c)
+        if (!InRange(e.HoldingCards[c], 0, 12)) return false;
+    return InRange(e.CourtArea, 0, MaxAreas) && InRange(e.OrigCourt, 0, MaxAreas) &&
+           InRange(e.Religion, 0, NumReligions - 1) && InRange(e.Language, 0, 99);
+}
+
+bool MinorInRange(const MinorPowerRecord& m) {
+    if (!InRange(m.Type, 0, 4)) return false;
+    if (m.Type == 0) return true;  // a free slot is never looked into
+    for (int s = 0; s < 3; ++s)
+        if (!InRange(m.Statures[s], 0, 9)) return false;
+    return InRange(m.HomeArea, 0, MaxAreas);
+}
+
+// Every value the rules use as an index or a count must fit the arrays. A
+// round of 100 or more has no VPHistory slot and no round to continue with.
+bool ValuesInRange() {
+    if (!InRange(NumPlayers, 0, MaxEmpires) || !InRange(NumMinors, 0, MaxMinors) || !InRange(Round, 0, VPHistorySlots - 1))
+        return false;
+    for (int a = 1; a <= MaxAreas; ++a)
+        if (!AreaInRange(Areas[a])) return false;
+    for (int e = 1; e <= NumPlayers; ++e)
+        if (!EmpireInRange(Empires[e])) return false;
+    for (int m = 1; m <= MaxMinors; ++m)
+        if (!MinorInRange(MinorPower[m])) return false;
+    return true;
+}
+
+// Names from a file may fill their field; the last byte is made the NUL so
+// that no reader of a name runs past it.
+void TerminateNames() {
+    for (int a = 0; a <= MaxAreas; ++a) Areas[a].Name[sizeof Areas[a].Name - 1] = '\0';
+    for (int e = 0; e <= MaxEmpires; ++e) {
+        Empires[e].ShortName[sizeof Empires[e].ShortName - 1] = '\0';
+        Empires[e].LongName[sizeof Empires[e].LongName - 1] = '\0';
+    }
+}
+
+void ClearRunTimeFields() {
+    int count = NumAreas < MaxAreas ? NumAreas : MaxAreas;
+    for (int a = 1; a <= count; ++a) {
+        Areas[a].FillColor = 0;
+        Areas[a].BoxInfo = 0;
+    }
+}
+
+bool ReadVersion1Empires(BlockReader& reader) {
+    for (int e = 0; e <= MaxEmpires; ++e) {
+        if (!reader.Take(&Empires[e], ScenEmpireV1RecordBytes)) return false;
+        for (int r = 0; r < VPHistorySlots; ++r) Empires[e].VPHistory[r] = 1;
+    }
+    return true;
+}
+
+int16_t ReadBlocks(const QByteArray& bytes) {
+    BlockReader reader(bytes);
+    uint8_t header[ScenHeaderBytes];
+    if (!reader.Take(header, ScenHeaderBytes)) return ScenShortHeader;
+    if (header[0] != 'T' || header[1] != 'L') return ScenBadMagic;
+    const uint8_t version = header[2];
+    if (version != 1 && version != 2) return ScenBadVersion;
+    if ((header[3] & 1) == (ResumedGame & 1)) return ScenWrongKind;
+    if (!reader.Take(Areas, ScenAreaBlockBytes)) return ScenShortAreas;
+    bool empiresRead = version == 2 ? reader.Take(Empires, ScenEmpireBlockBytes) : ReadVersion1Empires(reader);
+    if (!empiresRead) return ScenShortEmpires;
+    if (!reader.Take(MinorPower, ScenMinorBlockBytes)) return ScenShortMinors;
+    if (!reader.Take(GameOptions, ScenOptionBytes)) return ScenShortOptions;
+    uint8_t trailer[ScenTrailerBytes];
+    if (!reader.Take(trailer, ScenTrailerBytes)) return ScenShortTrailer;
+    for (int i = 0; i < 7; ++i) *TrailerValues[i] = ReadInt16(trailer + 2 * i);
+    return ValuesInRange() ? ScenReadOk : ScenOutOfRange;
+}
+
+// The blocks in file order, each with the code its failed write gives.
+struct WriteBlock {
+    const void* data;
+    qint64 size;
+    int16_t failure;
+};
+
+int16_t WriteBlocks(QSaveFile& file) {
+    const uint8_t header[ScenHeaderBytes] = {'T', 'L', 2, ScenEdFlag};
+    uint8_t trailer[ScenTrailerBytes];
+    for (int i = 0; i < 7; ++i) WriteInt16(trailer + 2 * i, *TrailerValues[i]);
+    const WriteBlock blocks[] = {
+        {header, ScenHeaderBytes, SaveHeaderFailed},         {Areas, ScenAreaBlockBytes, SaveAreasFailed},
+        {Empires, ScenEmpireBlockBytes, SaveEmpiresFailed}, {MinorPower, ScenMinorBlockBytes, SaveMinorsFailed},
+        {GameOptions, ScenOptionBytes, SaveOptionsFailed},   {trailer, ScenTrailerBytes, SaveTrailerFailed},
+    };
+    for (const WriteBlock& block : blocks)
+        if (file.write(static_cast<const char*>(block.data), block.size) != block.size) return block.failure;
+    return SaveOk;
+}
+
+const QString ScenarioFilter = QStringLiteral("Scenario Files (*.SCN)|*.scn|");
+const QString SavedGameFilter = QStringLiteral("Saved Game Files (*.TL)|*.tl|");
+constexpr int OpenFlags = HideReadOnlyBox | FileMustExist | NoReadOnlyReturn;
+constexpr int SaveFlags = HideReadOnlyBox | OverwritePrompt | PathMustExist | NoReadOnlyReturn;
+
+// Each dialog keeps its data for the whole run, built on first use.
+TFileDialogData& ScenarioOpenDialog() {
+    static TFileDialogData data = MakeFileDialogData(FileDialogKind::Open, OpenFlags, ScenarioFilter, "SCN");
+    return data;
+}
+
+TFileDialogData& SavedGameOpenDialog() {
+    static TFileDialogData data = MakeFileDialogData(FileDialogKind::Open, OpenFlags, SavedGameFilter, "TL");
+    return data;
+}
+
+TFileDialogData& SavedGameSaveDialog() {
+    static TFileDialogData data = MakeFileDialogData(FileDialogKind::Save, SaveFlags, SavedGameFilter, "TL");
+    return data;
+}
+
+TFileDialogData& ScenarioSaveDialog() {
+    static TFileDialogData data = MakeFileDialogData(FileDialogKind::Save, SaveFlags, ScenarioFilter, "SCN");
+    return data;
+}
+
+bool ChooseFile(TFileDialogData& dialog, std::string& path) {
+    if (!RunFileDialog(dialog)) return false;
+    path = dialog.FileName.toStdString();
+    return true;
+}
+
+}  // namespace
+
+int16_t ReadScenFile(const std::string& path) {
+    if (!Areas || !Empires || !MinorPower) return ScenCannotOpen;  // nothing to read into
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return ScenCannotOpen;
+    const QByteArray bytes = file.read(ScenFileBytes);  // bytes after the trailer are ignored
+    file.close();
+    const int16_t result = ReadBlocks(bytes);
+    TerminateNames();
+    ClearRunTimeFields();
+    return result;
+}
+
+int16_t SaveGame() {
+    if (SavedFN.empty() && !GetSaveFileName()) return SaveCancelled;
+    // The new file replaces the old one only once it is complete, so a failed
+    // save never destroys the previous good one.
+    QSaveFile file(QString::fromStdString(SavedFN));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        SavedFN.clear();
+        return SaveCannotCreate;
+    }
+    const int16_t result = WriteBlocks(file);
+    if (result != SaveOk) {
+        file.cancelWriting();
+        return result;
+    }
+    return file.commit() ? SaveOk : SaveTrailerFailed;
+}
+
+bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), path); }
+
+bool GetResumedFileName(std::string& path) { return ChooseFile(SavedGameOpenDialog(), path); }
+
+bool GetSaveFileName() {
+    if (!ScenEdFlag) return ChooseFile(SavedGameSaveDialog(), SavedFN);
+    TFileDialogData& dialog = ScenarioSaveDialog();
+    dialog.FileName.clear();  // the editor always asks afresh
+    if (!ChooseFile(dialog, SavedFN)) return false;
+    if (windowTitleHook) windowTitleHook("Scenario Editor : " + SavedFN);
+    return true;
+}
+
+void ResetSavedFN() { SavedFN.clear(); }
+
+void SetWindowTitleHook(WindowTitleHook hook) { windowTitleHook = std::move(hook); }
+
+const char* ScenReadResultText(int code) {
+    switch (code) {
+        case ScenReadOk: return "read completely";
+        case ScenCannotOpen: return "the file cannot be opened";
+        case ScenShortHeader: return "fewer than 4 header bytes";
+        case ScenBadMagic: return "the magic letters are not 'T', 'L'";
+        case ScenBadVersion: return "the version is neither 1 nor 2";
+        case ScenWrongKind: return "wrong kind: a saved game offered as a scenario, or a scenario as a saved game";
+        case ScenShortAreas: return "the area block is short";
+        case ScenShortEmpires: return "the empire block is short";
+        case ScenShortMinors: return "the minor-power block is short";
+        case ScenShortOptions: return "the option bytes are short";
+        case ScenShortTrailer: return "the trailer is short";
+        case ScenOutOfRange: return "the file holds values out of range";
+        default: return "unknown result";
+    }
+}
+
+const char* SaveResultText(int code) {
+    switch (code) {
+        case SaveCancelled: return "no file name was given";
+        case SaveOk: return "saved";
+        case SaveCannotCreate: return "the file cannot be created";
+        case SaveHeaderFailed: return "writing the header failed";
+        case SaveAreasFailed: return "writing the areas failed";
+        case SaveEmpiresFailed: return "writing the empires failed";
+        case SaveMinorsFailed: return "writing the minor powers failed";
+        case SaveOptionsFailed: return "writing the option bytes failed";
+        case SaveTrailerFailed: return "writing the trailer failed";
+        default: return "unknown result";
+    }
+}

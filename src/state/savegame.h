@@ -1,0 +1,81 @@
+/** @file savegame.h The scenario and saved-game file: its reader, its writer, the file-name dialogs and the save-file name. */
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// File layout: a 4-byte header ('T', 'L', version, kind), the area, empire
+// and minor-power arrays as their raw records, slot 0 first, the option
+// bytes and seven int16 game values.
+constexpr int ScenHeaderBytes = 4;
+constexpr int ScenAreaBlockBytes = 86 * 117;
+constexpr int ScenEmpireBlockBytes = 9 * 322;
+constexpr int ScenEmpireV1RecordBytes = 122;  // a version-1 empire record: everything before VPHistory
+constexpr int ScenMinorBlockBytes = 7 * 12;
+constexpr int ScenOptionBytes = 5;
+constexpr int ScenTrailerBytes = 14;
+constexpr int ScenFileBytes = 13067;    // version 2, as the writer writes it
+constexpr int ScenFileV1Bytes = 11267;  // version 1
+constexpr uint8_t ScenKindSavedGame = 0;
+constexpr uint8_t ScenKindScenario = 1;
+
+// Results of ReadScenFile.
+enum ScenReadResult : int16_t {
+    ScenReadOk = 0,
+    ScenCannotOpen = 1,
+    ScenShortHeader = 2,
+    ScenBadMagic = 3,
+    ScenBadVersion = 4,
+    ScenWrongKind = 5,      // a saved game offered as a scenario, or the reverse
+    ScenShortAreas = 6,
+    ScenShortEmpires = 7,
+    ScenShortMinors = 8,
+    ScenShortOptions = 9,
+    ScenShortTrailer = 10,
+    ScenOutOfRange = 11,    // read completely, but a value would index outside the game's arrays
+};
+
+// Results of SaveGame.
+enum SaveResult : int16_t {
+    SaveCancelled = -1,     // no file name and the user cancelled the dialog
+    SaveOk = 0,
+    SaveCannotCreate = 1,   // SavedFN is emptied, so the next save asks again
+    SaveHeaderFailed = 2,
+    SaveAreasFailed = 3,
+    SaveEmpiresFailed = 4,
+    SaveMinorsFailed = 5,
+    SaveOptionsFailed = 6,
+    SaveTrailerFailed = 7,  // also when the finished file cannot replace the old one
+};
+
+// The file the game or scenario is saved to; empty = no name yet.
+extern std::string SavedFN;
+
+// Reads a whole file into the game state; NumAreas must already be 85.
+// FillColor and BoxInfo of every area are zeroed afterwards, even when the
+// read failed. A failed read leaves the state partly replaced: it must not
+// be played.
+int16_t ReadScenFile(const std::string& path);
+
+// Writes the game state to SavedFN (asking for a name when it is empty).
+// The old file is replaced only when the new one was written completely.
+int16_t SaveGame();
+
+// The open dialogs for a scenario and for a saved game: true and the
+// chosen path on OK, false on Cancel.
+bool GetScenarioFN(std::string& path);
+bool GetResumedFileName(std::string& path);
+
+// The save dialog of the current mode (scenario in the editor, saved game in
+// play); on OK the path goes into SavedFN. On Cancel SavedFN is unchanged.
+bool GetSaveFileName();
+void ResetSavedFN();
+
+// The main window sets this so a newly chosen scenario name shows in its title.
+using WindowTitleHook = std::function<void(const std::string& title)>;
+void SetWindowTitleHook(WindowTitleHook hook);
+
+// What a result code of ReadScenFile or SaveGame means, for messages and tools.
+const char* ScenReadResultText(int code);
+const char* SaveResultText(int code);

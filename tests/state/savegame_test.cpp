@@ -1,0 +1,516 @@
+/** @file savegame_test.cpp Reading and writing scenario and saved-game files: result codes, range checks, versions, round trips and atomic saves. */
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "state/areadef.h"
+#include "state/savegame.h"
+#include "ui/platform/filedialogs.h"
+
+namespace {
+
+constexpr int AreasAt = ScenHeaderBytes;
+constexpr int EmpiresAt = AreasAt + ScenAreaBlockBytes;
+constexpr int MinorsAt = EmpiresAt + ScenEmpireBlockBytes;
+constexpr int OptionsAt = MinorsAt + ScenMinorBlockBytes;
+constexpr int TrailerAt = OptionsAt + ScenOptionBytes;
+
+int AreaField(int area, std::size_t offset) { return AreasAt + area * int(sizeof(AreaRecord)) + int(offset); }
+int EmpireField(int empire, std::size_t offset) { return EmpiresAt + empire * int(sizeof(EmpireRecord)) + int(offset); }
+int MinorField(int minor, std::size_t offset) { return MinorsAt + minor * int(sizeof(MinorPowerRecord)) + int(offset); }
+int TrailerField(int index) { return TrailerAt + 2 * index; }  // NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame
+
+void SetInt16(QByteArray& bytes, int offset, int value) {
+    bytes[offset] = char(value & 0xFF);
+    bytes[offset + 1] = char((value >> 8) & 0xFF);
+}
+
+// A small but complete game: two empires, one minor power, links and sea zones.
+void FillSampleState() {
+    AllocGlobalData();
+    NumAreas = MaxAreas;
+    for (int a = 1; a <= MaxAreas; ++a) {
+        AreaRecord& area = Areas[a];
+        SetFieldText(area.Name, "Area " + std::to_string(a));
+        area.Links[0] = int16_t(a % MaxAreas + 1);
+        area.Links[1] = int16_t((a + MaxAreas - 2) % MaxAreas + 1);
+        area.SeaZone[0] = int16_t(a % 14);
+        area.SeaFaring = area.SeaZone[0] != 0 && a % 2;
+        area.Religion = int16_t(a % NumReligions);
+        area.Language = LangConvTable[a % NumLanguages];
+        area.PopVal = int16_t(a % 7 - 3);
+        area.NormSS = int16_t(a % 5 - 2);
+        area.CurSS = area.NormSS;
+        area.Owner = int16_t(a % 3);
+        area.MinorOwner = int16_t(area.Owner == 0 && a % 5 == 0 ? 1 : 0);
+        area.Ties = uint16_t(1 << (a % 3));
+        area.Forts = int16_t(a % 4);
+        area.Armies = int16_t((a + 1) % 4);
+        area.CourtCost = 10;
+        area.MPType = int16_t(a % 5);
+        area.MaskBitmap = 0xBEEF;  // file bytes with no meaning, kept as they are
+    }
+    for (int e = 1; e <= 2; ++e) {
+        EmpireRecord& empire = Empires[e];
+        SetFieldText(empire.ShortName, "E" + std::to_string(e));
+        SetFieldText(empire.LongName, "Empire E" + std::to_string(e));
+        empire.MainColor = 0x02000000u | uint32_t(0x1020 * e);  // the high byte is kept
+        empire.IsComputer = e == 2 ? 255 : 0;
+        empire.Statures[0] = 9;
+        empire.Statures[2] = 5;
+        empire.Gold = int16_t(150 * e);  // the treasury has no cap
+        empire.CourtArea = int16_t(3 * e);
+        empire.Religion = Orthodox;
+        empire.Language = 41;
+        empire.HoldingCards[0] = 12;
+        empire.EnemyRating[3 - e] = -5;
+        for (int r = 0; r < VPHistorySlots; ++r) empire.VPHistory[r] = int16_t(r * e);
+    }
+    MinorPower[1] = MinorPowerRecord{2, 5, 3, {1, 2, 3}};
+    const uint8_t options[NumGameOptions] = {1, 0, 1, 0, 1};
+    std::memcpy(GameOptions, options, sizeof options);
+    NumPlayers = 2;
+    NumMinors = 1;
+    Year = 1105;
+    FirstYear = 1000;
+    LastYear = 1300;
+    Round = 21;
+    NumRoundsInGame = 60;
+}
+
+// The file image of the state in memory, built here independently of the writer.
+QByteArray ImageOfState(uint8_t version, uint8_t kind) {
+    QByteArray bytes;
+    bytes.append("TL");
+    bytes.append(char(version));
+    bytes.append(char(kind));
+    bytes.append(reinterpret_cast<const char*>(Areas), ScenAreaBlockBytes);
+    for (int e = 0; e <= MaxEmpires; ++e)
+        bytes.append(reinterpret_cast<const char*>(&Empires[e]), version == 1 ? ScenEmpireV1RecordBytes : int(sizeof(EmpireRecord)));
+    bytes.append(reinterpret_cast<const char*>(MinorPower), ScenMinorBlockBytes);
+    bytes.append(reinterpret_cast<const char*>(GameOptions), ScenOptionBytes);
+    for (int16_t value : {NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame}) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char((value >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+class ScenFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        FillSampleState();
+        scenario = ImageOfState(2, ScenKindScenario);
+        savedGame = ImageOfState(2, ScenKindSavedGame);
+        ResumedGame = 0;
+        ScenEdFlag = 0;
+        ResetSavedFN();
+    }
+    void TearDown() override {
+        SetFileDialogHook({});
+        ResumedGame = 0;
+        ScenEdFlag = 0;
+        ResetSavedFN();
+    }
+
+    std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
+
+    std::string Write(const QString& name, const QByteArray& bytes) const {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return Path(name);
+    }
+
+    static QByteArray Contents(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Reads into a fresh state whose run-time fields are all set, so the test
+    // sees that the reader cleared them.
+    int16_t ReadInto(const std::string& path) {
+        AllocGlobalData();
+        NumAreas = MaxAreas;
+        for (int a = 0; a <= MaxAreas; ++a) {
+            Areas[a].FillColor = 0xFFFFFF;
+            Areas[a].BoxInfo = 7;
+        }
+        return ReadScenFile(path);
+    }
+
+    static bool RunTimeFieldsCleared() {
+        for (int a = 1; a <= MaxAreas; ++a)
+            if (Areas[a].FillColor != 0 || Areas[a].BoxInfo != 0) return false;
+        return true;
+    }
+
+    QTemporaryDir dir;
+    QByteArray scenario;
+    QByteArray savedGame;
+};
+
+TEST_F(ScenFileTest, ResultCodesComeInTheOrderOfTheChecks) {
+    struct Case {
+        const char* what;
+        std::function<QByteArray(QByteArray)> edit;  // applied to the scenario image
+        uint8_t resumed;
+        int16_t expected;
+    };
+    const auto cut = [](int size) { return [size](QByteArray b) { return b.left(size); }; };
+    const auto setByte = [](int offset, char value) {
+        return [offset, value](QByteArray b) { b[offset] = value; return b; };
+    };
+    const Case cases[] = {
+        {"complete scenario", {}, 0, ScenReadOk},
+        {"bytes after the trailer are ignored", [](QByteArray b) { return b + QByteArray(50, 'x'); }, 0, ScenReadOk},
+        {"scenario in a kind byte with more bits", setByte(3, 3), 0, ScenReadOk},
+        {"empty file", cut(0), 0, ScenShortHeader},
+        {"three header bytes", cut(3), 0, ScenShortHeader},
+        {"wrong first magic letter", setByte(0, 't'), 0, ScenBadMagic},
+        {"wrong second magic letter", setByte(1, 'X'), 0, ScenBadMagic},
+        {"magic checked before the version", [](QByteArray b) { b[1] = 'X'; b[2] = 9; return b; }, 0, ScenBadMagic},
+        {"version 0", setByte(2, 0), 0, ScenBadVersion},
+        {"version 3", setByte(2, 3), 0, ScenBadVersion},
+        {"version checked before the kind", setByte(2, 3), 1, ScenBadVersion},
+        {"scenario offered to resume", {}, 1, ScenWrongKind},
+        {"saved game offered as scenario", setByte(3, 0), 0, ScenWrongKind},
+        {"kind 2 is a saved game", setByte(3, 2), 0, ScenWrongKind},
+        {"kind checked before the blocks", [](QByteArray b) { return b.left(4); }, 1, ScenWrongKind},
+        {"header only", cut(4), 0, ScenShortAreas},
+        {"area block one byte short", cut(EmpiresAt - 1), 0, ScenShortAreas},
+        {"empire block cut", cut(EmpiresAt + 400), 0, ScenShortEmpires},
+        {"empire block one byte short", cut(MinorsAt - 1), 0, ScenShortEmpires},
+        {"minor-power block cut", cut(MinorsAt + 13), 0, ScenShortMinors},
+        {"option bytes cut", cut(OptionsAt + 4), 0, ScenShortOptions},
+        {"trailer cut", cut(TrailerAt + 13), 0, ScenShortTrailer},
+        {"trailer missing", cut(TrailerAt), 0, ScenShortTrailer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = Write("case.SCN", c.edit ? c.edit(scenario) : scenario);
+        ResumedGame = c.resumed;
+        EXPECT_EQ(ReadInto(path), c.expected);
+        EXPECT_TRUE(RunTimeFieldsCleared());  // even after a failed read
+    }
+    ResumedGame = 0;
+    EXPECT_EQ(ReadInto(Path("missing.SCN")), ScenCannotOpen);
+}
+
+TEST_F(ScenFileTest, SavedGamesResumeAndTheEditorOpensScenarios) {
+    std::string game = Write("game.TL", savedGame);
+    std::string scen = Write("scen.SCN", scenario);
+    ResumedGame = 1;
+    EXPECT_EQ(ReadInto(game), ScenReadOk);
+    ResumedGame = 0;
+    ScenEdFlag = 1;  // the editor is no resumed game
+    EXPECT_EQ(ReadInto(scen), ScenReadOk);
+    EXPECT_EQ(ReadInto(game), ScenWrongKind);
+}
+
+TEST_F(ScenFileTest, BlocksBeforeAFailureStayInMemory) {
+    std::string path = Write("cut.SCN", scenario.left(MinorsAt + 5));
+    ASSERT_EQ(ReadInto(path), ScenShortMinors);
+    EXPECT_EQ(FieldText(Areas[7].Name), "Area 7");
+    EXPECT_EQ(Empires[2].Gold, 300);
+    EXPECT_EQ(MinorPower[1].HomeArea, 0);  // the short block was not taken
+}
+
+TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
+    struct Case {
+        const char* what;
+        int offset;
+        int value;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {"link to area 86", AreaField(4, offsetof(AreaRecord, Links)), 86, ScenOutOfRange},
+        {"negative second link", AreaField(4, offsetof(AreaRecord, Links) + 2), -1, ScenOutOfRange},
+        {"link to area 85", AreaField(4, offsetof(AreaRecord, Links)), 85, ScenReadOk},
+        {"garbage after the list's end", AreaField(4, offsetof(AreaRecord, Links) + 18), 999, ScenReadOk},
+        {"sea zone 14", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 14, ScenOutOfRange},
+        {"sea zone 13", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 13, ScenReadOk},
+        {"owner 9", AreaField(85, offsetof(AreaRecord, Owner)), 9, ScenOutOfRange},
+        {"owner 8", AreaField(85, offsetof(AreaRecord, Owner)), 8, ScenReadOk},
+        {"minor owner 7", AreaField(1, offsetof(AreaRecord, MinorOwner)), 7, ScenOutOfRange},
+        {"religion 6", AreaField(2, offsetof(AreaRecord, Religion)), 6, ScenOutOfRange},
+        {"current social state 4", AreaField(2, offsetof(AreaRecord, CurSS)), 4, ScenOutOfRange},
+        {"armies -1", AreaField(2, offsetof(AreaRecord, Armies)), -1, ScenOutOfRange},
+        {"minor-power kind 5", AreaField(2, offsetof(AreaRecord, MPType)), 5, ScenOutOfRange},
+        {"court in area 86", EmpireField(1, offsetof(EmpireRecord, CourtArea)), 86, ScenOutOfRange},
+        {"original court -1", EmpireField(2, offsetof(EmpireRecord, OrigCourt)), -1, ScenOutOfRange},
+        {"holding card 13", EmpireField(2, offsetof(EmpireRecord, HoldingCards) + 4), 13, ScenOutOfRange},
+        {"stature 10", EmpireField(1, offsetof(EmpireRecord, Statures)), 10, ScenOutOfRange},
+        {"empire beyond NumPlayers is not looked into", EmpireField(5, offsetof(EmpireRecord, CourtArea)), 999, ScenReadOk},
+        {"gold above 99 is legal", EmpireField(1, offsetof(EmpireRecord, Gold)), 2000, ScenReadOk},
+        {"minor-power seat 86", MinorField(1, offsetof(MinorPowerRecord, HomeArea)), 86, ScenOutOfRange},
+        {"minor-power type 5", MinorField(3, offsetof(MinorPowerRecord, Type)), 5, ScenOutOfRange},
+        {"NumPlayers 9", TrailerField(0), 9, ScenOutOfRange},
+        {"NumPlayers -1", TrailerField(0), -1, ScenOutOfRange},
+        {"NumPlayers 8", TrailerField(0), 8, ScenReadOk},
+        {"NumMinors 7", TrailerField(1), 7, ScenOutOfRange},
+        {"round 100 has no VPHistory slot", TrailerField(5), 100, ScenOutOfRange},
+        {"round 99", TrailerField(5), 99, ScenReadOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = scenario;
+        SetInt16(bytes, c.offset, c.value);
+        std::string path = Write("range.SCN", bytes);
+        EXPECT_EQ(ReadInto(path), c.expected);
+        EXPECT_TRUE(RunTimeFieldsCleared());
+    }
+    QByteArray computer = scenario;
+    computer[EmpireField(1, offsetof(EmpireRecord, IsComputer))] = 1;  // any non-zero value is the computer
+    EXPECT_EQ(ReadInto(Write("computer.SCN", computer)), ScenReadOk);
+}
+
+TEST_F(ScenFileTest, NamesWithoutTheirNulAreCutInsideTheirField) {
+    QByteArray bytes = scenario;
+    bytes.replace(AreaField(3, offsetof(AreaRecord, Name)), 16, QByteArray(16, 'A'));
+    bytes.replace(EmpireField(1, offsetof(EmpireRecord, LongName)), 32, QByteArray(32, 'L'));
+    ASSERT_EQ(ReadInto(Write("names.SCN", bytes)), ScenReadOk);
+    EXPECT_EQ(std::strlen(Areas[3].Name), 15u);
+    EXPECT_EQ(std::strlen(Empires[1].LongName), 31u);
+    EXPECT_EQ(Areas[3].Links[0], 4);  // the neighbouring field is untouched
+}
+
+TEST_F(ScenFileTest, RoundTripIsByteForByte) {
+    struct Case {
+        const char* what;
+        const QByteArray& image;
+        uint8_t resumed;
+        uint8_t editor;
+    };
+    const Case cases[] = {{"scenario in the editor", scenario, 0, 1}, {"saved game in play", savedGame, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResumedGame = c.resumed;
+        ScenEdFlag = c.editor;
+        ASSERT_EQ(ReadInto(Write("in.bin", c.image)), ScenReadOk);
+        SavedFN = Path("out.bin");
+        ASSERT_EQ(SaveGame(), SaveOk);
+        EXPECT_EQ(Contents(SavedFN), c.image);
+    }
+}
+
+TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
+    QByteArray version1 = ImageOfState(1, ScenKindScenario);
+    ASSERT_EQ(version1.size(), ScenFileV1Bytes);
+    for (int e = 0; e <= MaxEmpires; ++e)
+        for (int r = 0; r < VPHistorySlots; ++r) Empires[e].VPHistory[r] = 1;
+    QByteArray expected = ImageOfState(2, ScenKindScenario);
+
+    ASSERT_EQ(ReadInto(Write("old.SCN", version1)), ScenReadOk);
+    for (int e = 0; e <= MaxEmpires; ++e)
+        for (int r = 0; r < VPHistorySlots; ++r) ASSERT_EQ(Empires[e].VPHistory[r], 1) << e << "," << r;
+    EXPECT_EQ(Empires[2].EnemyRating[1], -5);
+    EXPECT_EQ(Round, 21);
+
+    ScenEdFlag = 1;
+    SavedFN = Path("new.SCN");
+    ASSERT_EQ(SaveGame(), SaveOk);
+    QByteArray written = Contents(SavedFN);
+    EXPECT_EQ(written.size(), ScenFileBytes);
+    EXPECT_EQ(written[2], 2);
+    EXPECT_EQ(written, expected);
+
+    SCOPED_TRACE("a version-1 file cut in its ninth empire record");
+    EXPECT_EQ(ReadInto(Write("cut.SCN", version1.left(EmpiresAt + 8 * ScenEmpireV1RecordBytes + 100))), ScenShortEmpires);
+    EXPECT_EQ(Empires[7].VPHistory[50], 1);  // the records before the cut were taken
+}
+
+// Keeps every write past `bytes` of a file from reaching the disk, as a full
+// disk would; restored when it goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ScenFileTest, AFailedSaveKeepsTheOldFileAndGivesTheCodeOfItsBlock) {
+    struct Case {
+        rlim_t limit;
+        int16_t expected;
+    };
+    const Case cases[] = {{2, SaveHeaderFailed},         {5000, SaveAreasFailed},   {EmpiresAt + 10, SaveEmpiresFailed},
+                          {MinorsAt + 3, SaveMinorsFailed}, {OptionsAt + 2, SaveOptionsFailed}, {TrailerAt + 1, SaveTrailerFailed}};
+    const QByteArray old("the previous good save");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        SavedFN = Write("game.TL", old);
+        int16_t result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = SaveGame();
+        }
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(Contents(SavedFN), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});  // no half-written file left
+        EXPECT_FALSE(SavedFN.empty());
+    }
+}
+
+TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
+    SavedFN = Path("no such folder/game.TL");
+    EXPECT_EQ(SaveGame(), SaveCannotCreate);
+    EXPECT_TRUE(SavedFN.empty());
+}
+
+TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    std::string path = Write("game.TL", "old");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SavedFN = path;
+    EXPECT_EQ(SaveGame(), SaveCannotCreate);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_TRUE(SavedFN.empty());
+}
+
+TEST_F(ScenFileTest, CancellingTheSaveDialogSavesNothingAndAsksAgainNextTime) {
+    int asked = 0;
+    SetFileDialogHook([&](const TFileDialogData&) -> std::optional<QString> { ++asked; return std::nullopt; });
+    EXPECT_EQ(SaveGame(), SaveCancelled);
+    EXPECT_EQ(SaveGame(), SaveCancelled);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(SavedFN.empty());
+
+    SetFileDialogHook([&](const TFileDialogData&) -> std::optional<QString> { return dir.filePath("round"); });
+    EXPECT_EQ(SaveGame(), SaveOk);
+    EXPECT_EQ(SavedFN, Path("round.TL"));  // the default extension is added
+    EXPECT_EQ(Contents(SavedFN), savedGame);
+}
+
+TEST_F(ScenFileTest, EachDialogKeepsItsOwnFilterFlagsAndLastFile) {
+    struct Case {
+        const char* what;
+        std::function<bool(std::string&)> run;
+        uint8_t editor;
+        QString filter;
+        QString extension;
+        FileDialogKind kind;
+        int flags;
+    };
+    const int open = HideReadOnlyBox | FileMustExist | NoReadOnlyReturn;
+    const int save = HideReadOnlyBox | OverwritePrompt | PathMustExist | NoReadOnlyReturn;
+    const auto runSave = [](std::string& path) { bool ok = GetSaveFileName(); path = SavedFN; return ok; };
+    const Case cases[] = {
+        {"scenario to open", GetScenarioFN, 0, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Open, open},
+        {"saved game to open", GetResumedFileName, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Open, open},
+        {"saved game to save", runSave, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Save, save},
+        {"scenario to save", runSave, 1, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Save, save},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenEdFlag = c.editor;
+        const QString chosen = dir.filePath(QString("%1.%2").arg(c.what).arg(c.extension));
+        TFileDialogData shown;
+        SetFileDialogHook([&](const TFileDialogData& data) -> std::optional<QString> { shown = data; return chosen; });
+        std::string path;
+        ASSERT_TRUE(c.run(path));
+        EXPECT_EQ(path, chosen.toStdString());
+        EXPECT_EQ(shown.Filter, c.filter);
+        EXPECT_EQ(shown.DefaultExtension, c.extension);
+        EXPECT_EQ(shown.Kind, c.kind);
+        EXPECT_EQ(shown.Flags, c.flags);
+
+        ASSERT_TRUE(c.run(path));  // opens on the folder and file chosen last
+        EXPECT_EQ(shown.Folder, dir.path());
+        EXPECT_EQ(shown.FileName, c.editor ? QString() : chosen);  // the editor always starts with no name
+    }
+    EXPECT_EQ(QtNameFilters("Scenario Files (*.SCN)|*.scn|"), QStringList{"Scenario Files (*.scn *.SCN)"});
+}
+
+TEST_F(ScenFileTest, ChoosingAScenarioNameInTheEditorTitlesTheWindow) {
+    std::string title;
+    SetWindowTitleHook([&](const std::string& text) { title = text; });
+    SetFileDialogHook([&](const TFileDialogData&) -> std::optional<QString> { return dir.filePath("europe"); });
+    ScenEdFlag = 1;
+    ASSERT_TRUE(GetSaveFileName());
+    EXPECT_EQ(title, "Scenario Editor : " + Path("europe.SCN"));
+
+    title.clear();
+    ScenEdFlag = 0;
+    ASSERT_TRUE(GetSaveFileName());
+    EXPECT_EQ(title, "");  // a game keeps its title
+    SetFileDialogHook([](const TFileDialogData&) { return std::nullopt; });
+    EXPECT_FALSE(GetSaveFileName());
+    EXPECT_EQ(SavedFN, Path("europe.TL"));  // Cancel leaves the name
+    SetWindowTitleHook({});
+}
+
+// Drives the real dialog from a timer: picks `name` in it and presses OK, or
+// gives up after a while so a broken dialog never hangs the run. The timers
+// die with the object, so none of them reaches a later test.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(const QString& name) {
+        answer_.setSingleShot(true);
+        QObject::connect(&answer_, &QTimer::timeout, [name] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    dialog->selectFile(name);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+        });
+        answer_.start(0);
+        giveUp_.setSingleShot(true);
+        QObject::connect(&giveUp_, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+        });
+        giveUp_.start(3000);
+    }
+
+private:
+    QTimer answer_;
+    QTimer giveUp_;
+};
+
+TEST_F(ScenFileTest, TheRealDialogAddsTheExtensionAndRemembersTheFolder) {
+    std::string scen = Write("start.SCN", scenario);
+    TFileDialogData data = MakeFileDialogData(FileDialogKind::Save, HideReadOnlyBox | PathMustExist, "Scenario Files (*.SCN)|*.scn|", "SCN");
+    data.Folder = dir.path();
+    {
+        DialogAnswerer answerer(dir.filePath("fresh"));
+        ASSERT_TRUE(RunFileDialog(data));
+    }
+    EXPECT_EQ(data.FileName, dir.filePath("fresh.SCN"));
+    EXPECT_EQ(data.Folder, dir.path());
+
+    TFileDialogData openData = MakeFileDialogData(FileDialogKind::Open, FileMustExist, "Scenario Files (*.SCN)|*.scn|", "SCN");
+    openData.Folder = dir.path();
+    {
+        DialogAnswerer answerer(QString::fromStdString(scen));
+        ASSERT_TRUE(RunFileDialog(openData));
+    }
+    EXPECT_EQ(openData.FileName.toStdString(), scen);
+}
+
+}  // namespace
