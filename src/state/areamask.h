@@ -1,0 +1,50 @@
+/** @file areamask.h The area mask file: the shapes of the areas on the map, their rectangles, status boxes and the hit test. */
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+#include <string>
+
+#include "state/areadef.h"
+
+constexpr const char* AreaMaskFileName = "talveron.amf";
+constexpr int AreaMaskFileHeaderBytes = 4;     // version, record count
+constexpr int AreaMaskRecordHeaderBytes = 43;  // followed by the record's mask bits
+
+// Results of ReadAreaMasks.
+enum AreaMaskResult : int16_t {
+    MaskReadOk = 0,
+    MaskNoAreas = 1,          // no scenario loaded; the file is not opened
+    MaskCannotOpen = 2,
+    MaskShortHeader = 3,
+    MaskBadVersion = 4,
+    MaskWrongCount = 5,       // the record count differs from NumAreas
+    MaskShortRecord = 6,      // an area record header is short
+    MaskNoMemory = 7,
+    MaskShortBits = 8,        // fewer mask bytes than the file says, or than width and height need
+    MaskBitmapFailed = 9,
+};
+
+// Record k of the file describes area AreaFileOrder[k] (k = 1..85).
+extern const int16_t AreaFileOrder[MaxAreas + 1];
+
+// Reads the file and sets MaskRect, InvalRect, MaskWidth, MaskHeight,
+// MaskBytes, BoxX and BoxY of every area, with its mask. On codes 6..9 the
+// areas read before keep their new geometry, the rest keep what they had.
+int16_t ReadAreaMasks(const std::string& path);
+
+// The area under a map point, or 0: the first area in index order whose
+// rectangle (right and bottom inclusive) and mask hold the point.
+int16_t FindArea(QPoint point);
+
+// The mask of an area, 1 bit per pixel with colour 0 black and 1 white (a
+// pixel of the area), its top-left at the area's MaskRect corner; a null image
+// when the area has none.
+const QImage& AreaMask(int area);
+
+// Bytes of mask bits a width and height need: rows padded to 16 bits.
+int MaskBitsNeeded(int width, int height);
+
+// What a result code of ReadAreaMasks means, for messages and tools.
+const char* AreaMaskResultText(int code);
