@@ -7,6 +7,7 @@
 
 // Every named colour with its start-up value, in the order the palette
 // and the tables refer to them.
+// clang-format off
 #define TL_NAMED_COLORS(X)                                                                                     \
     X(BLACK, 0, 0, 0) X(WHITE, 255, 255, 255) X(RED, 192, 0, 0) X(ORANGE, 240, 80, 48) X(GOLD, 208, 112, 16)  \
     X(LTBLUE, 64, 144, 240) X(OFFWHITE, 224, 240, 224) X(LTGREEN, 64, 176, 32) X(YELLOW, 255, 208, 80)         \
@@ -25,6 +26,7 @@
     X(INDICOL4, 112, 96, 80) X(INDICOL5, 208, 144, 144) X(ORBLUE, 128, 80, 144) X(ORPURPLE2, 224, 96, 96)      \
     X(ORGOLD, 224, 96, 32) X(ORRED, 224, 48, 32) X(RUSGREEN, 48, 112, 32) X(ECMAIN1, 0, 128, 128)              \
     X(ECALT1, 0, 160, 160) X(ECMAIN2, 255, 128, 128) X(ECALT2, 255, 160, 160)
+// clang-format on
 
 namespace StartColors {
 #define TL_START_VALUE(name, r, g, b) constexpr uint32_t name = RGB(r, g, b);
@@ -53,7 +55,7 @@ const uint32_t LangColors[NumLanguages] = {
     // Afro-Asiatic, Turkish
     StartColors::PALEGREEN2, StartColors::PALEGREEN1, StartColors::PALEGREEN3, StartColors::LTTAN};
 
-const uint32_t RatingColor[NumRatingColors] = {StartColors::YELLOW,  StartColors::VDKYELLOW, StartColors::REDYELLOW,
+const uint32_t RatingColor[NumRatingColors] = {StartColors::YELLOW,  StartColors::VDKYELLOW,  StartColors::REDYELLOW,
                                                StartColors::NEUTRAL, StartColors::PALEGREEN3, StartColors::LTGREEN,
                                                StartColors::GREEN};
 
@@ -71,22 +73,23 @@ std::unique_ptr<TLogPalette> gamePalette;  // the palette object
 TLogPalette building;                      // the palette AddToPal fills
 
 // Colours the palette holds beyond the named ones.
-const uint32_t ExtraPaletteColors[] = {RGB(192, 192, 0), RGB(240, 240, 0),  RGB(255, 128, 0), RGB(255, 96, 0),
-                                       RGB(128, 0, 128), RGB(0, 128, 255),  RGB(32, 160, 255), RGB(192, 64, 96),
+const uint32_t ExtraPaletteColors[] = {RGB(192, 192, 0),  RGB(240, 240, 0), RGB(255, 128, 0),  RGB(255, 96, 0),
+                                       RGB(128, 0, 128),  RGB(0, 128, 255), RGB(32, 160, 255), RGB(192, 64, 96),
                                        RGB(224, 96, 128), RGB(0, 128, 0),   RGB(64, 176, 0)};
 
 void BuildPalette() {
     building = TLogPalette{};
     // The first eighteen named colours, then DARKYELLOW before REDPURPLE.
-    for (uint32_t colour : {BLACK, WHITE, RED, ORANGE, GOLD, LTBLUE, OFFWHITE, LTGREEN, YELLOW, LTORANGE, DARKBLUE,
-                            GREEN, BRIGHTPURPLE, PURPLE, VIOLET, NEUTRAL, LTGRAY, MEDGRAY, DARKYELLOW, REDPURPLE})
+    for (uint32_t colour :
+         {BLACK,    WHITE, RED,          ORANGE, GOLD,   LTBLUE,  OFFWHITE, LTGREEN, YELLOW,     LTORANGE,
+          DARKBLUE, GREEN, BRIGHTPURPLE, PURPLE, VIOLET, NEUTRAL, LTGRAY,   MEDGRAY, DARKYELLOW, REDPURPLE})
         AddToPal(colour);
     for (uint32_t colour :
-         {OFFYELLOW, YLTORANGE,  REDYELLOW,  DARKORANGE, REDLTORANGE, MEDORANGE,  BLUE1,     BLUE2,     BLUE3,
-          BLUE4,     VDKGREEN,   OFFGREEN,   GOLDGREEN,  YELPURPLE,   ORPURPLE,   GOLDPURPLE, ORVIOLET, LTVIOLET1,
-          LTVIOLET2, LTGOLD1,    LTGOLD2,    PALEGREEN1, PALEGREEN2,  PALEGREEN3, LTTAN,     REDGREEN,  VDKYELLOW,
-          OFFRED,    INDICOL1,   INDICOL2,   INDICOL3,   INDICOL4,    INDICOL5,   ORBLUE,    ORPURPLE2, ORGOLD,
-          ORRED,     RUSGREEN,   ECMAIN1,    ECALT1,     ECMAIN2,     ECALT2})
+         {OFFYELLOW, YLTORANGE, REDYELLOW, DARKORANGE, REDLTORANGE, MEDORANGE,  BLUE1,      BLUE2,     BLUE3,
+          BLUE4,     VDKGREEN,  OFFGREEN,  GOLDGREEN,  YELPURPLE,   ORPURPLE,   GOLDPURPLE, ORVIOLET,  LTVIOLET1,
+          LTVIOLET2, LTGOLD1,   LTGOLD2,   PALEGREEN1, PALEGREEN2,  PALEGREEN3, LTTAN,      REDGREEN,  VDKYELLOW,
+          OFFRED,    INDICOL1,  INDICOL2,  INDICOL3,   INDICOL4,    INDICOL5,   ORBLUE,     ORPURPLE2, ORGOLD,
+          ORRED,     RUSGREEN,  ECMAIN1,   ECALT1,     ECMAIN2,     ECALT2})
         AddToPal(colour);
     for (uint32_t colour : ExtraPaletteColors) AddToPal(colour);
     gamePalette = std::make_unique<TLogPalette>(building);
@@ -150,13 +153,20 @@ void RestoreStartColors() {
 
 uint32_t GetRelColor(int religion) {
     switch (religion) {
-        case Catholic: return DARKYELLOW;
-        case Protestant: return LTORANGE;
-        case Orthodox: return palSupported ? GOLD : ORANGE;
-        case Islamic: return LTGREEN;
-        case Pagan: return PURPLE;
-        case Heretical: return REDLTORANGE;
-        default: return BlackColor;
+        case Catholic:
+            return DARKYELLOW;
+        case Protestant:
+            return LTORANGE;
+        case Orthodox:
+            return palSupported ? GOLD : ORANGE;
+        case Islamic:
+            return LTGREEN;
+        case Pagan:
+            return PURPLE;
+        case Heretical:
+            return REDLTORANGE;
+        default:
+            return BlackColor;
     }
 }
 

@@ -24,16 +24,16 @@ inline QColor ToQColor(uint32_t colour) { return QColor(GetRValue(colour), GetGV
 
 // The named colours. MakePalette without a palette replaces some of them.
 extern uint32_t BLACK, WHITE, RED, ORANGE, GOLD, LTBLUE, OFFWHITE, LTGREEN, YELLOW, LTORANGE, DARKBLUE, GREEN,
-    BRIGHTPURPLE, PURPLE, VIOLET, NEUTRAL, LTGRAY, MEDGRAY, REDPURPLE, DARKYELLOW, OFFYELLOW, YLTORANGE,
-    REDYELLOW, DARKORANGE, REDLTORANGE, MEDORANGE, BLUE1, BLUE2, BLUE3, BLUE4, VDKGREEN, OFFGREEN, GOLDGREEN,
-    YELPURPLE, ORPURPLE, GOLDPURPLE, ORVIOLET, LTVIOLET1, LTVIOLET2, LTGOLD1, LTGOLD2, PALEGREEN1, PALEGREEN2,
-    PALEGREEN3, LTTAN, REDGREEN, VDKYELLOW, OFFRED, INDICOL1, INDICOL2, INDICOL3, INDICOL4, INDICOL5, ORBLUE,
-    ORPURPLE2, ORGOLD, ORRED, RUSGREEN, ECMAIN1, ECALT1, ECMAIN2, ECALT2;
+    BRIGHTPURPLE, PURPLE, VIOLET, NEUTRAL, LTGRAY, MEDGRAY, REDPURPLE, DARKYELLOW, OFFYELLOW, YLTORANGE, REDYELLOW,
+    DARKORANGE, REDLTORANGE, MEDORANGE, BLUE1, BLUE2, BLUE3, BLUE4, VDKGREEN, OFFGREEN, GOLDGREEN, YELPURPLE, ORPURPLE,
+    GOLDPURPLE, ORVIOLET, LTVIOLET1, LTVIOLET2, LTGOLD1, LTGOLD2, PALEGREEN1, PALEGREEN2, PALEGREEN3, LTTAN, REDGREEN,
+    VDKYELLOW, OFFRED, INDICOL1, INDICOL2, INDICOL3, INDICOL4, INDICOL5, ORBLUE, ORPURPLE2, ORGOLD, ORRED, RUSGREEN,
+    ECMAIN1, ECALT1, ECMAIN2, ECALT2;
 
 // Colour tables, holding the start-up values of the named colours whatever
 // MakePalette does to them later.
-constexpr int NumRatingColors = 7;  // values -3..3
-constexpr int NumMPColors = 6;      // minor powers 1..6
+constexpr int NumRatingColors = 7;               // values -3..3
+constexpr int NumMPColors = 6;                   // minor powers 1..6
 extern const uint32_t LangColors[NumLanguages];  // by language index 0..25
 extern const uint32_t RatingColor[NumRatingColors];
 extern const uint32_t MinorPowerColor[NumMPColors];

@@ -1,11 +1,12 @@
 /** @file miscfont_test.cpp Point heights, the Times font of the windows, line height and average width. */
+#include "app/miscfont.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
-#include "app/miscfont.h"
 #include "ui/platform/fonts.h"
 
 namespace {
@@ -31,8 +32,10 @@ TEST(CreateTimesFont, TakesPointsOrCharacterHeightAndOldWeights) {
         bool italic;
         int pixelSize;
         QFont::Weight qtWeight;
-    } cases[] = {{10, 400, false, 13, QFont::Normal}, {7, 400, false, 9, QFont::Normal},
-                 {-14, 700, true, 14, QFont::Bold},   {-15, 0, false, 15, QFont::Normal}};
+    } cases[] = {{10, 400, false, 13, QFont::Normal},
+                 {7, 400, false, 9, QFont::Normal},
+                 {-14, 700, true, 14, QFont::Bold},
+                 {-15, 0, false, 15, QFont::Normal}};
     for (const auto& c : cases) {
         const QFont font = CreateTimesFont(c.size, c.weight, c.italic);
         EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.size;

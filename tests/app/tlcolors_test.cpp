@@ -1,10 +1,11 @@
 /** @file tlcolors_test.cpp Both palette branches, the palette's order, the colour lookups and bitmap loading. */
+#include "app/tlcolors.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <climits>
 
-#include "app/tlcolors.h"
 #include "state/areadef.h"
 
 namespace {
@@ -65,10 +66,9 @@ TEST_F(ColorsTest, PaletteBranchKeepsDesignedColoursAndBuildsTheFullPalette) {
     const struct {
         int entry;
         uint32_t colour;
-    } order[] = {{0, RGB(0, 0, 0)},        {4, RGB(208, 112, 16)},   {17, RGB(192, 192, 192)},
-                 {18, RGB(240, 192, 48)},  {19, RGB(192, 64, 112)},  {20, RGB(240, 208, 96)},
-                 {35, RGB(208, 112, 80)},  {45, RGB(96, 80, 0)},     {61, RGB(255, 160, 160)},
-                 {62, RGB(192, 192, 0)},   {67, RGB(0, 128, 255)},   {72, RGB(64, 176, 0)}};
+    } order[] = {{0, RGB(0, 0, 0)},        {4, RGB(208, 112, 16)},  {17, RGB(192, 192, 192)}, {18, RGB(240, 192, 48)},
+                 {19, RGB(192, 64, 112)},  {20, RGB(240, 208, 96)}, {35, RGB(208, 112, 80)},  {45, RGB(96, 80, 0)},
+                 {61, RGB(255, 160, 160)}, {62, RGB(192, 192, 0)},  {67, RGB(0, 128, 255)},   {72, RGB(64, 176, 0)}};
     for (const auto& o : order) {
         const TPaletteEntry& e = palette->entries[o.entry];
         EXPECT_EQ(RGB(e.red, e.green, e.blue), o.colour) << "entry " << o.entry;

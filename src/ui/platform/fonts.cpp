@@ -117,7 +117,9 @@ QFont TimesFontByPoints(int points, int weight, bool italic) {
     return MakeGameFont(TimesFace, height, weight, italic);
 }
 
-QFont SmallSerifFont(int height, int weight, bool italic) { return MakeGameFont(SmallSerifFace, height, weight, italic); }
+QFont SmallSerifFont(int height, int weight, bool italic) {
+    return MakeGameFont(SmallSerifFace, height, weight, italic);
+}
 
 int QtWeightFromOld(int weight) {
     constexpr int QtMinWeight = 1;

@@ -1,4 +1,6 @@
 /** @file fonts_test.cpp Face resolution, pixel sizing, weights, extents and the rounding multiply-divide. */
+#include "ui/platform/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -7,15 +9,13 @@
 #include <QImage>
 #include <climits>
 
-#include "ui/platform/fonts.h"
-
 namespace {
 
 TEST(MulDiv, RoundsHalfAwayFromZeroAndReportsFailure) {
     const struct {
         int number, numerator, denominator, result;
-    } cases[] = {{10, 96, 72, 13},  {3, 1, 2, 2},   {-3, 1, 2, -2}, {5, -1, 2, -3}, {-5, -1, 2, 3},
-                 {7, 1, -2, -4},    {4, 1, 3, 1},   {0, 5, 3, 0},   {1, 1, 0, -1},  {INT_MAX, 2, 1, -1},
+    } cases[] = {{10, 96, 72, 13},        {3, 1, 2, 2}, {-3, 1, 2, -2}, {5, -1, 2, -3}, {-5, -1, 2, 3},
+                 {7, 1, -2, -4},          {4, 1, 3, 1}, {0, 5, 3, 0},   {1, 1, 0, -1},  {INT_MAX, 2, 1, -1},
                  {INT_MAX, 2, 2, INT_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
