@@ -1,2 +1,4 @@
 /** @file main.cpp Starts the program. */
-int main() { return 0; }
+#include "app/talveron.h"
+
+int main(int argc, char** argv) { return OwlMain(argc, argv); }

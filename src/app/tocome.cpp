@@ -2,3 +2,8 @@
 #include "app/tocome.h"
 
 // ---- app (start-up and game window) ----
+void AllocAreaWn() {}
+void DeallocAreaWn() {}
+void StartChosenGame() {}
+bool GameWinCanClose() { return true; }
+void InstallGameMenu() {}

@@ -6,3 +6,14 @@
 // Nothing listed here is finished behaviour.
 
 // ---- app (start-up and game window) ----
+// The area windows' shared pictures and fonts, prepared with the game window.
+void AllocAreaWn();
+void DeallocAreaWn();
+// The paths after the start-up dialog: a new game, a resumed game asking
+// again after a bad file, or the scenario editor; the files, the options
+// dialogs and the first round. Until then the game window stays black.
+void StartChosenGame();
+// The questions before closing ("End game?"); until then closing is allowed.
+bool GameWinCanClose();
+// The menu bar "TALVERON" with its items; until then the bar is empty.
+void InstallGameMenu();

@@ -1,0 +1,126 @@
+/** @file talveron.cpp Start-up of the program and its main window. */
+#include "app/talveron.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/gamewin.h"
+#include "app/tocome.h"
+#include "state/areadef.h"
+#include "ui/platform/idle.h"
+#include "ui/platform/loops.h"
+#include "ui/platform/random.h"
+
+int ClientWidth = 0;
+int ClientHeight = 0;
+int TitleBarHeight = 0;
+TMainWin* MainWin = nullptr;
+
+void ComputeClientMetrics() {
+    ClientWidth = ScreenWidth - 2 * BorderMetric;
+    ClientHeight = ScreenHeight - CaptionMetric - MenuMetric - 2 * BorderMetric;
+    TitleBarHeight = ClientHeight - MapHeight;
+}
+
+TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle("Talveron");
+    menuBar()->setNativeMenuBar(false);
+    setCentralWidget(client);
+    // The client keeps exactly its size whatever the window manager adds around it.
+    client->setFixedSize(ClientWidth, ClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(0, 0);
+    SetGameFrame(this);
+}
+
+TMainWin::~TMainWin() {
+    if (MainWin == this) MainWin = nullptr;
+    SetGameFrame(nullptr);
+    FreeAreas();
+}
+
+void TMainWin::ShutDownApp() {
+    GameEnding = 1;  // set first, so the game window asks nothing
+    WakeNestedLoops();
+    close();
+}
+
+void TMainWin::closeEvent(QCloseEvent* event) {
+    if (!GameEnding && GameWin && !GameWin->CanClose()) {
+        event->ignore();
+        return;
+    }
+    GameEnding = 1;
+    WakeNestedLoops();
+    event->accept();
+}
+
+TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("TALVERON");
+}
+
+void TTalveronApp::InitMainWindow() {
+    SeedRandomFromClock();
+    AllocGlobalData();
+    ComputeClientMetrics();
+    GameWin = new TGameWin();
+    MainWin = new TMainWin(GameWin);
+    InstallGameMenu();
+    SetIdleHook([this](int count) { IdleAction(count); });
+}
+
+void TTalveronApp::IdleAction(int count) {
+    // How long the user takes changes the random sequence.
+    if (count == 1 && IdleDrawEnabled()) Rand15();
+}
+
+TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
+    auto* group = new QGroupBox(" Options", this);
+    newGame_ = new QRadioButton("New Game", group);
+    resumeGame_ = new QRadioButton("Resume Game", group);
+    scenEditor_ = new QRadioButton("Scenario Editor", group);
+    newGame_->setChecked(true);
+    auto* choices = new QVBoxLayout(group);
+    for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_}) choices->addWidget(b);
+    auto* buttons = new QVBoxLayout;
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(AddAnswerButton("Cancel", IDCANCEL));
+    buttons->addStretch();
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(group);
+    row->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TStartupDlg::CmOk() {
+    if (newGame_->isChecked()) ResumedGame = 0;
+    else if (resumeGame_->isChecked()) ResumedGame = 1;
+    else ScenEdFlag = 1;
+    done(IDOK);
+}
+
+QRadioButton* TStartupDlg::Choice(int id) const {
+    switch (id) {
+        case IdNewGame: return newGame_;
+        case IdResumeGame: return resumeGame_;
+        case IdScenEditor: return scenEditor_;
+        default: return nullptr;
+    }
+}
+
+int OwlMain(int argc, char** argv) {
+    TTalveronApp app(argc, argv);
+    app.InitMainWindow();
+    MainWin->show();
+    int result = app.exec();
+    delete MainWin;
+    return result;
+}

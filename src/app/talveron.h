@@ -1,0 +1,71 @@
+/** @file talveron.h The application, the fixed 640 x 480 main window and the start-up dialog. */
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "ui/platform/dialogs.h"
+
+class TGameWin;
+class QRadioButton;
+
+// The classic metrics of a 640 x 480 screen. They are fixed rather than
+// asked of the window manager, so the map is always 378 pixels high and
+// every layout comes out the same.
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+constexpr int CaptionMetric = 20;  // height of a window caption
+constexpr int MenuMetric = 18;     // height of a menu bar
+constexpr int BorderMetric = 1;    // width of a window border
+constexpr int MapHeight = 378;
+
+// Width and height of the game window, and the title bar's height above the map.
+extern int ClientWidth;
+extern int ClientHeight;
+extern int TitleBarHeight;
+void ComputeClientMetrics();
+
+class TMainWin : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainWin(TGameWin* client);
+    ~TMainWin() override;
+
+    // Ends the program without asking anything.
+    void ShutDownApp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class TTalveronApp : public QApplication {
+    Q_OBJECT
+public:
+    TTalveronApp(int& argc, char** argv);
+
+    // Seeds the random numbers, allocates the game state and builds the windows.
+    void InitMainWindow();
+    // Called when the application goes idle.
+    void IdleAction(int count);
+};
+
+// "Startup Options": New Game, Resume Game or Scenario Editor.
+class TStartupDlg : public TDialog {
+    Q_OBJECT
+public:
+    enum { IdNewGame = 101, IdResumeGame = 102, IdScenEditor = 103 };
+    explicit TStartupDlg(QWidget* parent);
+
+    void CmOk() override;
+    QRadioButton* Choice(int id) const;
+
+private:
+    QRadioButton* newGame_;
+    QRadioButton* resumeGame_;
+    QRadioButton* scenEditor_;
+};
+
+extern TMainWin* MainWin;
+
+// Creates the application named "TALVERON" and runs it.
+int OwlMain(int argc, char** argv);
