@@ -1,7 +1,6 @@
 /** @file tlcolors.cpp The named colours, their tables, the palette branches, the colour lookups and bitmap loading. */
 #include "app/tlcolors.h"
 
-#include <QPainter>
 #include <QRegularExpression>
 #include <memory>
 
@@ -131,8 +130,6 @@ void MakePalette(bool screenHasPalette) {
 void FreePalette() { gamePalette.reset(); }
 
 const TLogPalette* GamePalette() { return gamePalette.get(); }
-
-void SelectPal(QPainter& dc) { (void)dc; }
 
 void AddToPal(uint32_t colour) {
     if (building.numEntries >= PaletteSize) return;

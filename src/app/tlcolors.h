@@ -8,8 +8,6 @@
 
 #include "state/areadef.h"
 
-class QPainter;
-
 // Colours are 32-bit values 0x00BBGGRR. Records and files may carry a
 // non-zero top byte; it is kept as stored and ignored when drawing.
 constexpr uint32_t RGB(int red, int green, int blue) {
@@ -62,9 +60,13 @@ void MakePalette(bool screenHasPalette = true);
 void FreePalette();
 // The game palette; null when there is none.
 const TLogPalette* GamePalette();
-// Selects the palette into a painter before painting. Qt paints in true
-// colour, so there is nothing to select; kept so every paint starts the same way.
-void SelectPal(QPainter& dc);
+// Selects the palette into a drawing context (a QPainter or a TDC) before
+// painting. Qt paints in true colour, so there is nothing to select; kept so
+// every paint starts the same way.
+template <typename Context>
+void SelectPal(Context& dc) {
+    (void)dc;
+}
 // Appends a colour to the palette being built; ignored once it is full.
 void AddToPal(uint32_t colour);
 // Puts back the start-up named colours and drops the palette, as before
