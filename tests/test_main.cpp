@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ui/platform/dialogs.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 
@@ -12,5 +13,10 @@ int main(int argc, char** argv) {
     SetPacing(Pacing::Instant);
     SeedRandom(1);
     ::testing::InitGoogleTest(&argc, argv);
+    SetFallbackModalHook([](QDialog& dialog) {
+        ADD_FAILURE() << "unanswered dialog: " << dialog.windowTitle().toStdString() << " "
+                      << MessageBoxText(dialog).toStdString();
+        AnswerDialog(dialog, IDCANCEL);
+    });
     return RUN_ALL_TESTS();
 }

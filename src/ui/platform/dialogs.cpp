@@ -14,6 +14,7 @@
 namespace {
 
 ModalHook modalHook;
+ModalHook fallbackHook;
 const char* const AnswerProperty = "dialogAnswer";
 const char* const MessageTextProperty = "messageText";
 
@@ -102,9 +103,9 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, int
 }
 
 int RunModal(QDialog& dialog) {
-    if (modalHook) {
+    if (modalHook || fallbackHook) {
         QPointer<QDialog> open = &dialog;
-        ModalHook hook = modalHook;
+        ModalHook hook = modalHook ? modalHook : fallbackHook;
         QTimer::singleShot(0, &dialog, [open, hook] {
             if (open && open->isVisible()) hook(*open);
         });
@@ -115,6 +116,7 @@ int RunModal(QDialog& dialog) {
 
 void SetModalHook(ModalHook hook) { modalHook = std::move(hook); }
 bool HasModalHook() { return static_cast<bool>(modalHook); }
+void SetFallbackModalHook(ModalHook hook) { fallbackHook = std::move(hook); }
 
 void AnswerDialog(QDialog& dialog, int answer) {
     QPointer<QDialog> open = &dialog;

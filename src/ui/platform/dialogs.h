@@ -56,6 +56,9 @@ int RunModal(QDialog& dialog);
 using ModalHook = std::function<void(QDialog&)>;
 void SetModalHook(ModalHook hook);
 bool HasModalHook();
+// Used when no hook is set: the test runner installs one that reports the
+// unexpected dialog and closes it, so no test ever blocks.
+void SetFallbackModalHook(ModalHook hook);
 
 // Closes an open dialog with `answer`, clicking the matching button when
 // there is one so its handler runs.
