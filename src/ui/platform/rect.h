@@ -17,7 +17,18 @@ struct TRect {
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
+
+    constexpr TRect Offset(int dx, int dy) const { return TRect{left + dx, top + dy, right + dx, bottom + dy}; }
+    // Grown by d on every side; a negative d shrinks it.
+    constexpr TRect Inflated(int d) const { return TRect{left - d, top - d, right + d, bottom + d}; }
 };
+
+// The common part of two rectangles; empty when they do not meet.
+constexpr TRect Intersection(const TRect& a, const TRect& b) {
+    TRect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+            a.bottom < b.bottom ? a.bottom : b.bottom};
+    return r.IsEmpty() ? TRect{} : r;
+}
 
 inline QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 inline TRect FromQRect(const QRect& r) { return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }

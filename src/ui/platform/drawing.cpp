@@ -1,0 +1,355 @@
+/** @file drawing.cpp Drawing contexts over off-screen pictures, with the old platform's pixel rules. */
+#include "ui/platform/drawing.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000u;
+constexpr int DotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254, as QImage stores it
+
+// Half of v rounded down, so the odd spare pixel of a centring goes right or down.
+int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+// Reads the set pixels of a mask without the cost of QImage::pixel on 1-bit pictures.
+class TMaskReader {
+public:
+    explicit TMaskReader(const QImage& mask) : mask_(mask) {
+        mono_ = mask.format() == QImage::Format_Mono || mask.format() == QImage::Format_MonoLSB;
+        lsb_ = mask.format() == QImage::Format_MonoLSB;
+        if (mono_) setIndex_ = WhiteIndex(mask.colorTable());
+    }
+
+    // The bit value that stands for a set pixel of a 1-bit mask.
+    int SetIndex() const { return setIndex_; }
+
+    // (x, y) must lie inside the mask.
+    bool At(int x, int y) const {
+        if (!mono_) return (mask_.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+        const uchar byte = mask_.constScanLine(y)[x >> 3];
+        const int bit = lsb_ ? (byte >> (x & 7)) & 1 : (byte >> (7 - (x & 7))) & 1;
+        return bit == setIndex_;
+    }
+
+private:
+    // Bit 1 is white unless the colour table says otherwise.
+    static int WhiteIndex(const QList<QRgb>& table) {
+        const auto isWhite = [&](int i) { return i < table.size() && (table[i] & 0xFFFFFFu) == 0xFFFFFFu; };
+        return isWhite(0) && !isWhite(1) ? 0 : 1;
+    }
+
+    const QImage& mask_;
+    bool mono_ = false;
+    bool lsb_ = false;
+    int setIndex_ = 1;
+};
+
+// Pixel of the line from `from` towards `to` at step i of n, for the major axis
+// of length n; the minor coordinate is rounded, halves towards the start.
+QPoint LinePoint(QPoint from, QPoint to, int64_t i, int64_t n) {
+    const int64_t dx = int64_t(to.x()) - from.x();
+    const int64_t dy = int64_t(to.y()) - from.y();
+    const auto minorStep = [&](int64_t d) {
+        const int64_t t = i * std::abs(d);
+        const int64_t q = (2 * t + n - 1) / (2 * n);
+        return d < 0 ? -q : q;
+    };
+    if (std::abs(dx) >= std::abs(dy)) return QPoint(int(from.x() + (dx < 0 ? -i : i)), int(from.y() + minorStep(dy)));
+    return QPoint(int(from.x() + minorStep(dx)), int(from.y() + (dy < 0 ? -i : i)));
+}
+
+// Whether pixel (x, y) belongs to the filled ellipse inscribed in the
+// rectangle: its centre lies inside, or it is on the middle row or column,
+// so even a flat ellipse reaches all four sides. Doubled coordinates keep
+// everything integral.
+bool InEllipse(const TRect& r, int x, int y) {
+    const int64_t a = r.Width();
+    const int64_t b = r.Height();
+    if (a <= 0 || b <= 0 || !r.Contains(x, y)) return false;
+    const int64_t px = 2 * int64_t(x) + 1 - (int64_t(r.left) + r.right);
+    const int64_t py = 2 * int64_t(y) + 1 - (int64_t(r.top) + r.bottom);
+    if (std::abs(px) <= 1 || std::abs(py) <= 1) return true;
+    return px * px * b * b + py * py * a * a <= a * a * b * b;
+}
+
+// A pixel of the ellipse that the pen leaves to the brush: all four
+// neighbours are in the ellipse (so the outline is closed) and, for a wide
+// pen, it lies inside the ellipse shrunk by the pen's width.
+bool InEllipseInside(const TRect& r, int width, int x, int y) {
+    if (!(InEllipse(r, x - 1, y) && InEllipse(r, x + 1, y) && InEllipse(r, x, y - 1) && InEllipse(r, x, y + 1)))
+        return false;
+    return width <= 1 || InEllipse(r.Inflated(-width), x, y);
+}
+
+}  // namespace
+
+QColor ColorRefToQColor(uint32_t colorRef) { return QColor::fromRgb(TColor(colorRef).Rgb()); }
+
+TBrush TBrush::None() {
+    TBrush brush;
+    brush.kind_ = Kind::Null;
+    return brush;
+}
+
+TBrush TBrush::Pattern(const QImage& tile) {
+    if (tile.isNull()) return None();
+    TBrush brush;
+    brush.kind_ = Kind::Pattern;
+    brush.tile_ = tile.convertToFormat(QImage::Format_RGB32);
+    return brush;
+}
+
+QRgb TBrush::At(int x, int y) const {
+    if (kind_ != Kind::Pattern) return color_.Rgb();
+    const int w = tile_.width();
+    const int h = tile_.height();
+    return tile_.pixel(((x % w) + w) % w, ((y % h) + h) % h);
+}
+
+TDC::TDC(QImage& picture) : picture_(picture) {
+    if (picture_.format() != QImage::Format_RGB32) picture_ = picture_.convertToFormat(QImage::Format_RGB32);
+    if (picture_.dotsPerMeterX() != DotsPerMeterAt96Dpi) picture_.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    if (picture_.dotsPerMeterY() != DotsPerMeterAt96Dpi) picture_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+}
+
+TPen TDC::SetPen(const TPen& pen) { return std::exchange(pen_, pen); }
+TBrush TDC::SetBrush(const TBrush& brush) { return std::exchange(brush_, brush); }
+QFont TDC::SetFont(const QFont& font) { return std::exchange(font_, font); }
+TColor TDC::SetTextColor(TColor color) { return std::exchange(textColor_, color); }
+
+void TDC::FillClipped(TRect rect, const TBrush& brush) {
+    rect = Intersection(rect, Bounds());
+    if (rect.IsEmpty() || brush.IsNull()) return;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+        for (int x = rect.left; x < rect.right; ++x) line[x] = brush.At(x, y);
+    }
+}
+
+void TDC::FillRect(const TRect& rect, const TBrush& brush) { FillClipped(rect, brush); }
+
+void TDC::FrameRect(const TRect& rect, const TBrush& brush, int width) {
+    if (rect.IsEmpty() || width < 1) return;
+    const int top = std::min(rect.top + width, rect.bottom);
+    const int bottom = std::max(rect.bottom - width, top);
+    const int left = std::min(rect.left + width, rect.right);
+    const int right = std::max(rect.right - width, left);
+    FillClipped(TRect{rect.left, rect.top, rect.right, top}, brush);
+    FillClipped(TRect{rect.left, bottom, rect.right, rect.bottom}, brush);
+    FillClipped(TRect{rect.left, top, left, bottom}, brush);
+    FillClipped(TRect{right, top, rect.right, bottom}, brush);
+}
+
+void TDC::Rectangle(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    if (pen_.style == TPenStyle::Null) {
+        FillClipped(TRect{rect.left, rect.top, rect.right - 1, rect.bottom - 1}, brush_);
+        return;
+    }
+    FillClipped(rect, brush_);
+    if (pen_.style == TPenStyle::InsideFrame || pen_.width == 1) {
+        FrameRect(rect, TBrush(pen_.color), pen_.width);
+        return;
+    }
+    // A wide solid pen is centred on the one-pixel outline, its extra half up and left.
+    const int w = pen_.width;
+    const TRect path{rect.left - w / 2, rect.top - w / 2, rect.right - 1 - w / 2 + w, rect.bottom - 1 - w / 2 + w};
+    FrameRect(path, TBrush(pen_.color), w);
+}
+
+void TDC::Ellipse(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    const bool nullPen = pen_.style == TPenStyle::Null;
+    const TRect outer = nullPen ? TRect{rect.left, rect.top, rect.right - 1, rect.bottom - 1} : rect;
+    const TRect area = Intersection(outer, Bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+        for (int x = area.left; x < area.right; ++x) {
+            if (!InEllipse(outer, x, y)) continue;
+            if (nullPen || InEllipseInside(outer, pen_.width, x, y)) {
+                if (!brush_.IsNull()) line[x] = brush_.At(x, y);
+            } else {
+                line[x] = pen_.color.Rgb();
+            }
+        }
+    }
+}
+
+void TDC::StampLine(QPoint from, QPoint to, const TPen& pen) {
+    if (pen.style == TPenStyle::Null) return;
+    const int64_t n = std::max(std::abs(int64_t(to.x()) - from.x()), std::abs(int64_t(to.y()) - from.y()));
+    const int w = pen.width;
+    const TBrush ink(pen.color);
+    for (int64_t i = 0; i < n; ++i) {
+        const QPoint p = LinePoint(from, to, i, n);
+        FillClipped(TRect{p.x() - w / 2, p.y() - w / 2, p.x() - w / 2 + w, p.y() - w / 2 + w}, ink);
+    }
+}
+
+void TDC::LineTo(int x, int y) {
+    StampLine(position_, QPoint(x, y), pen_);
+    position_ = QPoint(x, y);
+}
+
+void TDC::Polyline(std::span<const QPoint> points) {
+    for (size_t i = 1; i < points.size(); ++i) StampLine(points[i - 1], points[i], pen_);
+}
+
+void TDC::Blit(int x, int y, const QImage& source) { Blit(x, y, source, TRect{0, 0, source.width(), source.height()}); }
+
+void TDC::Blit(int x, int y, const QImage& source, const TRect& part) {
+    const int dx = x - part.left;
+    const int dy = y - part.top;
+    const TRect from = Intersection(part, TRect{0, 0, source.width(), source.height()});
+    const TRect to = Intersection(from.Offset(dx, dy), Bounds());
+    if (to.IsEmpty()) return;
+    // A copy of just the part, so a picture may be blitted onto itself.
+    const QImage piece = source.copy(ToQRect(to.Offset(-dx, -dy))).convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < piece.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(to.top + row));
+        std::memcpy(line + to.left, piece.constScanLine(row), size_t(piece.width()) * sizeof(QRgb));
+    }
+}
+
+template <typename PixelOp>
+void TDC::ForMaskPixels(int x, int y, const QImage& mask, const TRect& part, PixelOp op) {
+    const TRect from = Intersection(part, TRect{0, 0, mask.width(), mask.height()});
+    const int dx = x - part.left;
+    const int dy = y - part.top;
+    const TRect to = Intersection(from.Offset(dx, dy), Bounds());
+    const TMaskReader reader(mask);
+    for (int py = to.top; py < to.bottom; ++py) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
+        for (int px = to.left; px < to.right; ++px) op(line[px], reader.At(px - dx, py - dy));
+    }
+}
+
+void TDC::AndMask(int x, int y, const QImage& mask) { AndMask(x, y, mask, TRect{0, 0, mask.width(), mask.height()}); }
+
+void TDC::AndMask(int x, int y, const QImage& mask, const TRect& part) {
+    ForMaskPixels(x, y, mask, part, [](QRgb& pixel, bool set) {
+        if (!set) pixel = Black;
+    });
+}
+
+void TDC::PaintThroughMask(int x, int y, const QImage& mask, TColor color) {
+    PaintThroughMask(x, y, mask, TRect{0, 0, mask.width(), mask.height()}, color);
+}
+
+void TDC::PaintThroughMask(int x, int y, const QImage& mask, const TRect& part, TColor color) {
+    const QRgb rgb = color.Rgb();
+    ForMaskPixels(x, y, mask, part, [rgb](QRgb& pixel, bool set) {
+        if (set) pixel = rgb;
+    });
+}
+
+int TDC::DrawText(const QString& text, const TRect& rect, unsigned format) {
+    const QFontMetrics metrics(PixelExactFont(font_), &picture_);
+    const int lineHeight = metrics.height();
+    const bool single = format & DtSingleLine;
+    const QStringList lines = single ? QStringList{text} : QString(text).remove('\r').split('\n');
+
+    int y = rect.top;
+    if (single && (format & DtVCenter)) y = rect.top + FloorHalf(rect.Height() - lineHeight);
+    if (single && (format & DtBottom) && !(format & DtVCenter)) y = rect.bottom - lineHeight;
+
+    QPainter painter(&picture_);
+    painter.setFont(PixelExactFont(font_));
+    painter.setPen(QColor::fromRgb(textColor_.Rgb()));
+    painter.setClipRect(ToQRect(rect));
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        int x = rect.left;
+        if (format & DtCenter)
+            x = rect.left + FloorHalf(rect.Width() - width);
+        else if (format & DtRight)
+            x = rect.right - width;
+        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        y += lineHeight;
+    }
+    return lineHeight * int(lines.size());
+}
+
+void TDC::TextOut(int x, int y, const QString& text) {
+    const QFont font = PixelExactFont(font_);
+    QPainter painter(&picture_);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(textColor_.Rgb()));
+    painter.drawText(QPoint(x, y + QFontMetrics(font, &picture_).ascent()), text);
+}
+
+QSize TDC::GetTextExtent(const QString& text) const {
+    const QFontMetrics metrics(PixelExactFont(font_), &picture_);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+TTextMetrics TDC::GetTextMetrics() const {
+    const QFont font = PixelExactFont(font_);
+    const QFontMetrics metrics(font, &picture_);
+    const int em = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    TTextMetrics m;
+    m.Height = metrics.height();
+    m.Ascent = metrics.ascent();
+    m.Descent = metrics.descent();
+    m.InternalLeading = std::max(0, m.Height - em);
+    m.ExternalLeading = metrics.leading();
+    m.AveCharWidth = metrics.averageCharWidth();
+    m.MaxCharWidth = metrics.maxWidth();
+    return m;
+}
+
+QFont PixelExactFont(const QFont& font) {
+    QFont exact(font);
+    exact.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    exact.setHintingPreference(QFont::PreferFullHinting);
+    return exact;
+}
+
+QImage NewPicture(int width, int height, TColor fill) {
+    QImage picture(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    picture.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    picture.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    picture.fill(fill.Rgb());
+    return picture;
+}
+
+QImage NewMask(int width, int height) {
+    QImage mask(std::max(width, 0), std::max(height, 0), QImage::Format_Mono);
+    mask.setColorTable({Black, 0xFFFFFFFFu});
+    mask.fill(0);
+    return mask;
+}
+
+bool MaskPixel(const QImage& mask, int x, int y) {
+    if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height()) return false;
+    return TMaskReader(mask).At(x, y);
+}
+
+void SetMaskPixel(QImage& mask, int x, int y, bool set) {
+    if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height()) return;
+    const bool mono = mask.format() == QImage::Format_Mono || mask.format() == QImage::Format_MonoLSB;
+    if (!mono) {
+        if (mask.depth() < 32) mask = mask.convertToFormat(QImage::Format_RGB32);
+        mask.setPixel(x, y, set ? 0xFFFFFFFFu : Black);
+        return;
+    }
+    const int setIndex = TMaskReader(mask).SetIndex();
+    mask.setPixel(x, y, uint(set ? setIndex : 1 - setIndex));
+}
+
+QImage MaskFromBits(std::span<const uint8_t> bits, int width, int height) {
+    if (width <= 0 || height <= 0) return QImage();
+    const size_t stride = size_t((width + 15) / 16) * 2;
+    if (bits.size() < stride * size_t(height)) return QImage();
+    QImage mask = NewMask(width, height);
+    const size_t rowBytes = size_t((width + 7) / 8);
+    for (int y = 0; y < height; ++y) std::memcpy(mask.scanLine(y), bits.data() + stride * size_t(y), rowBytes);
+    return mask;
+}
