@@ -299,7 +299,7 @@ TTextMetrics TDC::GetTextMetrics() const {
     m.Ascent = metrics.ascent();
     m.Descent = metrics.descent();
     m.InternalLeading = std::max(0, m.Height - em);
-    m.ExternalLeading = metrics.leading();
+    m.ExternalLeading = std::max(0, metrics.leading());
     m.AveCharWidth = metrics.averageCharWidth();
     m.MaxCharWidth = metrics.maxWidth();
     return m;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/platform/fonts.h"
+
 namespace {
 
 const TColor Bg = RgbColor(0, 0, 128);  // neither black nor white, so both show
@@ -565,6 +567,22 @@ TEST_F(TextTest, ExtentAndMetricsAgree) {
     const QFont old = dc->SetFont(SerifFont(24));
     EXPECT_GT(dc->GetTextExtent("Paris").width(), a);
     EXPECT_EQ(old.pixelSize(), 16);
+}
+
+TEST_F(TextTest, GameFontsMeasureTheSameHereAsInTheFontHelpers) {
+    // Windows lay text out with the font helpers and draw it here; both must agree.
+    InstallGameFonts();
+    for (const QFont& font : {TimesFontByPixels(-16), TimesFontByPixels(-11, FwBold), SmallSerifFont(-9)}) {
+        dc->SetFont(font);
+        for (const QString& text : {QString("Insufficient Gold"), QString("1453"), QString("VPs")})
+            EXPECT_EQ(dc->GetTextExtent(text), TextExtent(font, text)) << text.toStdString();
+        const TFontMetrics helper = FontMetrics(font);
+        const TTextMetrics here = dc->GetTextMetrics();
+        EXPECT_EQ(here.Height, helper.Height);
+        EXPECT_EQ(here.Ascent, helper.Ascent);
+        EXPECT_EQ(here.InternalLeading, helper.InternalLeading);
+        EXPECT_EQ(here.ExternalLeading, helper.ExternalLeading);
+    }
 }
 
 TEST_F(TextTest, CentredSingleLineSitsWhereTheOldFormulaPutsIt) {
