@@ -56,45 +56,62 @@ void WriteInt16(uint8_t* bytes, int16_t value) {
     bytes[1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
 }
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+std::string rangeFault;
 
-bool AreaInRange(const AreaRecord& a) {
+// True when value lies in low..high; else describes it as the file's fault.
+bool InRange(int value, int low, int high, const std::string& where, const char* field) {
+    if (value >= low && value <= high) return true;
+    rangeFault = where + ": " + field + " = " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+                 std::to_string(high);
+    return false;
+}
+
+bool AreaInRange(int index) {
+    const AreaRecord& a = Areas[index];
+    const std::string where = "area " + std::to_string(index);
     for (int i = 0; i < MaxLinks && a.Links[i] != 0; ++i)
-        if (!InRange(a.Links[i], 1, MaxAreas)) return false;
-    return InRange(a.SeaZone[0], 0, 13) && InRange(a.SeaZone[1], 0, 13) && InRange(a.Religion, 0, NumReligions - 1) &&
-           InRange(a.Language, 0, 99) && InRange(a.Owner, 0, MaxEmpires) && InRange(a.MinorOwner, 0, MaxMinors) &&
-           InRange(a.PopVal, -3, 3) && InRange(a.NormSS, -3, 3) && InRange(a.CurSS, -3, 3) && InRange(a.Forts, 0, 3) &&
-           InRange(a.Armies, 0, 3) && InRange(a.MPType, 0, 4);
+        if (!InRange(a.Links[i], 1, MaxAreas, where, "Links")) return false;
+    return InRange(a.SeaZone[0], 0, 13, where, "SeaZone") && InRange(a.SeaZone[1], 0, 13, where, "SeaZone") &&
+           InRange(a.Religion, 0, NumReligions - 1, where, "Religion") && InRange(a.Language, 0, 99, where, "Language") &&
+           InRange(a.Owner, 0, MaxEmpires, where, "Owner") && InRange(a.MinorOwner, 0, MaxMinors, where, "MinorOwner") &&
+           InRange(a.PopVal, -3, 3, where, "PopVal") && InRange(a.NormSS, -3, 3, where, "NormSS") &&
+           InRange(a.CurSS, -3, 3, where, "CurSS") && InRange(a.Forts, 0, 3, where, "Forts") &&
+           InRange(a.Armies, 0, 3, where, "Armies") && InRange(a.MPType, 0, 4, where, "MPType");
 }
 
-bool EmpireInRange(const EmpireRecord& e) {
+bool EmpireInRange(int index) {
+    const EmpireRecord& e = Empires[index];
+    const std::string where = "empire " + std::to_string(index);
     for (int s = 0; s < 3; ++s)
-        if (!InRange(e.Statures[s], 0, 9)) return false;
+        if (!InRange(e.Statures[s], 0, 9, where, "Statures")) return false;
     for (int c = 0; c < 3; ++c)
-        if (!InRange(e.HoldingCards[c], 0, 12)) return false;
-    return InRange(e.CourtArea, 0, MaxAreas) && InRange(e.OrigCourt, 0, MaxAreas) &&
-           InRange(e.Religion, 0, NumReligions - 1) && InRange(e.Language, 0, 99);
+        if (!InRange(e.HoldingCards[c], 0, 12, where, "HoldingCards")) return false;
+    return InRange(e.CourtArea, 0, MaxAreas, where, "CourtArea") && InRange(e.OrigCourt, 0, MaxAreas, where, "OrigCourt") &&
+           InRange(e.Religion, 0, NumReligions - 1, where, "Religion") && InRange(e.Language, 0, 99, where, "Language");
 }
 
-bool MinorInRange(const MinorPowerRecord& m) {
-    if (!InRange(m.Type, 0, 4)) return false;
+bool MinorInRange(int index) {
+    const MinorPowerRecord& m = MinorPower[index];
+    const std::string where = "minor power " + std::to_string(index);
+    if (!InRange(m.Type, 0, 4, where, "Type")) return false;
     if (m.Type == 0) return true;  // a free slot is never looked into
     for (int s = 0; s < 3; ++s)
-        if (!InRange(m.Statures[s], 0, 9)) return false;
-    return InRange(m.HomeArea, 0, MaxAreas);
+        if (!InRange(m.Statures[s], 0, 9, where, "Statures")) return false;
+    return InRange(m.HomeArea, 0, MaxAreas, where, "HomeArea");
 }
 
 // Every value the rules use as an index or a count must fit the arrays. A
 // round of 100 or more has no VPHistory slot and no round to continue with.
 bool ValuesInRange() {
-    if (!InRange(NumPlayers, 0, MaxEmpires) || !InRange(NumMinors, 0, MaxMinors) || !InRange(Round, 0, VPHistorySlots - 1))
+    if (!InRange(NumPlayers, 0, MaxEmpires, "game", "NumPlayers") || !InRange(NumMinors, 0, MaxMinors, "game", "NumMinors") ||
+        !InRange(Round, 0, VPHistorySlots - 1, "game", "Round"))
         return false;
     for (int a = 1; a <= MaxAreas; ++a)
-        if (!AreaInRange(Areas[a])) return false;
+        if (!AreaInRange(a)) return false;
     for (int e = 1; e <= NumPlayers; ++e)
-        if (!EmpireInRange(Empires[e])) return false;
+        if (!EmpireInRange(e)) return false;
     for (int m = 1; m <= MaxMinors; ++m)
-        if (!MinorInRange(MinorPower[m])) return false;
+        if (!MinorInRange(m)) return false;
     return true;
 }
 
@@ -199,6 +216,7 @@ bool ChooseFile(TFileDialogData& dialog, std::string& path) {
 }  // namespace
 
 int16_t ReadScenFile(const std::string& path) {
+    rangeFault.clear();
     if (!Areas || !Empires || !MinorPower) return ScenCannotOpen;  // nothing to read into
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return ScenCannotOpen;
@@ -241,6 +259,8 @@ bool GetSaveFileName() {
 }
 
 void ResetSavedFN() { SavedFN.clear(); }
+
+const std::string& ScenRangeFault() { return rangeFault; }
 
 void SetWindowTitleHook(WindowTitleHook hook) { windowTitleHook = std::move(hook); }
 

@@ -76,6 +76,10 @@ void ResetSavedFN();
 using WindowTitleHook = std::function<void(const std::string& title)>;
 void SetWindowTitleHook(WindowTitleHook hook);
 
+// After a read that gave ScenOutOfRange: the first value found out of range,
+// as "area 4: Links = 86 is outside 1..85". Empty after any other read.
+const std::string& ScenRangeFault();
+
 // What a result code of ReadScenFile or SaveGame means, for messages and tools.
 const char* ScenReadResultText(int code);
 const char* SaveResultText(int code);

@@ -272,6 +272,13 @@ TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
         EXPECT_EQ(ReadInto(path), c.expected);
         EXPECT_TRUE(RunTimeFieldsCleared());
     }
+    QByteArray link = scenario;
+    SetInt16(link, AreaField(4, offsetof(AreaRecord, Links)), 86);
+    ASSERT_EQ(ReadInto(Write("link.SCN", link)), ScenOutOfRange);
+    EXPECT_EQ(ScenRangeFault(), "area 4: Links = 86 is outside 1..85");  // what a scenario maker is told
+    ASSERT_EQ(ReadInto(Write("good.SCN", scenario)), ScenReadOk);
+    EXPECT_EQ(ScenRangeFault(), "");
+
     QByteArray computer = scenario;
     computer[EmpireField(1, offsetof(EmpireRecord, IsComputer))] = 1;  // any non-zero value is the computer
     EXPECT_EQ(ReadInto(Write("computer.SCN", computer)), ScenReadOk);
