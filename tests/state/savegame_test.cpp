@@ -520,4 +520,32 @@ TEST_F(ScenFileTest, TheRealDialogAddsTheExtensionAndRemembersTheFolder) {
     EXPECT_EQ(openData.FileName.toStdString(), scen);
 }
 
+// The scenarios that come with the game: each reads cleanly and an editor
+// that opens and saves it changes no byte.
+TEST(CommittedScenarios, ReadAndWrittenAgainAreIdentical) {
+    const QDir data(QStringLiteral(TALVERON_SOURCE_DIR "/data"));
+    const QStringList names = data.entryList({"*.SCN"}, QDir::Files);
+    if (names.isEmpty()) GTEST_SKIP() << "no committed scenarios";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    ResumedGame = 0;
+    ScenEdFlag = 1;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        AllocGlobalData();
+        NumAreas = MaxAreas;
+        ASSERT_EQ(ReadScenFile(data.filePath(name).toStdString()), ScenReadOk);
+        SavedFN = out.filePath(name).toStdString();
+        ASSERT_EQ(SaveGame(), SaveOk);
+        QFile written(out.filePath(name));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll() == original);
+    }
+    ScenEdFlag = 0;
+    ResetSavedFN();
+}
+
 }  // namespace
