@@ -7,18 +7,15 @@
 #include <cstdint>
 
 #include "state/areadef.h"
+#include "ui/platform/drawing.h"
 
-// Colours are 32-bit values 0x00BBGGRR. Records and files may carry a
-// non-zero top byte; it is kept as stored and ignored when drawing.
-constexpr uint32_t RGB(int red, int green, int blue) {
-    return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-           (static_cast<uint32_t>(blue & 0xFF) << 16);
-}
+// Colours are 32-bit values 0x00BBGGRR (see RgbColor in the drawing layer).
+// Records and files may carry a non-zero top byte; it is kept as stored and
+// ignored when drawing.
+constexpr uint32_t RGB(int red, int green, int blue) { return RgbColor(red, green, blue); }
 constexpr int GetRValue(uint32_t colour) { return static_cast<int>(colour & 0xFF); }
 constexpr int GetGValue(uint32_t colour) { return static_cast<int>((colour >> 8) & 0xFF); }
 constexpr int GetBValue(uint32_t colour) { return static_cast<int>((colour >> 16) & 0xFF); }
-// The colour to draw with: red, green and blue of the low 24 bits.
-inline QColor ToQColor(uint32_t colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 // The named colours. MakePalette without a palette replaces some of them.
 extern uint32_t BLACK, WHITE, RED, ORANGE, GOLD, LTBLUE, OFFWHITE, LTGREEN, YELLOW, LTORANGE, DARKBLUE, GREEN,

@@ -163,8 +163,8 @@ TEST_F(ColorsTest, TableLookupsGuardTheirRanges) {
 }
 
 TEST(ToQColor, DrawsWithTheLow24BitsOnly) {
-    EXPECT_EQ(ToQColor(0x02102030), QColor(0x30, 0x20, 0x10));
-    EXPECT_EQ(ToQColor(RGB(240, 80, 48)), QColor(240, 80, 48));
+    EXPECT_EQ(ColorRefToQColor(0x02102030), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(ColorRefToQColor(RGB(240, 80, 48)), QColor(240, 80, 48));
 }
 
 TEST(LoadDIB, LoadsPicturesInScreenFormatAndRefusesMissingOrOddNames) {
