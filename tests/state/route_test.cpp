@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "state/areadef.h"
@@ -522,6 +528,144 @@ TEST_F(RouteTest, TableIsNotRecomputedWhenSeaFaringChanges) {
     Areas[1].SeaFaring = 1;
     EXPECT_EQ(At(1, 0), (V{}));
     EXPECT_EQ(At(1, 1), (V{2}));
+}
+
+// ---- The range table against a direct reading of its rule ----
+
+// The range at which the Part's rule lists area i in a's entry: 0 for a link, else
+// the best sea range over a's zones above 0 and i's two zones (i's first zone set),
+// one less for a seafaring a; -1 when i is not listed (a itself, or beyond range 2).
+// Position of i in a's link list (before its first 0), or -1.
+int LinkIndex(int a, int i) {
+    for (int k = 0; k < MaxLinks && Areas[a].Links[k] != 0; ++k)
+        if (Areas[a].Links[k] == i) return k;
+    return -1;
+}
+
+int RuleRange(int a, int i) {
+    if (i == a) return -1;
+    if (LinkIndex(a, i) >= 0) return 0;
+    const AreaRecord& from = Areas[a];
+    const AreaRecord& to = Areas[i];
+    if (to.SeaZone[0] == 0) return -1;
+    const int s = from.SeaFaring ? 1 : 0;
+    int best = 99;
+    for (int k = 0; k < 2; ++k) {
+        const int z = from.SeaZone[k];
+        if (z <= 0) continue;
+        best = std::min({best, SeaRange(z, to.SeaZone[0]) - s, SeaRange(z, to.SeaZone[1]) - s});
+    }
+    return best <= MaxRange ? best : -1;
+}
+
+// Checks every entry of the table against RuleRange: each listed area in the part
+// of its range, each area in range listed exactly once, links first in link order.
+// Returns the largest number of areas an entry lists.
+int CheckRangeTable(const char* what) {
+    int largest = 0;
+    for (int a = 1; a <= MaxAreas; ++a) {
+        const AreaRangeEntry* e = AreaRangeOf(a);
+        if (!e) {
+            ADD_FAILURE() << what << ": no entry for area " << a;
+            return largest;
+        }
+        EXPECT_LE(e->Count[0], e->Count[1]) << what << " area " << a;
+        EXPECT_LE(e->Count[1], e->Count[2]) << what << " area " << a;
+        EXPECT_LE(e->Count[2], RangeListSlots) << what << " area " << a;
+        largest = std::max<int>(largest, e->Count[2]);
+        std::vector<int> seen(MaxAreas + 1, 0);
+        int lastLink = -1;
+        bool pastLinks = false;
+        for (int n = 1; n <= e->Count[2]; ++n) {
+            const int i = e->Listed(n);
+            if (i < 1 || i > MaxAreas) {
+                ADD_FAILURE() << what << " area " << a << " lists " << i << " at position " << n;
+                return largest;
+            }
+            const int j = n <= e->Count[0] ? 0 : n <= e->Count[1] ? 1 : 2;
+            EXPECT_EQ(RuleRange(a, i), j) << what << " area " << a << " lists " << i;
+            ++seen[i];
+            // Links come first, in the order of the record.
+            const int link = LinkIndex(a, i);
+            if (link < 0) {
+                pastLinks = true;
+            } else {
+                EXPECT_FALSE(pastLinks) << what << " area " << a << " lists link " << i << " after a sea area";
+                EXPECT_GT(link, lastLink) << what << " area " << a << " link " << i << " out of order";
+                lastLink = link;
+            }
+        }
+        for (int i = 1; i <= MaxAreas; ++i)
+            EXPECT_EQ(seen[i], RuleRange(a, i) >= 0 ? 1 : 0) << what << " area " << a << " and " << i;
+    }
+    return largest;
+}
+
+TEST_F(RouteTest, RangeTableMatchesItsRuleOnRandomMaps) {
+    // Seeded maps of distinct links (some one-way) and random zones, a third of
+    // the coastal areas seafaring; the table must agree with the rule pair by pair.
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    int largest = 0;
+    for (int round = 0; round < 20; ++round) {
+        AllocGlobalData();
+        NumAreas = MaxAreas;
+        for (int a = 1; a <= MaxAreas; ++a) {
+            const int links = next(5);
+            for (int k = 0; k < links; ++k) {
+                const int b = 1 + next(MaxAreas);
+                bool known = b == a;
+                for (int m = 0; m < MaxLinks && Areas[a].Links[m] != 0; ++m) known = known || Areas[a].Links[m] == b;
+                if (!known) OneWayLink(a, b);
+            }
+            if (next(3) > 0) {
+                // Now and then only the second zone is set, as a careless record might have it.
+                const int z0 = next(8) ? 1 + next(NumSeaZones) : 0;
+                const int z1 = next(2) ? 1 + next(NumSeaZones) : 0;
+                Sea(a, z0, z1, z0 != 0 && next(3) == 0);
+            }
+        }
+        CalcRCTable();
+        largest = std::max(largest, CheckRangeTable("random map"));
+    }
+    EXPECT_GT(largest, 40);  // the maps reach past the Part's 40 places
+}
+
+TEST_F(RouteTest, RangeTableMatchesItsRuleOnTheCommittedScenarios) {
+    // Each data/*.SCN: its area block (86 records of 117 bytes after the 4-byte
+    // header, Part 1.2) is copied into the records by byte layout, the table is
+    // built and checked pair by pair against the rule.
+    namespace fs = std::filesystem;
+    const fs::path dataDir = fs::path(TALVERON_SOURCE_DIR) / "data";
+    std::vector<fs::path> scenarios;
+    if (fs::is_directory(dataDir))
+        for (const auto& f : fs::directory_iterator(dataDir)) {
+            std::string ext = f.path().extension().string();
+            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+            if (f.is_regular_file() && ext == ".SCN") scenarios.push_back(f.path());
+        }
+    if (scenarios.empty()) GTEST_SKIP() << "no scenario in " << dataDir;
+    std::sort(scenarios.begin(), scenarios.end());
+
+    constexpr std::size_t areaBlock = (MaxAreas + 1) * sizeof(AreaRecord);
+    for (const auto& path : scenarios) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = path.filename().string();
+        ASSERT_GE(bytes.size(), 4 + areaBlock) << name;
+        ASSERT_EQ(bytes[0], 'T') << name;
+        ASSERT_EQ(bytes[1], 'L') << name;
+        AllocGlobalData();
+        std::memcpy(static_cast<void*>(Areas), bytes.data() + 4, areaBlock);
+        NumAreas = MaxAreas;
+        CalcRCTable();
+        const int largest = CheckRangeTable(name.c_str());
+        EXPECT_GT(largest, 0) << name;
+        RecordProperty("largest_entry_" + path.stem().string(), largest);
+    }
 }
 
 }  // namespace
