@@ -9,16 +9,16 @@
 constexpr int NumSeaZones = 13;  // sea zones are 1..13; 0 = none
 constexpr int16_t NoRoute = 10;  // SeaRange, GetRouteCost and CourtCost for "out of range"
 constexpr int MaxRange = 2;      // the range table lists ranges 0, 1 and 2
-// Every other area fits in an entry's list, so nothing is ever dropped. The Part's
-// entry has room for 40 only, and a seafaring area in a busy zone can reach more;
-// the table is the program's own and never saved, so its size is free.
+// Every other area fits in an entry's list, so nothing is ever dropped: a
+// seafaring area in a busy zone can reach more than 40 areas, and the table is
+// the program's own and never saved, so its size is free.
 constexpr int RangeListSlots = MaxAreas - 1;
 
-// One entry of the area-range table: the Part's 44-value entry with a longer list.
-// Value positions as in the Part: 0..2 the counts, 3 nothing, list position n
+// One entry of the area-range table, with room for every other area.
+// Value positions: 0..2 the counts, 3 nothing, list position n
 // (1-based) at position 3 + n.
 struct AreaRangeEntry {
-    int16_t Count[MaxRange + 1];   ///< Count[j]: areas listed within range 0..j (the Part's Count0, Count1, Count2)
+    int16_t Count[MaxRange + 1];   ///< Count[j]: areas listed within range 0..j (Count0, Count1, Count2)
     int16_t Unused;                ///< position 3 holds nothing
     int16_t List[RangeListSlots];  ///< listed areas: land neighbours, then sea-reachable areas by increasing range
 

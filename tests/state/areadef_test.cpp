@@ -73,9 +73,9 @@ TEST(RecordText, FieldsWithoutTerminatorAreBounded) {
 TEST(GlobalData, AllocationIsZeroFilled) {
     AllocGlobalData();
     ASSERT_NE(Areas, nullptr);
-    EXPECT_EQ(Areas[MaxAreas].Owner, 0);
-    EXPECT_EQ(Empires[MaxEmpires].Gold, 0);
-    EXPECT_EQ(MinorPower[MaxMinors].Type, 0);
+    EXPECT_EQ(int{Areas[MaxAreas].Owner}, 0);  // copied: the packed field cannot bind to a reference
+    EXPECT_EQ(int{Empires[MaxEmpires].Gold}, 0);
+    EXPECT_EQ(int{MinorPower[MaxMinors].Type}, 0);
     NumAreas = MaxAreas;
     FreeAreas();
     EXPECT_EQ(Areas, nullptr);

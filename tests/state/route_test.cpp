@@ -19,7 +19,7 @@ namespace {
 
 // ---- Sea ranges ----
 
-// The Part's table row by row, written as it stands there: zone, its distance-2
+// The distance table row by row, written as the rules give it: zone, its distance-2
 // zones, its distance-3 zones. The implementation keeps a full matrix, so the
 // two encodings check each other.
 struct ZoneRow {
@@ -450,7 +450,7 @@ TEST_F(RouteTest, LandLockedAreaListsOnlyItsLinks) {
 }
 
 TEST_F(RouteTest, AreaWithOnlyItsSecondZoneSetLooksThroughItButIsNotSeenBySea) {
-    // The Part takes every zone of A above 0, but lists only areas whose first zone is set.
+    // The rule takes every zone of A above 0, but lists only areas whose first zone is set.
     Sea(1, 0, 3);
     Sea(2, 3);
     CalcRCTable();
@@ -460,7 +460,7 @@ TEST_F(RouteTest, AreaWithOnlyItsSecondZoneSetLooksThroughItButIsNotSeenBySea) {
 
 TEST_F(RouteTest, EntryKeepsEveryReachableAreaBeyondForty) {
     // Every area on zone 5; area 1 seafaring with ten links. All 84 others are listed
-    // once each, links first; the Part's entry would have held 40.
+    // once each, links first; an entry of 40 places would have dropped some.
     for (int a = 1; a <= MaxAreas; ++a) Sea(a, 5);
     Sea(1, 5, 0, true);
     for (int b = 75; b <= 84; ++b) Link(1, b);
@@ -532,7 +532,7 @@ TEST_F(RouteTest, TableIsNotRecomputedWhenSeaFaringChanges) {
 
 // ---- The range table against a direct reading of its rule ----
 
-// The range at which the Part's rule lists area i in a's entry: 0 for a link, else
+// The range at which the rule lists area i in a's entry: 0 for a link, else
 // the best sea range over a's zones above 0 and i's two zones (i's first zone set),
 // one less for a seafaring a; -1 when i is not listed (a itself, or beyond range 2).
 // Position of i in a's link list (before its first 0), or -1.
@@ -631,12 +631,12 @@ TEST_F(RouteTest, RangeTableMatchesItsRuleOnRandomMaps) {
         CalcRCTable();
         largest = std::max(largest, CheckRangeTable("random map"));
     }
-    EXPECT_GT(largest, 40);  // the maps reach past the Part's 40 places
+    EXPECT_GT(largest, 40);  // the maps reach past 40 places
 }
 
 TEST_F(RouteTest, RangeTableMatchesItsRuleOnTheCommittedScenarios) {
     // Each data/*.SCN: its area block (86 records of 117 bytes after the 4-byte
-    // header, Part 1.2) is copied into the records by byte layout, the table is
+    // header) is copied into the records by byte layout, the table is
     // built and checked pair by pair against the rule.
     namespace fs = std::filesystem;
     const fs::path dataDir = fs::path(TALVERON_SOURCE_DIR) / "data";
