@@ -5,14 +5,14 @@
 #include <QString>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
 const int16_t AreaFileOrder[MaxAreas + 1] = {
-    0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 35, 37, 38, 39, 40, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65,
-    66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
+    0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 36, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+    58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
 
 namespace {
 
@@ -131,17 +131,18 @@ const QImage& AreaMask(int area) {
 }
 
 const char* AreaMaskResultText(int code) {
-    switch (code) {
-        case MaskReadOk: return "all areas read";
-        case MaskNoAreas: return "no scenario is loaded";
-        case MaskCannotOpen: return "the file cannot be opened";
-        case MaskShortHeader: return "fewer than 4 header bytes";
-        case MaskBadVersion: return "the version is neither 1 nor 2";
-        case MaskWrongCount: return "the record count differs from the number of areas";
-        case MaskShortRecord: return "an area record header is short";
-        case MaskNoMemory: return "no memory for an area's mask bits";
-        case MaskShortBits: return "an area's mask bits are short";
-        case MaskBitmapFailed: return "creating the bitmap of an area failed";
-        default: return "unknown result";
-    }
+    static const char* const texts[] = {
+        "all areas read",                                     // 0
+        "no scenario is loaded",                              // 1
+        "the file cannot be opened",                          // 2
+        "fewer than 4 header bytes",                          // 3
+        "the version is neither 1 nor 2",                     // 4
+        "the record count differs from the number of areas",  // 5
+        "an area record header is short",                     // 6
+        "no memory for an area's mask bits",                  // 7
+        "an area's mask bits are short",                      // 8
+        "creating the bitmap of an area failed",              // 9
+    };
+    const int index = code;
+    return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";
 }

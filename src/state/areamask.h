@@ -1,4 +1,4 @@
-/** @file areamask.h The area mask file: the shapes of the areas on the map, their rectangles, status boxes and the hit test. */
+/** @file areamask.h The area mask file: area shapes, rectangles and status boxes, and the map hit test. */
 #pragma once
 
 #include <QImage>
@@ -15,14 +15,14 @@ constexpr int AreaMaskRecordHeaderBytes = 43;  // followed by the record's mask 
 // Results of ReadAreaMasks.
 enum AreaMaskResult : int16_t {
     MaskReadOk = 0,
-    MaskNoAreas = 1,          // no scenario loaded; the file is not opened
+    MaskNoAreas = 1,  // no scenario loaded; the file is not opened
     MaskCannotOpen = 2,
     MaskShortHeader = 3,
     MaskBadVersion = 4,
-    MaskWrongCount = 5,       // the record count differs from NumAreas
-    MaskShortRecord = 6,      // an area record header is short
+    MaskWrongCount = 5,   // the record count differs from NumAreas
+    MaskShortRecord = 6,  // an area record header is short
     MaskNoMemory = 7,
-    MaskShortBits = 8,        // fewer mask bytes than the file says, or than width and height need
+    MaskShortBits = 8,  // fewer mask bytes than the file says, or than width and height need
     MaskBitmapFailed = 9,
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "state/areadef.h"
 #include "ui/platform/filedialogs.h"
@@ -20,7 +21,8 @@ static_assert(ScenMinorBlockBytes == (MaxMinors + 1) * int(sizeof(MinorPowerReco
 static_assert(ScenOptionBytes == NumGameOptions);
 static_assert(ScenFileBytes == ScenHeaderBytes + ScenAreaBlockBytes + ScenEmpireBlockBytes + ScenMinorBlockBytes +
                                    ScenOptionBytes + ScenTrailerBytes);
-static_assert(ScenFileV1Bytes == ScenFileBytes - (MaxEmpires + 1) * (ScenEmpireBlockBytes / 9 - ScenEmpireV1RecordBytes));
+static_assert(ScenFileV1Bytes ==
+              ScenFileBytes - (MaxEmpires + 1) * (ScenEmpireBlockBytes / 9 - ScenEmpireV1RecordBytes));
 
 std::string SavedFN;
 
@@ -72,11 +74,12 @@ bool AreaInRange(int index) {
     for (int i = 0; i < MaxLinks && a.Links[i] != 0; ++i)
         if (!InRange(a.Links[i], 1, MaxAreas, where, "Links")) return false;
     return InRange(a.SeaZone[0], 0, 13, where, "SeaZone") && InRange(a.SeaZone[1], 0, 13, where, "SeaZone") &&
-           InRange(a.Religion, 0, NumReligions - 1, where, "Religion") && InRange(a.Language, 0, 99, where, "Language") &&
-           InRange(a.Owner, 0, MaxEmpires, where, "Owner") && InRange(a.MinorOwner, 0, MaxMinors, where, "MinorOwner") &&
-           InRange(a.PopVal, -3, 3, where, "PopVal") && InRange(a.NormSS, -3, 3, where, "NormSS") &&
-           InRange(a.CurSS, -3, 3, where, "CurSS") && InRange(a.Forts, 0, 3, where, "Forts") &&
-           InRange(a.Armies, 0, 3, where, "Armies") && InRange(a.MPType, 0, 4, where, "MPType");
+           InRange(a.Religion, 0, NumReligions - 1, where, "Religion") &&
+           InRange(a.Language, 0, 99, where, "Language") && InRange(a.Owner, 0, MaxEmpires, where, "Owner") &&
+           InRange(a.MinorOwner, 0, MaxMinors, where, "MinorOwner") && InRange(a.PopVal, -3, 3, where, "PopVal") &&
+           InRange(a.NormSS, -3, 3, where, "NormSS") && InRange(a.CurSS, -3, 3, where, "CurSS") &&
+           InRange(a.Forts, 0, 3, where, "Forts") && InRange(a.Armies, 0, 3, where, "Armies") &&
+           InRange(a.MPType, 0, 4, where, "MPType");
 }
 
 bool EmpireInRange(int index) {
@@ -86,7 +89,8 @@ bool EmpireInRange(int index) {
         if (!InRange(e.Statures[s], 0, 9, where, "Statures")) return false;
     for (int c = 0; c < 3; ++c)
         if (!InRange(e.HoldingCards[c], 0, 12, where, "HoldingCards")) return false;
-    return InRange(e.CourtArea, 0, MaxAreas, where, "CourtArea") && InRange(e.OrigCourt, 0, MaxAreas, where, "OrigCourt") &&
+    return InRange(e.CourtArea, 0, MaxAreas, where, "CourtArea") &&
+           InRange(e.OrigCourt, 0, MaxAreas, where, "OrigCourt") &&
            InRange(e.Religion, 0, NumReligions - 1, where, "Religion") && InRange(e.Language, 0, 99, where, "Language");
 }
 
@@ -103,7 +107,8 @@ bool MinorInRange(int index) {
 // Every value the rules use as an index or a count must fit the arrays. A
 // round of 100 or more has no VPHistory slot and no round to continue with.
 bool ValuesInRange() {
-    if (!InRange(NumPlayers, 0, MaxEmpires, "game", "NumPlayers") || !InRange(NumMinors, 0, MaxMinors, "game", "NumMinors") ||
+    if (!InRange(NumPlayers, 0, MaxEmpires, "game", "NumPlayers") ||
+        !InRange(NumMinors, 0, MaxMinors, "game", "NumMinors") ||
         !InRange(Round, 0, VPHistorySlots - 1, "game", "Round"))
         return false;
     for (int a = 1; a <= MaxAreas; ++a)
@@ -172,9 +177,9 @@ int16_t WriteBlocks(QSaveFile& file) {
     uint8_t trailer[ScenTrailerBytes];
     for (int i = 0; i < 7; ++i) WriteInt16(trailer + 2 * i, *TrailerValues[i]);
     const WriteBlock blocks[] = {
-        {header, ScenHeaderBytes, SaveHeaderFailed},         {Areas, ScenAreaBlockBytes, SaveAreasFailed},
+        {header, ScenHeaderBytes, SaveHeaderFailed},        {Areas, ScenAreaBlockBytes, SaveAreasFailed},
         {Empires, ScenEmpireBlockBytes, SaveEmpiresFailed}, {MinorPower, ScenMinorBlockBytes, SaveMinorsFailed},
-        {GameOptions, ScenOptionBytes, SaveOptionsFailed},   {trailer, ScenTrailerBytes, SaveTrailerFailed},
+        {GameOptions, ScenOptionBytes, SaveOptionsFailed},  {trailer, ScenTrailerBytes, SaveTrailerFailed},
     };
     for (const WriteBlock& block : blocks)
         if (file.write(static_cast<const char*>(block.data), block.size) != block.size) return block.failure;
@@ -265,34 +270,36 @@ const std::string& ScenRangeFault() { return rangeFault; }
 void SetWindowTitleHook(WindowTitleHook hook) { windowTitleHook = std::move(hook); }
 
 const char* ScenReadResultText(int code) {
-    switch (code) {
-        case ScenReadOk: return "read completely";
-        case ScenCannotOpen: return "the file cannot be opened";
-        case ScenShortHeader: return "fewer than 4 header bytes";
-        case ScenBadMagic: return "the magic letters are not 'T', 'L'";
-        case ScenBadVersion: return "the version is neither 1 nor 2";
-        case ScenWrongKind: return "wrong kind: a saved game offered as a scenario, or a scenario as a saved game";
-        case ScenShortAreas: return "the area block is short";
-        case ScenShortEmpires: return "the empire block is short";
-        case ScenShortMinors: return "the minor-power block is short";
-        case ScenShortOptions: return "the option bytes are short";
-        case ScenShortTrailer: return "the trailer is short";
-        case ScenOutOfRange: return "the file holds values out of range";
-        default: return "unknown result";
-    }
+    static const char* const texts[] = {
+        "read completely",                                                                // 0
+        "the file cannot be opened",                                                      // 1
+        "fewer than 4 header bytes",                                                      // 2
+        "the magic letters are not 'T', 'L'",                                             // 3
+        "the version is neither 1 nor 2",                                                 // 4
+        "wrong kind: a saved game offered as a scenario, or a scenario as a saved game",  // 5
+        "the area block is short",                                                        // 6
+        "the empire block is short",                                                      // 7
+        "the minor-power block is short",                                                 // 8
+        "the option bytes are short",                                                     // 9
+        "the trailer is short",                                                           // 10
+        "the file holds values out of range",                                             // 11
+    };
+    const int index = code;
+    return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";
 }
 
 const char* SaveResultText(int code) {
-    switch (code) {
-        case SaveCancelled: return "no file name was given";
-        case SaveOk: return "saved";
-        case SaveCannotCreate: return "the file cannot be created";
-        case SaveHeaderFailed: return "writing the header failed";
-        case SaveAreasFailed: return "writing the areas failed";
-        case SaveEmpiresFailed: return "writing the empires failed";
-        case SaveMinorsFailed: return "writing the minor powers failed";
-        case SaveOptionsFailed: return "writing the option bytes failed";
-        case SaveTrailerFailed: return "writing the trailer failed";
-        default: return "unknown result";
-    }
+    static const char* const texts[] = {
+        "no file name was given",           // -1
+        "saved",                            // 0
+        "the file cannot be created",       // 1
+        "writing the header failed",        // 2
+        "writing the areas failed",         // 3
+        "writing the empires failed",       // 4
+        "writing the minor powers failed",  // 5
+        "writing the option bytes failed",  // 6
+        "writing the trailer failed",       // 7
+    };
+    const int index = code + 1;
+    return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";
 }

@@ -1,4 +1,4 @@
-/** @file savegame.h The scenario and saved-game file: its reader, its writer, the file-name dialogs and the save-file name. */
+/** @file savegame.h The scenario and saved-game file: reader, writer, file-name dialogs, save-file name. */
 #pragma once
 
 #include <cstdint>
@@ -27,20 +27,20 @@ enum ScenReadResult : int16_t {
     ScenShortHeader = 2,
     ScenBadMagic = 3,
     ScenBadVersion = 4,
-    ScenWrongKind = 5,      // a saved game offered as a scenario, or the reverse
+    ScenWrongKind = 5,  // a saved game offered as a scenario, or the reverse
     ScenShortAreas = 6,
     ScenShortEmpires = 7,
     ScenShortMinors = 8,
     ScenShortOptions = 9,
     ScenShortTrailer = 10,
-    ScenOutOfRange = 11,    // read completely, but a value would index outside the game's arrays
+    ScenOutOfRange = 11,  // read completely, but a value would index outside the game's arrays
 };
 
 // Results of SaveGame.
 enum SaveResult : int16_t {
-    SaveCancelled = -1,     // no file name and the user cancelled the dialog
+    SaveCancelled = -1,  // no file name and the user cancelled the dialog
     SaveOk = 0,
-    SaveCannotCreate = 1,   // SavedFN is emptied, so the next save asks again
+    SaveCannotCreate = 1,  // SavedFN is emptied, so the next save asks again
     SaveHeaderFailed = 2,
     SaveAreasFailed = 3,
     SaveEmpiresFailed = 4,

@@ -1,4 +1,4 @@
-/** @file readers_fuzz.cc Mutated scenario, saved-game and mask files run through both file readers, for the sanitizers to judge. */
+/** @file readers_fuzz.cc Mutated game files run through both file readers, for the sanitizers to judge. */
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -30,9 +30,12 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
-        if (name == "--iterations") options.iterations = std::atoi(argv[i + 1]);
-        else if (name == "--seed") options.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (name == "--data") options.dataDir = QString::fromLocal8Bit(argv[i + 1]);
+        if (name == "--iterations")
+            options.iterations = std::atoi(argv[i + 1]);
+        else if (name == "--seed")
+            options.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (name == "--data")
+            options.dataDir = QString::fromLocal8Bit(argv[i + 1]);
     }
     return options;
 }
@@ -153,16 +156,30 @@ public:
 
 private:
     int Interesting() {
-        static const int values[] = {0, 1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 84, 85, 86, 99, 100,
-                                     127, 128, 255, 256, 32767, -32768, 16, 17, 31, 32, 33, -2};
+        static const int values[] = {0,  1,  -1,  2,   3,   4,   5,   6,     7,      8,  9,  12, 13, 14, 84, 85,
+                                     86, 99, 100, 127, 128, 255, 256, 32767, -32768, 16, 17, 31, 32, 33, -2};
         return values[Below(int(sizeof values / sizeof values[0]))];
     }
 
     // Cuts near a block boundary, where the codes change.
     int CutPoint(const Bytes& bytes) {
-        static const int boundaries[] = {0, 2, 3, 4, ScenHeaderBytes + ScenAreaBlockBytes, 10066 + 1098, 12964, 11164,
-                                         13048, 11248, 13053, 11253, 13067, 11267, 47};
-        const int base = Below(3) == 0 ? Below(int(bytes.size()) + 1) : boundaries[Below(int(sizeof boundaries / sizeof boundaries[0]))];
+        static const int boundaries[] = {0,
+                                         2,
+                                         3,
+                                         4,
+                                         ScenHeaderBytes + ScenAreaBlockBytes,
+                                         10066 + 1098,
+                                         12964,
+                                         11164,
+                                         13048,
+                                         11248,
+                                         13053,
+                                         11253,
+                                         13067,
+                                         11267,
+                                         47};
+        const int base = Below(3) == 0 ? Below(int(bytes.size()) + 1)
+                                       : boundaries[Below(int(sizeof boundaries / sizeof boundaries[0]))];
         return std::clamp(base + Below(5) - 2, 0, int(bytes.size()));
     }
 
@@ -291,7 +308,8 @@ int main(int argc, char** argv) {
     }
     FreeAreas();
 
-    std::printf("readers_fuzz: %d files, seed %u, %zu seeds\n  scenario results:", options.iterations, options.seed, seeds.size());
+    std::printf("readers_fuzz: %d files, seed %u, %zu seeds\n  scenario results:", options.iterations, options.seed,
+                seeds.size());
     for (auto [code, count] : scenResults) std::printf(" %d:%d", code, count);
     std::printf("\n  mask results:");
     for (auto [code, count] : maskResults) std::printf(" %d:%d", code, count);

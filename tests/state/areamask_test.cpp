@@ -1,4 +1,6 @@
 /** @file areamask_test.cpp The area mask file: result codes, record order, mask rows and the hit test. */
+#include "state/areamask.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "state/areadef.h"
-#include "state/areamask.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct Shape {
     int left = 0, top = 0;
     int boxX = 0, boxY = 0;
     std::vector<std::string> rows{"###", "###", "###"};
-    int extraRight = 0;   // a rectangle wider than the mask
+    int extraRight = 0;    // a rectangle wider than the mask
     int missingBytes = 0;  // a byte count below what the rows need
 };
 
@@ -34,7 +35,8 @@ QByteArray Record(const Shape& shape) {
     QByteArray bits(rowBytes * height, '\0');
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (shape.rows[y][x] == '#') bits[y * rowBytes + x / 8] = char(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
+            if (shape.rows[y][x] == '#')
+                bits[y * rowBytes + x / 8] = char(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
     bits.chop(shape.missingBytes);
     QByteArray header(AreaMaskRecordHeaderBytes, char(0xAA));  // the bytes the reader skips hold anything
     PutInt16(header, 22, shape.left);
@@ -106,7 +108,11 @@ TEST_F(AreaMaskTest, ResultCodes) {
     const QByteArray good = MaskFile(shapes);
     const int recordBytes = int(Record(shapes[1]).size());
     const auto withShape = [&](int area, std::function<void(Shape&)> change) {
-        return [=] { Shapes s = shapes; change(s[area]); return MaskFile(s); };
+        return [=] {
+            Shapes s = shapes;
+            change(s[area]);
+            return MaskFile(s);
+        };
     };
     const Case cases[] = {
         {"version 1", [&] { return good; }, MaskReadOk, 85},
@@ -118,8 +124,14 @@ TEST_F(AreaMaskTest, ResultCodes) {
         {"86 records", [&] { return MaskFile(shapes, 1, 86); }, MaskWrongCount, 0},
         {"tenth record header cut", [&] { return good.left(4 + 9 * recordBytes + 20); }, MaskShortRecord, 9},
         {"tenth record's bits cut", [&] { return good.left(4 + 10 * recordBytes - 1); }, MaskShortBits, 10},
-        {"byte count below what the rows need", withShape(AreaFileOrder[10], [](Shape& s) { s.missingBytes = 2; }), MaskShortBits, 10},
-        {"mask of width 0", withShape(AreaFileOrder[10], [](Shape& s) { s.rows = {"", ""}; }), MaskBitmapFailed, 10},
+        {"byte count below what the rows need", withShape(AreaFileOrder[10], [](Shape& s) { s.missingBytes = 2; }),
+         MaskShortBits, 10},
+        {"mask of width 0",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.rows = {"", ""};
+                   }),
+         MaskBitmapFailed, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,22 +208,17 @@ TEST_F(FindAreaTest, FirstAreaInIndexOrderWhoseRectangleAndMaskHoldThePoint) {
         int16_t expected;
     };
     const Case cases[] = {
-        {10, 10, 1},   // top-left corner
-        {49, 10, 1},   // right edge is inside
-        {49, 12, 1},   // bottom-right corner, the only white pixel of its row
-        {10, 12, 2},   // black in area 1: the covering area 2 is hit
-        {12, 11, 2},   // the hole in area 1's second row
-        {13, 11, 1},
-        {50, 12, 2},   // just right of area 1
-        {10, 13, 2},   // just below area 1
-        {99, 99, 2},   // area 2's bottom-right corner
-        {100, 99, 0},
-        {201, 201, 0}, // a hole nobody covers
-        {202, 202, 3},
-        {301, 301, 4},
-        {305, 300, 0}, // inside area 4's rectangle but past its mask
-        {-1, -1, 0},
-        {481, 1, 5},   // the default squares of the other areas
+        {10, 10, 1},                                   // top-left corner
+        {49, 10, 1},                                   // right edge is inside
+        {49, 12, 1},                                   // bottom-right corner, the only white pixel of its row
+        {10, 12, 2},                                   // black in area 1: the covering area 2 is hit
+        {12, 11, 2},                                   // the hole in area 1's second row
+        {13, 11, 1},    {50, 12, 2},                   // just right of area 1
+        {10, 13, 2},                                   // just below area 1
+        {99, 99, 2},                                   // area 2's bottom-right corner
+        {100, 99, 0},   {201, 201, 0},                 // a hole nobody covers
+        {202, 202, 3},  {301, 301, 4}, {305, 300, 0},  // inside area 4's rectangle but past its mask
+        {-1, -1, 0},    {481, 1, 5},                   // the default squares of the other areas
         {482, 162, 85},
     };
     for (const Case& c : cases) EXPECT_EQ(FindArea(QPoint(c.x, c.y)), c.expected) << c.x << "," << c.y;

@@ -1,5 +1,9 @@
-/** @file savegame_test.cpp Reading and writing scenario and saved-game files: result codes, range checks, versions, round trips and atomic saves. */
+/** @file savegame_test.cpp Scenario and saved-game files: result codes, ranges, versions, round trips, atomic saves. */
+#include "state/savegame.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -11,11 +15,9 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "state/areadef.h"
-#include "state/savegame.h"
+#include "state/areamask.h"
 #include "ui/platform/filedialogs.h"
 
 namespace {
@@ -29,7 +31,9 @@ constexpr int TrailerAt = OptionsAt + ScenOptionBytes;
 int AreaField(int area, std::size_t offset) { return AreasAt + area * int(sizeof(AreaRecord)) + int(offset); }
 int EmpireField(int empire, std::size_t offset) { return EmpiresAt + empire * int(sizeof(EmpireRecord)) + int(offset); }
 int MinorField(int minor, std::size_t offset) { return MinorsAt + minor * int(sizeof(MinorPowerRecord)) + int(offset); }
-int TrailerField(int index) { return TrailerAt + 2 * index; }  // NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame
+int TrailerField(int index) {
+    return TrailerAt + 2 * index;
+}  // NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame
 
 void SetInt16(QByteArray& bytes, int offset, int value) {
     bytes[offset] = char(value & 0xFF);
@@ -97,7 +101,8 @@ QByteArray ImageOfState(uint8_t version, uint8_t kind) {
     bytes.append(char(kind));
     bytes.append(reinterpret_cast<const char*>(Areas), ScenAreaBlockBytes);
     for (int e = 0; e <= MaxEmpires; ++e)
-        bytes.append(reinterpret_cast<const char*>(&Empires[e]), version == 1 ? ScenEmpireV1RecordBytes : int(sizeof(EmpireRecord)));
+        bytes.append(reinterpret_cast<const char*>(&Empires[e]),
+                     version == 1 ? ScenEmpireV1RecordBytes : int(sizeof(EmpireRecord)));
     bytes.append(reinterpret_cast<const char*>(MinorPower), ScenMinorBlockBytes);
     bytes.append(reinterpret_cast<const char*>(GameOptions), ScenOptionBytes);
     for (int16_t value : {NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame}) {
@@ -171,7 +176,10 @@ TEST_F(ScenFileTest, ResultCodesComeInTheOrderOfTheChecks) {
     };
     const auto cut = [](int size) { return [size](QByteArray b) { return b.left(size); }; };
     const auto setByte = [](int offset, char value) {
-        return [offset, value](QByteArray b) { b[offset] = value; return b; };
+        return [offset, value](QByteArray b) {
+            b[offset] = value;
+            return b;
+        };
     };
     const Case cases[] = {
         {"complete scenario", {}, 0, ScenReadOk},
@@ -181,7 +189,13 @@ TEST_F(ScenFileTest, ResultCodesComeInTheOrderOfTheChecks) {
         {"three header bytes", cut(3), 0, ScenShortHeader},
         {"wrong first magic letter", setByte(0, 't'), 0, ScenBadMagic},
         {"wrong second magic letter", setByte(1, 'X'), 0, ScenBadMagic},
-        {"magic checked before the version", [](QByteArray b) { b[1] = 'X'; b[2] = 9; return b; }, 0, ScenBadMagic},
+        {"magic checked before the version",
+         [](QByteArray b) {
+             b[1] = 'X';
+             b[2] = 9;
+             return b;
+         },
+         0, ScenBadMagic},
         {"version 0", setByte(2, 0), 0, ScenBadVersion},
         {"version 3", setByte(2, 3), 0, ScenBadVersion},
         {"version checked before the kind", setByte(2, 3), 1, ScenBadVersion},
@@ -253,7 +267,8 @@ TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
         {"original court -1", EmpireField(2, offsetof(EmpireRecord, OrigCourt)), -1, ScenOutOfRange},
         {"holding card 13", EmpireField(2, offsetof(EmpireRecord, HoldingCards) + 4), 13, ScenOutOfRange},
         {"stature 10", EmpireField(1, offsetof(EmpireRecord, Statures)), 10, ScenOutOfRange},
-        {"empire beyond NumPlayers is not looked into", EmpireField(5, offsetof(EmpireRecord, CourtArea)), 999, ScenReadOk},
+        {"empire beyond NumPlayers is not looked into", EmpireField(5, offsetof(EmpireRecord, CourtArea)), 999,
+         ScenReadOk},
         {"gold above 99 is legal", EmpireField(1, offsetof(EmpireRecord, Gold)), 2000, ScenReadOk},
         {"minor-power seat 86", MinorField(1, offsetof(MinorPowerRecord, HomeArea)), 86, ScenOutOfRange},
         {"minor-power type 5", MinorField(3, offsetof(MinorPowerRecord, Type)), 5, ScenOutOfRange},
@@ -335,7 +350,8 @@ TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
     EXPECT_EQ(written, expected);
 
     SCOPED_TRACE("a version-1 file cut in its ninth empire record");
-    EXPECT_EQ(ReadInto(Write("cut.SCN", version1.left(EmpiresAt + 8 * ScenEmpireV1RecordBytes + 100))), ScenShortEmpires);
+    EXPECT_EQ(ReadInto(Write("cut.SCN", version1.left(EmpiresAt + 8 * ScenEmpireV1RecordBytes + 100))),
+              ScenShortEmpires);
     EXPECT_EQ(Empires[7].VPHistory[50], 1);  // the records before the cut were taken
 }
 
@@ -365,8 +381,12 @@ TEST_F(ScenFileTest, AFailedSaveKeepsTheOldFileAndGivesTheCodeOfItsBlock) {
         rlim_t limit;
         int16_t expected;
     };
-    const Case cases[] = {{2, SaveHeaderFailed},         {5000, SaveAreasFailed},   {EmpiresAt + 10, SaveEmpiresFailed},
-                          {MinorsAt + 3, SaveMinorsFailed}, {OptionsAt + 2, SaveOptionsFailed}, {TrailerAt + 1, SaveTrailerFailed}};
+    const Case cases[] = {{2, SaveHeaderFailed},
+                          {5000, SaveAreasFailed},
+                          {EmpiresAt + 10, SaveEmpiresFailed},
+                          {MinorsAt + 3, SaveMinorsFailed},
+                          {OptionsAt + 2, SaveOptionsFailed},
+                          {TrailerAt + 1, SaveTrailerFailed}};
     const QByteArray old("the previous good save");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
@@ -402,7 +422,10 @@ TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(ScenFileTest, CancellingTheSaveDialogSavesNothingAndAsksAgainNextTime) {
     int asked = 0;
-    SetFileDialogHook([&](const TFileDialogData&) -> std::optional<QString> { ++asked; return std::nullopt; });
+    SetFileDialogHook([&](const TFileDialogData&) -> std::optional<QString> {
+        ++asked;
+        return std::nullopt;
+    });
     EXPECT_EQ(SaveGame(), SaveCancelled);
     EXPECT_EQ(SaveGame(), SaveCancelled);
     EXPECT_EQ(asked, 2);
@@ -426,10 +449,15 @@ TEST_F(ScenFileTest, EachDialogKeepsItsOwnFilterFlagsAndLastFile) {
     };
     const int open = HideReadOnlyBox | FileMustExist | NoReadOnlyReturn;
     const int save = HideReadOnlyBox | OverwritePrompt | PathMustExist | NoReadOnlyReturn;
-    const auto runSave = [](std::string& path) { bool ok = GetSaveFileName(); path = SavedFN; return ok; };
+    const auto runSave = [](std::string& path) {
+        bool ok = GetSaveFileName();
+        path = SavedFN;
+        return ok;
+    };
     const Case cases[] = {
         {"scenario to open", GetScenarioFN, 0, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Open, open},
-        {"saved game to open", GetResumedFileName, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Open, open},
+        {"saved game to open", GetResumedFileName, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Open,
+         open},
         {"saved game to save", runSave, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Save, save},
         {"scenario to save", runSave, 1, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Save, save},
     };
@@ -438,7 +466,10 @@ TEST_F(ScenFileTest, EachDialogKeepsItsOwnFilterFlagsAndLastFile) {
         ScenEdFlag = c.editor;
         const QString chosen = dir.filePath(QString("%1.%2").arg(c.what).arg(c.extension));
         TFileDialogData shown;
-        SetFileDialogHook([&](const TFileDialogData& data) -> std::optional<QString> { shown = data; return chosen; });
+        SetFileDialogHook([&](const TFileDialogData& data) -> std::optional<QString> {
+            shown = data;
+            return chosen;
+        });
         std::string path;
         ASSERT_TRUE(c.run(path));
         EXPECT_EQ(path, chosen.toStdString());
@@ -502,7 +533,8 @@ private:
 
 TEST_F(ScenFileTest, TheRealDialogAddsTheExtensionAndRemembersTheFolder) {
     std::string scen = Write("start.SCN", scenario);
-    TFileDialogData data = MakeFileDialogData(FileDialogKind::Save, HideReadOnlyBox | PathMustExist, "Scenario Files (*.SCN)|*.scn|", "SCN");
+    TFileDialogData data = MakeFileDialogData(FileDialogKind::Save, HideReadOnlyBox | PathMustExist,
+                                              "Scenario Files (*.SCN)|*.scn|", "SCN");
     data.Folder = dir.path();
     {
         DialogAnswerer answerer(dir.filePath("fresh"));
@@ -511,7 +543,8 @@ TEST_F(ScenFileTest, TheRealDialogAddsTheExtensionAndRemembersTheFolder) {
     EXPECT_EQ(data.FileName, dir.filePath("fresh.SCN"));
     EXPECT_EQ(data.Folder, dir.path());
 
-    TFileDialogData openData = MakeFileDialogData(FileDialogKind::Open, FileMustExist, "Scenario Files (*.SCN)|*.scn|", "SCN");
+    TFileDialogData openData =
+        MakeFileDialogData(FileDialogKind::Open, FileMustExist, "Scenario Files (*.SCN)|*.scn|", "SCN");
     openData.Folder = dir.path();
     {
         DialogAnswerer answerer(QString::fromStdString(scen));
@@ -538,6 +571,9 @@ TEST(CommittedScenarios, ReadAndWrittenAgainAreIdentical) {
         AllocGlobalData();
         NumAreas = MaxAreas;
         ASSERT_EQ(ReadScenFile(data.filePath(name).toStdString()), ScenReadOk);
+        if (data.exists("talveron.amf")) {  // as the editor does after every scenario
+            ASSERT_EQ(ReadAreaMasks(data.filePath("talveron.amf").toStdString()), MaskReadOk);
+        }
         SavedFN = out.filePath(name).toStdString();
         ASSERT_EQ(SaveGame(), SaveOk);
         QFile written(out.filePath(name));

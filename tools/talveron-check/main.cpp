@@ -1,4 +1,4 @@
-/** @file main.cpp talveron-check: reads scenario, saved-game and area mask files with the game's readers and says what it found. */
+/** @file main.cpp talveron-check: reads game files with the game's own readers and says what it found. */
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +63,8 @@ bool CheckScenFile(const std::string& path) {
     if (result == ScenOutOfRange) std::printf("  %s\n", ScenRangeFault().c_str());
     const char* kind = header.kind & 1 ? "scenario" : "saved game";
     if (result == ScenReadOk)
-        std::printf("  %s, version %d, year %d, round %d, %s\n", kind, header.version, Year, Round, EmpireSummary().c_str());
+        std::printf("  %s, version %d, year %d, round %d, %s\n", kind, header.version, Year, Round,
+                    EmpireSummary().c_str());
     else if (result > ScenBadMagic)
         std::printf("  %s, version %d\n", kind, header.version);
     return result == ScenReadOk;

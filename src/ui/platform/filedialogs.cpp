@@ -28,7 +28,8 @@ QString RefusalOf(const QString& path, int flags) {
         return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
     if (flags & NoReadOnlyReturn) {
         bool readOnly = info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable();
-        if (readOnly) return QStringLiteral("%1\nThis file or its folder is read-only.\nChoose another name.").arg(path);
+        if (readOnly)
+            return QStringLiteral("%1\nThis file or its folder is read-only.\nChoose another name.").arg(path);
     }
     return {};
 }
@@ -71,7 +72,8 @@ std::optional<QString> ShowDialog(const TFileDialogData& data) {
 
 }  // namespace
 
-TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString& filter, const QString& defaultExtension) {
+TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString& filter,
+                                   const QString& defaultExtension) {
     TFileDialogData data;
     data.Kind = kind;
     data.Flags = flags;

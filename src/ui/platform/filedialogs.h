@@ -1,4 +1,4 @@
-/** @file filedialogs.h Open and save file dialogs that remember their folder and file for the run, with a hook for tests. */
+/** @file filedialogs.h File dialogs that remember their folder and file for the run, with a test hook. */
 #pragma once
 
 #include <QString>
@@ -29,7 +29,8 @@ struct TFileDialogData {
 };
 
 // A dialog's data as it starts: the current directory, no file chosen.
-TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString& filter, const QString& defaultExtension);
+TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString& filter,
+                                   const QString& defaultExtension);
 
 // Shows the dialog; on OK stores the chosen path (with the default extension
 // when it had none) in data.FileName, its folder in data.Folder, and returns true.
