@@ -396,6 +396,9 @@ MapSources ReadMapSources(const QString& dir) {
         src.areas.push_back(a);
     }
     if (src.areas.size() != NumMapAreas) TableError(areas.path, 0, "expected 85 areas");
+    if (areas.sections.count("frontier"))
+        for (const TableRow& row : areas.section("frontier").rows)
+            for (auto [lon, lat] : ToPoints(row.cells[0], areas.path, row.line)) src.frontier.push_back({lon, lat});
     for (const TableRow& row : areas.section("bridges").rows) {
         auto pts = ToPoints(row.cells[0], areas.path, row.line);
         if (pts.size() != 2) TableError(areas.path, row.line, "a bridge joins two points");
@@ -439,6 +442,13 @@ MapData BuildMap(const MapSources& src) {
     const std::vector<int> coastDistance = CoastDistance(land);
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < PanelRight; ++x) land[Idx(x, y)] = 0;
+    // Land beyond the frontier (tundra, the steppe past the Volga, the deserts)
+    // belongs to no area.
+    if (!src.frontier.empty()) {
+        const std::vector<uint8_t> within = RasteriseRings({src.frontier}, src.proj, MapWidth, MapHeight);
+        for (size_t p = 0; p < NumPixels; ++p)
+            if (!within[p]) land[p] = 0;
+    }
 
     const std::vector<int16_t> grown = GrowAreas(src, land, coastDistance);
     map.label = grown;

@@ -52,6 +52,7 @@ struct MapSources {
     std::vector<std::pair<int, int>> zoneJoins;  // zones joined through narrows the raster closes
     std::vector<StraitDef> straits;
     std::vector<BridgeDef> bridges;
+    Ring frontier;  // the outline of the land that areas may take
     int minContact = 4;
 };
 
