@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -518,17 +519,33 @@ public:
                 }
         });
         answer_.start(0);
-        giveUp_.setSingleShot(true);
-        QObject::connect(&giveUp_, &QTimer::timeout, [] {
+        // A refusal comes as a message box: note it, close it and cancel the dialog.
+        QObject::connect(&refusalWatch_, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    refusal_ = box->text();
+                    box->done(QMessageBox::Ok);
+                    RejectAll();
+                }
         });
+        refusalWatch_.start(20);
+        giveUp_.setSingleShot(true);
+        QObject::connect(&giveUp_, &QTimer::timeout, [] { RejectAll(); });
         giveUp_.start(3000);
     }
 
+    const QString& Refusal() const { return refusal_; }
+
 private:
+    static void RejectAll() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    }
+
     QTimer answer_;
+    QTimer refusalWatch_;
     QTimer giveUp_;
+    QString refusal_;
 };
 
 TEST_F(ScenFileTest, TheRealDialogAddsTheExtensionAndRemembersTheFolder) {
@@ -582,6 +599,36 @@ TEST(CommittedScenarios, ReadAndWrittenAgainAreIdentical) {
     }
     ScenEdFlag = 0;
     ResetSavedFN();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RealFileDialog, RefusesWhatItsFlagsForbid) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        FileDialogKind kind;
+        int flags;
+        QString name;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"save into a missing folder", FileDialogKind::Save, PathMustExist, dir.filePath("gone/x.TL"),
+         "Path does not exist"},
+        {"open a missing file", FileDialogKind::Open, FileMustExist, dir.filePath("missing.TL"), "File not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFileDialogData data = MakeFileDialogData(c.kind, c.flags, "Saved Game Files (*.TL)|*.tl|", "TL");
+        data.Folder = dir.path();
+        DialogAnswerer answerer(c.name);
+        EXPECT_FALSE(RunFileDialog(data));
+        EXPECT_TRUE(answerer.Refusal().contains(c.refusal)) << answerer.Refusal().toStdString();
+        EXPECT_TRUE(data.FileName.isEmpty());
+    }
 }
 
 }  // namespace
