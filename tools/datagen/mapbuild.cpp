@@ -357,10 +357,11 @@ void CheckZoneNeighbours(const MapData& map, const MapSources& src) {
                 int a = map.zone[Idx(x, y)], b = map.zone[Idx(nx, ny)];
                 if (a && b && a != b) found.insert({std::min(a, b), std::max(a, b)});
             }
+    // The game's sea distances assume exactly these neighbours.
     for (auto p : wanted)
-        if (!found.count(p)) std::printf("warning: sea zones %d and %d do not meet\n", p.first, p.second);
+        if (!found.count(p)) Fail(QString("sea zones %1 and %2 do not meet").arg(p.first).arg(p.second));
     for (auto p : found)
-        if (!wanted.count(p)) std::printf("warning: sea zones %d and %d meet but should not\n", p.first, p.second);
+        if (!wanted.count(p)) Fail(QString("sea zones %1 and %2 meet but should not").arg(p.first).arg(p.second));
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ const Lang Languages[26] = {
     {81, "Hamitic", qRgb(176, 224, 144)},     {82, "Semitic", qRgb(144, 208, 128)},
     {83, "Caucasian", qRgb(160, 192, 64)},    {90, "Turkish", qRgb(224, 224, 192)}};
 const QRgb Neutral = qRgb(192, 192, 192);
-const QRgb ZoneColors[14] = {qRgb(0, 0, 0),      qRgb(40, 70, 140),  qRgb(30, 100, 160), qRgb(20, 60, 110),
-                             qRgb(60, 110, 180), qRgb(35, 80, 150),  qRgb(50, 120, 170), qRgb(30, 70, 130),
-                             qRgb(60, 100, 160), qRgb(40, 130, 160), qRgb(25, 90, 140),  qRgb(55, 75, 150),
-                             qRgb(30, 110, 130), qRgb(45, 85, 165)};
+// Neighbouring zones in clearly different blues and teals.
+const QRgb ZoneColors[14] = {qRgb(0, 0, 0),      qRgb(40, 80, 170),  qRgb(30, 120, 150), qRgb(20, 50, 110),
+                             qRgb(70, 140, 200), qRgb(40, 70, 140),  qRgb(60, 130, 190), qRgb(25, 60, 130),
+                             qRgb(70, 110, 180), qRgb(30, 140, 150), qRgb(35, 80, 150),  qRgb(80, 100, 190),
+                             qRgb(20, 110, 120), qRgb(50, 90, 170)};
 
 QRgb Rgb(uint32_t colorRef) { return qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF); }
 
