@@ -2,8 +2,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <cstdio>
 #include <stdexcept>
 
@@ -22,10 +20,10 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption rootOpt("root", "Repository root.", "dir", TALVERON_SOURCE_DIR);
     QCommandLineOption cropOpt("crop", "Crop a world-atlas land TopoJSON into tools/mapdata/land-europe.json.", "topojson");
-    QCommandLineOption checkOpt("check", "Build into a scratch folder and compare with the committed files.");
+    QCommandLineOption checkOpt("check", "Compare what the tables make with the committed data files.");
     QCommandLineOption gridOpt("grid", "Write a land picture with a degree grid, for placing anchors.", "png");
-    QCommandLineOption zoomOpt("zoom", "Also write a part of the areas picture, enlarged: x,y,w,h in map pixels.", "rect");
-    parser.addOptions({rootOpt, cropOpt, checkOpt, gridOpt, zoomOpt});
+    QCommandLineOption reportOpt("report", "Print every area's size, status box, sea zones and links.");
+    parser.addOptions({rootOpt, cropOpt, checkOpt, gridOpt, reportOpt});
     parser.process(app);
 
     const QDir root(parser.value(rootOpt));
@@ -43,7 +41,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         MapData map = BuildMap(sources);
-        if (qEnvironmentVariableIsSet("DATAGEN_REPORT")) PrintMapReport(map);
+        if (parser.isSet(reportOpt)) PrintMapReport(map);
         std::vector<Scenario> scenarios = ReadScenarios(src, map);
 
         if (parser.isSet(checkOpt)) {
@@ -73,12 +71,6 @@ int main(int argc, char** argv) {
         for (const Scenario& s : scenarios) write(root.filePath("data/" + s.fileName), ScenarioFileBytes(s, map));
         WritePreviews(map, scenarios, root.filePath("docs/map"));
         PrintReport(map, scenarios);
-        if (parser.isSet(zoomOpt)) {
-            QStringList r = parser.value(zoomOpt).split(',');
-            QImage areas(root.filePath("docs/map/areas.png"));
-            QImage part = areas.copy(r[0].toInt() * 2, r[1].toInt() * 2, r[2].toInt() * 2, r[3].toInt() * 2);
-            part.scaled(part.size() * 2).save("/tmp/zoom.png");
-        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "talveron_datagen: %s\n", e.what());
         return 1;
