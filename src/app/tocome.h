@@ -5,6 +5,17 @@
 // module that builds the real rule deletes its entry here and in tocome.cpp.
 // Nothing listed here is finished behaviour.
 
+// ---- ops/opcmd (command framework) ----
+class TOpCmd;
+// The rest of a command's life: a second command reported and replaced
+// ("TOpCmd:%d,%d"), the menu box or card highlighted and unhighlighted, the
+// target window closed, the requester dropped, the legend restored; and the
+// base HandleSpecOp playing the card through the title bar. Until then a
+// command only takes and gives up its place.
+void OpCmdConstructed(TOpCmd* cmd);
+void OpCmdDestroyed(TOpCmd* cmd);
+void OpCmdSpecOp(short slot);
+
 // ---- app (start-up and game window) ----
 // The area windows' shared pictures and fonts, prepared with the game window.
 void AllocAreaWn();
