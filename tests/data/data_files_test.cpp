@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -19,11 +19,10 @@ namespace {
 constexpr int Width = 638, Height = 378, PanelRight = 146, NumAreas = 85;
 constexpr int AreaBytes = 117, EmpireBytes = 322, AreasAt = 4, EmpiresAt = 10066, MinorsAt = 12964;
 
-const int FileOrder[NumAreas + 1] = {0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                     18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36,
-                                     35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
-                                     54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71,
-                                     72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
+const int FileOrder[NumAreas + 1] = {
+    0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 36, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+    58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
 
 QByteArray ReadData(const QString& name) {
     QFile f(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name);
@@ -68,13 +67,15 @@ MaskFile ReadMasks() {
         s.boxX = s.left + I16(b, at + 30), s.boxY = s.top + I16(b, at + 32);
         const int w = I16(b, at + 35), h = I16(b, at + 37), bytes = I16(b, at + 39);
         const int rowBytes = (w + 15) / 16 * 2;
-        if (w != s.right - s.left + 1 || h != s.bottom - s.top + 1 || bytes != rowBytes * h || at + 43 + bytes > b.size()) {
+        if (w != s.right - s.left + 1 || h != s.bottom - s.top + 1 || bytes != rowBytes * h ||
+            at + 43 + bytes > b.size()) {
             m.problems << QString("area %1: mask size does not match its rectangle").arg(FileOrder[k]);
             break;
         }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (uint8_t(b[at + 43 + y * rowBytes + x / 8]) & (0x80 >> (x % 8))) s.pixels.emplace_back(s.left + x, s.top + y);
+                if (uint8_t(b[at + 43 + y * rowBytes + x / 8]) & (0x80 >> (x % 8)))
+                    s.pixels.emplace_back(s.left + x, s.top + y);
         at += 43 + bytes;
     }
     for (int a = 1; a <= NumAreas; ++a)
@@ -93,10 +94,11 @@ MaskFile ReadMasks() {
 
 // The game's sea distances between zones, for the court connection.
 int SeaRange(int a, int b) {
-    static const std::set<std::pair<int, int>> two = {{1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {5, 6},  {6, 7},
+    static const std::set<std::pair<int, int>> two = {{1, 2}, {2, 3},  {2, 4},  {3, 5},   {4, 5},   {5, 6},  {6, 7},
                                                       {7, 8}, {8, 10}, {9, 10}, {10, 11}, {11, 12}, {11, 13}};
-    static const std::set<std::pair<int, int>> three = {{1, 3}, {1, 4}, {2, 5}, {3, 4}, {3, 6},  {4, 6},  {5, 7},
-                                                        {6, 8}, {7, 10}, {8, 9}, {8, 11}, {9, 11}, {10, 12}, {10, 13}, {12, 13}};
+    static const std::set<std::pair<int, int>> three = {{1, 3},  {1, 4},  {2, 5},   {3, 4},   {3, 6},
+                                                        {4, 6},  {5, 7},  {6, 8},   {7, 10},  {8, 9},
+                                                        {8, 11}, {9, 11}, {10, 12}, {10, 13}, {12, 13}};
     if (a < 1 || b < 1 || a > 13 || b > 13) return 10;
     if (a == b) return 1;
     const std::pair<int, int> p{std::min(a, b), std::max(a, b)};
@@ -129,7 +131,8 @@ struct Scenario {
 
 std::vector<Scenario> ReadScenarios() {
     std::vector<Scenario> list;
-    for (const QString& f : QDir(QStringLiteral(TALVERON_SOURCE_DIR "/data")).entryList({"*.SCN"}, QDir::Files, QDir::Name))
+    for (const QString& f :
+         QDir(QStringLiteral(TALVERON_SOURCE_DIR "/data")).entryList({"*.SCN"}, QDir::Files, QDir::Name))
         list.push_back({f, ReadData(f)});
     return list;
 }
@@ -244,8 +247,10 @@ TEST(DataFiles, ScenarioRecordsMatchTheMap) {
             for (int y = g.boxY; y < g.boxY + 14; ++y)
                 for (int x = g.boxX; x < g.boxX + 10; ++x) {
                     const int o = m.owner[y * Width + x];
-                    if (o == a) ++own;
-                    else if (o) ++other;
+                    if (o == a)
+                        ++own;
+                    else if (o)
+                        ++other;
                 }
             if (outside) {
                 EXPECT_EQ(own + other, 0) << "box outside lies on a shape";
@@ -352,6 +357,7 @@ TEST(DataFiles, ScenariosPassTheAudit) {
                 }
         }
         for (int e = n + 1; e <= 8; ++e)
-            for (int i = 0; i < EmpireBytes; ++i) ASSERT_EQ(U8(s.b, EmpiresAt + e * EmpireBytes + i), 0) << "empire slot " << e;
+            for (int i = 0; i < EmpireBytes; ++i)
+                ASSERT_EQ(U8(s.b, EmpiresAt + e * EmpireBytes + i), 0) << "empire slot " << e;
     }
 }

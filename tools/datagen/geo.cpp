@@ -30,10 +30,14 @@ Ring ClipRing(const Ring& ring, const CropBox& box) {
     for (int side = 0; side < 4 && !out.empty(); ++side) {
         auto inside = [&](const LonLat& p) {
             switch (side) {
-                case 0: return p.lon >= box.lonMin;
-                case 1: return p.lon <= box.lonMax;
-                case 2: return p.lat >= box.latMin;
-                default: return p.lat <= box.latMax;
+                case 0:
+                    return p.lon >= box.lonMin;
+                case 1:
+                    return p.lon <= box.lonMax;
+                case 2:
+                    return p.lat >= box.latMin;
+                default:
+                    return p.lat <= box.latMax;
             }
         };
         auto cut = [&](const LonLat& a, const LonLat& b) {
@@ -156,7 +160,8 @@ std::vector<Ring> ReadLandRings(const QString& path) {
 QPointF Projection::project(double lon, double lat) const {
     const double d = M_PI / 180.0;
     auto t = [&](double la) { return std::tan(M_PI / 4 + la * d / 2); };
-    const double n = std::log(std::cos(parallel1 * d) / std::cos(parallel2 * d)) / std::log(t(parallel2) / t(parallel1));
+    const double n =
+        std::log(std::cos(parallel1 * d) / std::cos(parallel2 * d)) / std::log(t(parallel2) / t(parallel1));
     const double f = std::cos(parallel1 * d) * std::pow(t(parallel1), n) / n;
     const double rho = f / std::pow(t(lat), n);
     const double rho0 = f / std::pow(t(lat0), n);
@@ -183,7 +188,8 @@ std::vector<uint8_t> RasteriseRings(const std::vector<Ring>& rings, const Projec
             for (size_t i = 0; i < pts.size(); ++i) {
                 const QPointF& a = pts[i];
                 const QPointF& b = pts[(i + 1) % pts.size()];
-                if ((a.y() <= cy) != (b.y() <= cy)) xs.push_back(a.x() + (cy - a.y()) / (b.y() - a.y()) * (b.x() - a.x()));
+                if ((a.y() <= cy) != (b.y() <= cy))
+                    xs.push_back(a.x() + (cy - a.y()) / (b.y() - a.y()) * (b.x() - a.x()));
             }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {

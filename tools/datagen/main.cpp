@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Builds the map masks and scenarios of Talveron from tools/mapdata.");
     parser.addHelpOption();
     QCommandLineOption rootOpt("root", "Repository root.", "dir", TALVERON_SOURCE_DIR);
-    QCommandLineOption cropOpt("crop", "Crop a world-atlas land TopoJSON into tools/mapdata/land-europe.json.", "topojson");
+    QCommandLineOption cropOpt("crop", "Crop a world-atlas land TopoJSON into tools/mapdata/land-europe.json.",
+                               "topojson");
     QCommandLineOption checkOpt("check", "Compare what the tables make with the committed data files.");
     QCommandLineOption gridOpt("grid", "Write a land picture with a degree grid, for placing anchors.", "png");
     QCommandLineOption reportOpt("report", "Print every area's size, status box, sea zones and links.");
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
             };
             compare("talveron.amf", MaskFileBytes(map));
             for (const Scenario& s : scenarios) compare(s.fileName, ScenarioFileBytes(s, map));
-            std::printf(differences ? "the committed data is not what the sources make\n" : "data reproduced exactly\n");
+            std::printf(differences ? "the committed data is not what the sources make\n"
+                                    : "data reproduced exactly\n");
             return differences ? 1 : 0;
         }
 

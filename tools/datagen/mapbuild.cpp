@@ -17,10 +17,9 @@
 #include "tables.h"
 
 const int16_t AreaFileOrder[NumMapAreas + 1] = {
-    0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 35, 37, 38, 39, 40, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65,
-    66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
+    0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 36, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+    58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 78, 76, 77, 79, 80, 81, 83, 84, 82, 85};
 
 namespace {
 
@@ -76,9 +75,9 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
     for (const AreaDef& a : src.areas)
         for (const LonLat& anchor : a.anchors) {
             auto [x, y] = Pixel(src.proj, anchor);
-            auto [lx, ly] = Nearest(x, y, [&](int px, int py) { return land[Idx(px, py)] != 0; }, 6);
-            if (lx < 0)
-                Fail(QString("%1: anchor %2 %3 is not near land").arg(a.name).arg(anchor.lon).arg(anchor.lat));
+            auto [lx, ly] = Nearest(
+                x, y, [&](int px, int py) { return land[Idx(px, py)] != 0; }, 6);
+            if (lx < 0) Fail(QString("%1: anchor %2 %3 is not near land").arg(a.name).arg(anchor.lon).arg(anchor.lat));
             anchors.emplace_back(lx, ly);
             anchorArea.push_back(&a);
             queue.push({0, a.index, int(anchors.size()) - 1, Idx(lx, ly)});
@@ -236,12 +235,15 @@ void PlaceBoxes(MapData& map) {
         double bestD = 1e18;
         const int margin = 40;
         for (int by = std::max(0, s.top - margin); by <= std::min(MapHeight - BoxHeight, s.bottom + margin); ++by)
-            for (int bx = std::max(PanelRight, s.left - margin); bx <= std::min(MapWidth - BoxWidth, s.right + margin); ++bx) {
+            for (int bx = std::max(PanelRight, s.left - margin); bx <= std::min(MapWidth - BoxWidth, s.right + margin);
+                 ++bx) {
                 QRect r(bx, by, BoxWidth, BoxHeight);
                 bool clear = true;
                 for (int y = by - 1; y <= by + BoxHeight && clear; ++y)
                     for (int x = bx - 1; x <= bx + BoxWidth && clear; ++x)
-                        if (Inside(x, y) && map.label[Idx(x, y)] && (map.label[Idx(x, y)] != a || (x >= bx && x < bx + BoxWidth && y >= by && y < by + BoxHeight)))
+                        if (Inside(x, y) && map.label[Idx(x, y)] &&
+                            (map.label[Idx(x, y)] != a ||
+                             (x >= bx && x < bx + BoxWidth && y >= by && y < by + BoxHeight)))
                             clear = false;
                 for (const QRect& o : placed)
                     if (o.adjusted(-1, -1, 1, 1).intersects(r)) clear = false;
@@ -255,7 +257,8 @@ void PlaceBoxes(MapData& map) {
                 if (d < bestD) bestD = d, s.boxX = bx, s.boxY = by;
             }
         if (bestD >= 1e18) Fail(s.name + ": no room for the status box");
-        if (bestD > 12 * 12) std::printf("warning: the status box of %s is %.0f pixels away\n", qPrintable(s.name), std::sqrt(bestD));
+        if (bestD > 12 * 12)
+            std::printf("warning: the status box of %s is %.0f pixels away\n", qPrintable(s.name), std::sqrt(bestD));
         placed.emplace_back(s.boxX, s.boxY, BoxWidth, BoxHeight);
     }
 }
@@ -345,9 +348,8 @@ void FindSeaZones(MapData& map, const std::vector<int16_t>& grown) {
 }
 
 void CheckZoneNeighbours(const MapData& map, const MapSources& src) {
-    static const std::set<std::pair<int, int>> wanted = {{1, 2},  {2, 3},  {2, 4},   {3, 5},   {4, 5},
-                                                         {5, 6},  {6, 7},  {7, 8},   {8, 10},  {9, 10},
-                                                         {10, 11}, {11, 12}, {11, 13}};
+    static const std::set<std::pair<int, int>> wanted = {{1, 2}, {2, 3},  {2, 4},  {3, 5},   {4, 5},   {5, 6},  {6, 7},
+                                                         {7, 8}, {8, 10}, {9, 10}, {10, 11}, {11, 12}, {11, 13}};
     std::set<std::pair<int, int>> found(src.zoneJoins.begin(), src.zoneJoins.end());
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x)
@@ -392,7 +394,8 @@ MapSources ReadMapSources(const QString& dir) {
         a.speed = ToDouble(row.cells[3], areas.path, row.line);
         a.reach = ToDouble(row.cells[4], areas.path, row.line);
         a.inland = ToInt(row.cells[5], areas.path, row.line);
-        if (a.index != int(src.areas.size()) + 1) TableError(areas.path, row.line, "areas must be numbered 1, 2, 3 ...");
+        if (a.index != int(src.areas.size()) + 1)
+            TableError(areas.path, row.line, "areas must be numbered 1, 2, 3 ...");
         if (a.name.toLatin1().size() > 15) TableError(areas.path, row.line, "name longer than 15 characters");
         src.areas.push_back(a);
     }
@@ -420,7 +423,8 @@ MapSources ReadMapSources(const QString& dir) {
     }
     if (src.zones.size() != NumSeaZones) TableError(zones.path, 0, "expected 13 sea zones");
     for (const TableRow& row : zones.section("joins").rows)
-        src.zoneJoins.emplace_back(ToInt(row.cells[0], zones.path, row.line), ToInt(row.cells[1], zones.path, row.line));
+        src.zoneJoins.emplace_back(ToInt(row.cells[0], zones.path, row.line),
+                                   ToInt(row.cells[1], zones.path, row.line));
 
     const TableFile straits = ReadTableFile(dir + "/straits.txt");
     for (const TableRow& row : straits.section("straits").rows) {
@@ -484,7 +488,8 @@ QByteArray AreaMaskBits(const MapData& map, int area) {
     QByteArray bits(rowBytes * h, '\0');
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (map.at(s.left + x, s.top + y) == area) bits[y * rowBytes + x / 8] = char(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
+            if (map.at(s.left + x, s.top + y) == area)
+                bits[y * rowBytes + x / 8] = char(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
     return bits;
 }
 

@@ -67,9 +67,9 @@ struct AreaShape {
 };
 
 struct MapData {
-    std::vector<int16_t> label;  // MapWidth x MapHeight: area index, 0 = background
-    std::vector<uint8_t> land;   // the rasterised land, before panels and borders
-    std::vector<int8_t> zone;    // sea zone of a sea pixel, 0 = none
+    std::vector<int16_t> label;    // MapWidth x MapHeight: area index, 0 = background
+    std::vector<uint8_t> land;     // the rasterised land, before panels and borders
+    std::vector<int8_t> zone;      // sea zone of a sea pixel, 0 = none
     std::vector<AreaShape> areas;  // index 1..85; 0 unused
     std::vector<SeaZoneDef> zones;
     Projection proj;

@@ -22,20 +22,19 @@ struct Lang {
     const char* name;
     QRgb color;
 };
-const Lang Languages[26] = {
-    {11, "North Italic", qRgb(240, 208, 96)}, {12, "South Italic", qRgb(240, 144, 48)},
-    {13, "Langue d'Oc", qRgb(240, 112, 48)},  {14, "Langue d'Oil", qRgb(192, 96, 32)},
-    {15, "Iberian", qRgb(224, 80, 32)},       {16, "Vlach", qRgb(240, 112, 48)},
-    {21, "Anglo-Saxon", qRgb(32, 80, 128)},   {22, "Low Frankish", qRgb(32, 80, 255)},
-    {23, "Old Saxon", qRgb(64, 144, 240)},    {24, "Old German", qRgb(144, 176, 208)},
-    {25, "Old Norse", qRgb(32, 80, 208)},     {31, "West Slavonic", qRgb(0, 96, 0)},
-    {32, "East Slavonic", qRgb(128, 160, 80)}, {33, "South Slavonic", qRgb(128, 128, 16)},
-    {41, "Greek", qRgb(240, 128, 144)},       {42, "Armenian", qRgb(240, 80, 112)},
-    {50, "Baltic", qRgb(208, 112, 80)},       {61, "Celtic", qRgb(160, 96, 160)},
-    {62, "Latin", qRgb(192, 144, 224)},       {63, "Gaulish", qRgb(208, 160, 255)},
-    {71, "Finnish", qRgb(224, 176, 128)},     {72, "Magyar", qRgb(240, 192, 144)},
-    {81, "Hamitic", qRgb(176, 224, 144)},     {82, "Semitic", qRgb(144, 208, 128)},
-    {83, "Caucasian", qRgb(160, 192, 64)},    {90, "Turkish", qRgb(224, 224, 192)}};
+const Lang Languages[26] = {{11, "North Italic", qRgb(240, 208, 96)},  {12, "South Italic", qRgb(240, 144, 48)},
+                            {13, "Langue d'Oc", qRgb(240, 112, 48)},   {14, "Langue d'Oil", qRgb(192, 96, 32)},
+                            {15, "Iberian", qRgb(224, 80, 32)},        {16, "Vlach", qRgb(240, 112, 48)},
+                            {21, "Anglo-Saxon", qRgb(32, 80, 128)},    {22, "Low Frankish", qRgb(32, 80, 255)},
+                            {23, "Old Saxon", qRgb(64, 144, 240)},     {24, "Old German", qRgb(144, 176, 208)},
+                            {25, "Old Norse", qRgb(32, 80, 208)},      {31, "West Slavonic", qRgb(0, 96, 0)},
+                            {32, "East Slavonic", qRgb(128, 160, 80)}, {33, "South Slavonic", qRgb(128, 128, 16)},
+                            {41, "Greek", qRgb(240, 128, 144)},        {42, "Armenian", qRgb(240, 80, 112)},
+                            {50, "Baltic", qRgb(208, 112, 80)},        {61, "Celtic", qRgb(160, 96, 160)},
+                            {62, "Latin", qRgb(192, 144, 224)},        {63, "Gaulish", qRgb(208, 160, 255)},
+                            {71, "Finnish", qRgb(224, 176, 128)},      {72, "Magyar", qRgb(240, 192, 144)},
+                            {81, "Hamitic", qRgb(176, 224, 144)},      {82, "Semitic", qRgb(144, 208, 128)},
+                            {83, "Caucasian", qRgb(160, 192, 64)},     {90, "Turkish", qRgb(224, 224, 192)}};
 const QRgb Neutral = qRgb(192, 192, 192);
 // Neighbouring zones in clearly different blues and teals.
 const QRgb ZoneColors[14] = {qRgb(0, 0, 0),      qRgb(40, 80, 170),  qRgb(30, 120, 150), qRgb(20, 50, 110),
@@ -155,9 +154,8 @@ void WritePreviews(const MapData& map, const std::vector<Scenario>& scenarios, c
     }
     // Sea zones with their numbers; the areas' zones in each area.
     {
-        QImage img = Render(map, [&](int a) {
-            return map.areas[a].seaZone[0] ? qRgb(200, 196, 170) : qRgb(150, 146, 130);
-        }, true);
+        QImage img = Render(
+            map, [&](int a) { return map.areas[a].seaZone[0] ? qRgb(200, 196, 170) : qRgb(150, 146, 130); }, true);
         QPainter p(&img);
         p.setFont(LabelFont(9));
         for (int a = 1; a <= NumMapAreas; ++a) {
@@ -173,7 +171,8 @@ void WritePreviews(const MapData& map, const std::vector<Scenario>& scenarios, c
         for (const SeaZoneDef& z : map.zones) {
             QPointF c = map.proj.project(z.label.lon, z.label.lat) * Zoom;
             QString t = QString::number(z.zone);
-            OutlinedText(p, c - QPointF(p.fontMetrics().horizontalAdvance(t) / 2.0, -8), t, Qt::white, QColor(0, 0, 60));
+            OutlinedText(p, c - QPointF(p.fontMetrics().horizontalAdvance(t) / 2.0, -8), t, Qt::white,
+                         QColor(0, 0, 60));
             rows.emplace_back(QString("%1 %2").arg(z.zone).arg(z.name), ZoneColors[z.zone]);
         }
         Legend(p, "Sea zones", rows);

@@ -228,7 +228,8 @@ Scenario ReadScenario(const QString& path, const MapData& map) {
         };
         check(st.popVal >= -3 && st.popVal <= 3, "population value is -3..3");
         check(st.normSS >= -3 && st.normSS <= 3, "normal social state is -3..3");
-        check(st.curSS >= -3 && st.curSS <= std::min(3, st.normSS + 2), "current social state is -3..normal + 2, at most 3");
+        check(st.curSS >= -3 && st.curSS <= std::min(3, st.normSS + 2),
+              "current social state is -3..normal + 2, at most 3");
         check(!st.seaFaring || map.areas[a].seaZone[0], "a land-locked area cannot be seafaring");
         check(st.forts >= 0 && st.forts <= 3 && st.armies >= 0 && st.armies <= 3, "forts and armies are 0..3");
         check(st.owner || !st.armies, "armies need an owner");
@@ -240,7 +241,8 @@ Scenario ReadScenario(const QString& path, const MapData& map) {
             // As the game's audit would: no claim across a wide religious gap, and
             // an owner with a tie holds the claim where the religion allows it.
             if (st.claims & (1u << e)) check(rd <= 1, "a claim across a wide religious difference");
-            if (st.owner == e && (st.ties & (1u << e))) check(rd >= 2 || (st.claims & (1u << e)), "the owner's tie should come with its claim");
+            if (st.owner == e && (st.ties & (1u << e)))
+                check(rd >= 2 || (st.claims & (1u << e)), "the owner's tie should come with its claim");
         }
     }
     for (int a = 1; a <= NumMapAreas; ++a)
@@ -357,8 +359,9 @@ QByteArray ScenarioFileBytes(const Scenario& s, const MapData& map) {
     Put(out, 10066, empires.data(), empires.size() * sizeof(EmpireRecord));
     Put(out, 12964, minors.data(), minors.size() * sizeof(MinorPowerRecord));
     Put(out, 13048, s.options, 5);
-    const int16_t trailer[7] = {int16_t(n), 0, int16_t(s.firstYear), int16_t(s.firstYear),
-                                int16_t(s.firstYear + 5 * s.rounds), 1, int16_t(s.rounds)};
+    const int16_t trailer[7] = {
+        int16_t(n),       0, int16_t(s.firstYear), int16_t(s.firstYear), int16_t(s.firstYear + 5 * s.rounds), 1,
+        int16_t(s.rounds)};
     Put(out, 13053, trailer, sizeof trailer);
     return out;
 }
@@ -378,9 +381,8 @@ void PrintReport(const MapData& map, const std::vector<Scenario>& scenarios) {
                     if (s.areas[a].courtCost == 10) ++cut;
                     if (s.areas[a].courtCost == 1 || s.areas[a].courtCost == 2) ++bySea;
                 }
-            std::printf("  %-11s %2d areas, %d joined by sea, %d cut off from %s\n",
-                        qPrintable(s.empires[e].shortName), owned, bySea, cut,
-                        qPrintable(map.areas[s.empires[e].court].name));
+            std::printf("  %-11s %2d areas, %d joined by sea, %d cut off from %s\n", qPrintable(s.empires[e].shortName),
+                        owned, bySea, cut, qPrintable(map.areas[s.empires[e].court].name));
         }
     }
 }

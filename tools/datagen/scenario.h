@@ -34,8 +34,8 @@ struct Scenario {
     QString title, fileName, sourcePath;
     int firstYear = 0, rounds = 0;
     uint8_t options[5] = {1, 1, 0, 0, 0};
-    std::vector<EmpireDef> empires;  // empires[e - 1] is empire e
-    std::vector<AreaState> areas;    // index 1..85
+    std::vector<EmpireDef> empires;         // empires[e - 1] is empire e
+    std::vector<AreaState> areas;           // index 1..85
     std::vector<std::vector<int>> ratings;  // [e][f], 1-based, this empire's rating of f
 };
 
