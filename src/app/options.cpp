@@ -1,0 +1,387 @@
+/** @file options.cpp The Players and Game Options dialogs, the data audit and its Data Problems dialog. */
+#include "app/options.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/gamewin.h"
+#include "app/tlcolors.h"
+#include "app/tlutils.h"
+#include "ops/opcmd.h"
+#include "ui/mapwn.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/drawing.h"
+#include "ui/platform/messages.h"
+
+namespace {
+
+constexpr uint32_t ColourBits = 0x00FFFFFF;  // colours are compared without their top byte
+
+bool SameColour(uint32_t a, uint32_t b) { return ((a ^ b) & ColourBits) == 0; }
+
+bool ValidEmpire(int emp) { return emp >= 1 && emp <= MaxEmpires; }
+
+// The empires the records hold, never more than their array.
+int EmpireCount() { return NumPlayers < 0 ? 0 : (NumPlayers > MaxEmpires ? MaxEmpires : NumPlayers); }
+int AreaCount() { return NumAreas < 0 ? 0 : (NumAreas > MaxAreas ? MaxAreas : NumAreas); }
+
+bool SharesColourWithLater(int i) {
+    const EmpireRecord& a = Empires[i];
+    for (int j = i + 1; j <= EmpireCount(); ++j) {
+        const EmpireRecord& b = Empires[j];
+        // A main colour equal to a later alternative counts, the reverse does not.
+        if (SameColour(a.TextColor, b.TextColor) || SameColour(a.MainColor, b.MainColor) ||
+            SameColour(a.AltColor, b.AltColor) || SameColour(a.MainColor, b.AltColor))
+            return true;
+    }
+    return false;
+}
+
+bool OwnsAnArea(int emp) {
+    for (int a = 1; a <= AreaCount(); ++a)
+        if (Areas[a].Owner == emp) return true;
+    return false;
+}
+
+int16_t CourtFlags(int emp) {
+    int court = Empires[emp].CourtArea;
+    // A court outside the map is as good as none.
+    if (court < 1 || court > AreaCount()) return AuditNoCourt;
+    return (Areas[court].Claims & (1u << emp)) ? 0 : AuditCourtNotClaimed;
+}
+
+void ClearOwnerlessArmies() {
+    for (int a = 1; a <= AreaCount(); ++a)
+        if (Areas[a].Owner == 0 && Areas[a].MinorOwner == 0) Areas[a].Armies = 0;
+}
+
+}  // namespace
+
+int16_t AuditFlags() {
+    int16_t flags = NumPlayers <= 0 ? AuditNoEmpires : 0;
+    for (int i = 1; i <= EmpireCount(); ++i) {
+        if (Empires[i].Religion == Heretical) flags |= AuditHereticCourt;
+        flags |= CourtFlags(i);
+        if (SharesColourWithLater(i)) flags |= AuditSameColors;
+        if (!OwnsAnArea(i)) flags |= AuditNoAreas;
+    }
+    return flags;
+}
+
+void CheckForValidClaims(int emp) {
+    if (!ValidEmpire(emp)) return;
+    const uint16_t bit = static_cast<uint16_t>(1u << emp);
+    for (int a = 1; a <= AreaCount(); ++a) {
+        AreaRecord& area = Areas[a];
+        const uint16_t before = area.Claims;
+        const int diff = ReligDiff(Empires[emp].Religion, area.Religion);
+        if ((area.Claims & bit) && diff > 1)
+            area.Claims &= static_cast<uint16_t>(~bit);
+        else if ((area.Ties & bit) && area.Owner == emp && diff < 2)
+            area.Claims |= bit;
+        if (area.Claims != before && MapWn && MapWn->DispMode == ModePolitical)
+            MapWn->ColorArea(static_cast<int16_t>(a));
+    }
+}
+
+int16_t DataAudit() {
+    const int16_t flags = AuditFlags();
+    ClearOwnerlessArmies();
+    for (int i = 1; i <= EmpireCount(); ++i) CheckForValidClaims(i);
+    if (flags == 0) {
+        if (ScenEdFlag) MessageBox(GameWin, "No problems encountered", "Data Audit", MB_OK);
+        return 0;
+    }
+    TAuditDlg dialog(GameWin, flags);
+    return static_cast<int16_t>(dialog.Execute());
+}
+
+// ---- Data Problems ----
+
+namespace {
+
+struct ProblemText {
+    int16_t bit;
+    const char* text;
+};
+const ProblemText ProblemTexts[] = {
+    {AuditHereticCourt, "Court areas cannot be heretical."},
+    {AuditCourtNotClaimed, "Court areas must have a claim."},
+    {AuditNoCourt, "An empire has no court specified."},
+    {AuditSameColors, "One or more empire colors are the same."},
+    {AuditNoAreas, "An empire has no areas."},
+    {AuditNoEmpires, "No empires specified."},
+};
+
+}  // namespace
+
+TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Problems"), flags_(flags) {
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel("One or more data problems have been", this));
+    column->addWidget(new QLabel("encountered with this scenario.", this));
+    auto* problems = new QFrame(this);
+    problems->setFrameShape(QFrame::StyledPanel);
+    auto* boxes = new QVBoxLayout(problems);
+    int id = IdFirstProblem;
+    for (const ProblemText& p : ProblemTexts) {
+        auto* box = new QCheckBox(p.text, problems);
+        // The boxes only report; clicking them changes nothing.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        boxes->addWidget(box);
+        controls_[id++] = box;
+    }
+    column->addWidget(problems);
+    for (int line : {IdGameLine1, IdGameLine2}) {
+        auto* label = new QLabel(line == IdGameLine1 ? "Press OK to correct this scenario using the"
+                                                     : "Scenario Editor or press CANCEL to exit.",
+                                 this);
+        label->hide();
+        column->addWidget(label);
+        controls_[line] = label;
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    cancel_ = AddAnswerButton("Cancel", IDCANCEL);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    controls_[IDOK] = ok;
+    controls_[IDCANCEL] = cancel_;
+    SetupWindow();
+    setFixedSize(sizeHint());
+}
+
+void TAuditDlg::SetupWindow() {
+    for (int b = 1; b <= 6; ++b) static_cast<QCheckBox*>(controls_[100 + b])->setChecked((flags_ & (1 << b)) != 0);
+    if (ScenEdFlag) {
+        cancel_->hide();
+    } else {
+        controls_[IdGameLine1]->show();
+        controls_[IdGameLine2]->show();
+    }
+}
+
+int TAuditDlg::CancelAnswer() const { return ScenEdFlag ? IDOK : IDCANCEL; }
+
+QWidget* TAuditDlg::Control(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+// ---- Players ----
+
+namespace {
+
+bool turnHandedOver = false;
+
+constexpr int PanelWidth = 120;
+constexpr int PanelHeight = 24;
+constexpr int ButtonWidth = 80;
+
+const char* PlayerLabel(uint8_t isComputer) { return isComputer ? "Computer" : "Player"; }
+
+}  // namespace
+
+bool TurnHandedToComputer() { return turnHandedOver; }
+void ClearTurnHandover() { turnHandedOver = false; }
+
+TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    for (int i = 1; i <= MaxEmpires; ++i) {
+        QWidget* panel;
+        if (i <= EmpireCount()) {
+            oldIsComputer_[i] = Empires[i].IsComputer;
+            panel = new TColorStatic(this, QString::fromStdString(FieldText(Empires[i].ShortName)), BLACK,
+                                     GetPureEmpColor(i), DtLeft | DtVCenter | DtSingleLine);
+        } else {
+            panel = new QWidget(this);
+        }
+        panel->setFixedSize(PanelWidth, PanelHeight);
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(false);
+        button->setFixedSize(ButtonWidth, PanelHeight);
+        connect(button, &QPushButton::clicked, this, [this, i] { HandleEmpBut(i); });
+        buttons_[i] = button;
+        // Two columns of four: empires 1..4 on the left, 5..8 on the right.
+        const int row = (i - 1) % 4;
+        const int col = (i - 1) / 4 * 2;
+        grid->addWidget(panel, row, col);
+        grid->addWidget(button, row, col + 1);
+        controls_[IdFirstPanel - 1 + i] = panel;
+        controls_[IdFirstButton - 1 + i] = button;
+    }
+    grid->setColumnMinimumWidth(2, PanelWidth + 16);
+    column->addLayout(grid);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    column->addWidget(separator);
+    controls_[IdSeparator] = separator;
+    auto* bottom = new QHBoxLayout;
+    auto* help = new QLabel("Select \"Computer\" or \"Player\"\nfor each empire.", this);
+    bottom->addWidget(help, 1);
+    controls_[IdHelpPanel] = help;
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
+    ok->setDefault(true);
+    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    controls_[IDOK] = ok;
+    controls_[IDCANCEL] = cancel;
+    column->addLayout(bottom);
+    SetupWindow();
+    setFixedSize(sizeHint());
+}
+
+void TPlrOptDlg::SetupWindow() {
+    for (int i = 1; i <= MaxEmpires; ++i) {
+        if (i <= EmpireCount())
+            LabelButton(i);
+        else
+            buttons_[i]->setEnabled(false);
+    }
+}
+
+void TPlrOptDlg::LabelButton(int emp) { buttons_[emp]->setText(PlayerLabel(Empires[emp].IsComputer)); }
+
+void TPlrOptDlg::HandleEmpBut(int emp) {
+    if (emp < 1 || emp > EmpireCount()) return;
+    // Any non-zero value means the computer, so a stored 1 must become 0 and
+    // not 254: a plain complement would keep it computer for ever.
+    uint8_t& isComputer = Empires[emp].IsComputer;
+    isComputer = isComputer ? 0 : 255;
+    LabelButton(emp);
+}
+
+void TPlrOptDlg::CmOk() {
+    const bool inTurn = !ScenEdFlag && ActiveEmp >= 1 && ActiveEmp <= EmpireCount();
+    if (inTurn && Empires[ActiveEmp].IsComputer && !oldIsComputer_[ActiveEmp]) {
+        if (OpCmd && !OpCmd->CanEnd()) {
+            MessageBox(this, "Can't switch to a computer player\nuntil end of current operation.", "Message", MB_OK);
+            CmCancel();
+            return;
+        }
+        DeferDelete(OpCmd);
+        if (GameWin) PostGameMessage(GameWin, MsgCPTurn);
+        handedTurn_ = true;
+        turnHandedOver = true;
+    }
+    if (ScenEdFlag && !EditChangeFlag) {
+        for (int i = 1; i <= EmpireCount(); ++i)
+            if (Empires[i].IsComputer != oldIsComputer_[i]) EditChangeFlag = 1;
+    }
+    done(IDOK);
+}
+
+void TPlrOptDlg::CmCancel() {
+    for (int i = 1; i <= EmpireCount(); ++i) Empires[i].IsComputer = oldIsComputer_[i];
+    done(IDCANCEL);
+}
+
+QWidget* TPlrOptDlg::Control(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+// ---- Game Options ----
+
+namespace {
+
+const char* const OptionTexts[NumGameOptions] = {
+    "Allow Minor Powers", "Allow Trading of Holding Cards", "Reduced Language Differences", "Reduced Operations",
+    "Free Running",
+};
+
+// A game already under way cannot be shortened below its current round.
+int16_t LowestRounds() { return Round <= 1 ? 5 : static_cast<int16_t>((Round + 4) / 5 * 5); }
+
+}  // namespace
+
+TGameOptDlg::TGameOptDlg(QWidget* parent)
+    : TDialog(parent, "Game Options"), number_(NumRoundsInGame), minRounds_(LowestRounds()) {
+    auto* row = new QHBoxLayout(this);
+    auto* options = new QVBoxLayout;
+    for (int k = 0; k < NumGameOptions; ++k) {
+        options_[k] = new QCheckBox(OptionTexts[k], this);
+        options->addWidget(options_[k]);
+        controls_[IdFirstOption + k] = options_[k];
+    }
+    options->addStretch();
+    row->addLayout(options);
+
+    auto* roundsColumn = new QVBoxLayout;
+    roundsColumn->addWidget(new QLabel("Rounds", this), 0, Qt::AlignHCenter);
+    rounds_ = new TNumBoxStatic(this, LTBLUE);
+    rounds_->setFixedSize(72, 52);
+    rounds_->DispNumber(number_);
+    roundsColumn->addWidget(rounds_, 0, Qt::AlignHCenter);
+    controls_[IdRounds] = rounds_;
+    auto* plusMinus = new QHBoxLayout;
+    auto* plus = new QPushButton("+", this);
+    auto* minus = new QPushButton("-", this);
+    for (QPushButton* b : {plus, minus}) {
+        b->setAutoDefault(false);
+        b->setFixedSize(32, 24);
+        plusMinus->addWidget(b);
+    }
+    connect(plus, &QPushButton::clicked, this, &TGameOptDlg::HandlePlus);
+    connect(minus, &QPushButton::clicked, this, &TGameOptDlg::HandleMinus);
+    controls_[IdPlus] = plus;
+    controls_[IdMinus] = minus;
+    roundsColumn->addLayout(plusMinus);
+    roundsColumn->addStretch();
+    row->addLayout(roundsColumn);
+
+    auto* buttons = new QVBoxLayout;
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
+    ok->setDefault(true);
+    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    controls_[IDOK] = ok;
+    controls_[IDCANCEL] = cancel;
+    row->addLayout(buttons);
+    SetupWindow();
+    setFixedSize(sizeHint());
+}
+
+void TGameOptDlg::SetupWindow() {
+    for (int k = 0; k < NumGameOptions; ++k) options_[k]->setChecked(GameOptions[k] != 0);
+}
+
+void TGameOptDlg::HandlePlus() {
+    if (number_ >= MaxRoundsByPlus) return;
+    number_ = static_cast<int16_t>(number_ + 5);
+    rounds_->DispNumber(number_);
+}
+
+void TGameOptDlg::HandleMinus() {
+    if (number_ < minRounds_ + 5) return;
+    number_ = static_cast<int16_t>(number_ - 5);
+    rounds_->DispNumber(number_);
+}
+
+void TGameOptDlg::CmOk() {
+    for (int k = 0; k < NumGameOptions; ++k) GameOptions[k] = options_[k]->isChecked() ? 1 : 0;
+    NumRoundsInGame = number_;
+    LastYear = static_cast<int16_t>(FirstYear + 5 * NumRoundsInGame);
+    EditChangeFlag = 1;
+    done(IDOK);
+}
+
+QWidget* TGameOptDlg::Control(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}

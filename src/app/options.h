@@ -1,0 +1,137 @@
+/** @file options.h The Players and Game Options dialogs, the data audit and its Data Problems dialog. */
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "state/areadef.h"
+#include "ui/platform/dialogs.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class TColorStatic;
+class TNumBoxStatic;
+
+// "Players": whether a person or the computer plays each empire. Switching
+// the empire whose turn it is to the computer hands that turn over at once.
+class TPlrOptDlg : public TDialog {
+    Q_OBJECT
+public:
+    enum {
+        IdFirstPanel = 101,  // 100 + empire: the empire's name on its colour
+        IdSeparator = 109,
+        IdHelpPanel = 110,
+        IdFirstButton = 201,  // 200 + empire: "Computer" or "Player"
+    };
+    explicit TPlrOptDlg(QWidget* parent);
+
+    // Flips who plays empire `emp` and relabels its button.
+    void HandleEmpBut(int emp);
+
+    void CmOk() override;
+    void CmCancel() override;
+
+    // True once OK handed the active empire's turn to the computer (and
+    // posted the computer-turn message).
+    bool HandedTurnToComputer() const { return handedTurn_; }
+
+    QWidget* Control(int id) const;
+
+private:
+    void SetupWindow();
+    void LabelButton(int emp);
+
+    uint8_t oldIsComputer_[9] = {};  ///< IsComputer of empires 1..8 when the dialog opened
+    QAbstractButton* buttons_[9] = {};
+    std::map<int, QWidget*> controls_;
+    bool handedTurn_ = false;
+};
+
+// Set when the Players dialog hands the current turn to the computer, so the
+// sequencer can tell that computer-turn message from a stray one; the
+// sequencer clears it when it takes the turn.
+bool TurnHandedToComputer();
+void ClearTurnHandover();
+
+// "Game Options": the five option bytes and the length of the game in rounds.
+class TGameOptDlg : public TDialog {
+    Q_OBJECT
+public:
+    enum {
+        IdFirstOption = 101,  // 101 + GameOption
+        IdRounds = 106,
+        IdPlus = 107,
+        IdMinus = 108,
+    };
+    static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
+
+    explicit TGameOptDlg(QWidget* parent);
+
+    void HandlePlus();
+    void HandleMinus();
+    void CmOk() override;
+
+    int16_t Number() const { return number_; }
+    int16_t MinRounds() const { return minRounds_; }
+    QWidget* Control(int id) const;
+
+private:
+    void SetupWindow();
+
+    int16_t number_;     ///< the rounds being edited
+    int16_t minRounds_;  ///< lowest number "-" may reach: the current round rounded up to 5
+    QCheckBox* options_[NumGameOptions] = {};
+    TNumBoxStatic* rounds_ = nullptr;
+    std::map<int, QWidget*> controls_;
+};
+
+// Problems the data audit reports, as bits of its result flags.
+enum AuditProblem : int16_t {
+    AuditHereticCourt = 2,     // an empire's religion is Heretical
+    AuditCourtNotClaimed = 4,  // the court area lacks the empire's claim
+    AuditNoCourt = 8,          // an empire has no court area
+    AuditSameColors = 16,      // two empires share a colour
+    AuditNoAreas = 32,         // an empire owns no area
+    AuditNoEmpires = 64,       // no empires at all
+};
+
+// "Data Problems": ticks the problems found; in a game it offers OK (to the
+// editor) or Cancel (end), in the editor only OK.
+class TAuditDlg : public TDialog {
+    Q_OBJECT
+public:
+    enum {
+        IdFirstProblem = 101,  // 100 + b for the problem bit 2^b, b = 1..6
+        IdGameLine1 = 201,
+        IdGameLine2 = 202,
+    };
+    TAuditDlg(QWidget* parent, int16_t flags);
+
+    int16_t Flags() const { return flags_; }
+    QWidget* Control(int id) const;
+
+protected:
+    // Without a Cancel button, Escape and the close box mean OK.
+    int CancelAnswer() const override;
+
+private:
+    void SetupWindow();
+
+    int16_t flags_;
+    QAbstractButton* cancel_ = nullptr;
+    std::map<int, QWidget*> controls_;
+};
+
+// Checks the scenario's consistency, repairing armies in ownerless areas and
+// claims that do not fit their empire's religion on the way. 0 when nothing
+// is wrong; else the answer of "Data Problems", 1 (OK) or 2 (Cancel).
+int16_t DataAudit();
+
+// Brings the claims of empire `emp` in line with its religion: removes those
+// in areas of a foreign religion, adds one where it owns the area, holds a
+// tie and the religion is close enough.
+void CheckForValidClaims(int emp);
+
+// The audit's checks alone, changing nothing (for DataAudit and tests).
+int16_t AuditFlags();
