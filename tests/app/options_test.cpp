@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <functional>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "state/savegame.h"
 #include "support/screenshot.h"
+#include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/messages.h"
 
@@ -214,12 +217,56 @@ TEST_F(AuditFixture, ClaimsFollowTheEmpiresReligion) {
     }
 }
 
+TEST_F(AuditFixture, ChangedClaimsAreRecolouredOnlyOnThePoliticalMap) {
+    for (int16_t mode : {ModePolitical, ModeReligion}) {
+        SetUp();
+        MapWn = new TMapWn(nullptr, TRect{0, 0, 638, 378});
+        MapWn->DispMode = mode;
+        Areas[30].Owner = 1;  // gains a claim
+        Areas[30].Ties = 1u << 1;
+        Areas[31].Owner = 1;  // keeps its claim
+        Areas[31].Ties = Areas[31].Claims = 1u << 1;
+        CheckForValidClaims(1);
+        EXPECT_EQ(Areas[30].Claims, 1u << 1);
+        EXPECT_EQ(Areas[30].FillColor, mode == ModePolitical ? GetEmpColor(1) : 0u) << mode;
+        EXPECT_EQ(Areas[31].FillColor, 0u) << mode;
+        delete MapWn;
+        MapWn = nullptr;
+    }
+}
+
 TEST_F(AuditFixture, ClaimsOfAnEmpireOutsideTheRecordsAreLeftAlone) {
     Areas[5].Claims = 0xFFFF;
     Areas[5].Religion = Islamic;
     CheckForValidClaims(0);
     CheckForValidClaims(9);
     EXPECT_EQ(Areas[5].Claims, 0xFFFF);
+}
+
+// The scenarios that come with the game start a game without a problem, and
+// need none of the audit's repairs.
+TEST(CommittedScenarios, PassTheAuditUnchanged) {
+    const QDir data(QStringLiteral(TALVERON_SOURCE_DIR "/data"));
+    const QStringList names = data.entryList({"*.SCN"}, QDir::Files, QDir::Name);
+    if (names.isEmpty()) GTEST_SKIP() << "no committed scenarios";
+    ResumedGame = 0;
+    ScenEdFlag = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        AllocGlobalData();
+        NumAreas = MaxAreas;
+        ASSERT_EQ(ReadScenFile(data.filePath(name).toStdString()), ScenReadOk);
+        EXPECT_EQ(AuditFlags(), 0);
+        const QByteArray before(reinterpret_cast<const char*>(Areas), (MaxAreas + 1) * sizeof(AreaRecord));
+        EXPECT_EQ(DataAudit(), 0);  // no dialog: the test runner fails any that opens
+        const QByteArray after(reinterpret_cast<const char*>(Areas), (MaxAreas + 1) * sizeof(AreaRecord));
+        for (int a = 1; a <= MaxAreas; ++a) {
+            const int at = a * static_cast<int>(sizeof(AreaRecord));
+            EXPECT_EQ(before.mid(at, sizeof(AreaRecord)), after.mid(at, sizeof(AreaRecord)))
+                << "area " << a << " " << FieldText(Areas[a].Name) << " repaired by the audit";
+        }
+    }
+    FreeAreas();
 }
 
 // ---- Players ----
