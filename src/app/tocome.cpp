@@ -12,3 +12,35 @@ void DeallocAreaWn() {}
 void StartChosenGame() {}
 bool GameWinCanClose() { return true; }
 void InstallGameMenu() {}
+
+// ---- ui/mapwn (map window) ----
+#include "ui/mapwn.h"
+
+TLegendWn* LegendWn = nullptr;
+
+TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
+    setGeometry(2, 102, 140, 130);
+    LegendWn = this;
+}
+TLegendWn::~TLegendWn() {
+    if (LegendWn == this) LegendWn = nullptr;
+}
+TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
+    LegendKind = 1;
+    LegendEmp = emp < 1 ? 1 : emp;
+}
+TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKind = 2; }
+TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
+TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
+
+// The map's panel texts, year and round boxes, phase header and name window.
+void TMapWn::ClearAWn() {}
+void TMapWn::CenterAWnText(const char*, int16_t, uint32_t) {}
+void TMapWn::CenterAWn2Lines(const char*, const char*, uint32_t) {}
+void TMapWn::CenterAWn3Lines(const char*, const char*, const char*, uint32_t) {}
+void TMapWn::DispYear() {}
+void TMapWn::DispRound() {}
+void TMapWn::DispRMsg(const char*, const char*) {}
+void TMapWn::DispPhaseHdr(const char*, const char*, const char*) {}
+void TMapWn::DispAreaName(int16_t) {}
+void TMapWn::CloseNameWn() {}

@@ -1,9 +1,230 @@
-/** @file mapwn.cpp The map window. */
+/** @file mapwn.cpp The map window: building the picture, painting areas, clicks, area windows and the legend. */
 #include "ui/mapwn.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "app/tlcolors.h"
+#include "app/tlutils.h"
+#include "app/tocome.h"
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+#include "state/areamask.h"
+#include "ui/areawn.h"
+#include "ui/platform/deferred.h"
 
 TMapWn* MapWn = nullptr;
 
-TMapWn::TMapWn(QWidget* parent, const TRect& rect) : TImageWindow(parent, rect) {
+namespace {
+
+constexpr uint32_t PureBlack = RGB(0, 0, 0);
+
+constexpr uint32_t Low24(uint32_t colour) { return colour & 0xFFFFFFu; }
+
+// The fixed left-hand panel.
+constexpr TRect MsgPanelFrame{0, 108, 144, 234};
+constexpr TRect YearOuter{2, 246, 92, 280}, YearInner{4, 248, 90, 278}, YearInside{6, 250, 88, 276};
+constexpr TRect RoundOuter{2, 288, 92, 350}, RoundInner{4, 290, 90, 348}, RoundInside{6, 292, 88, 346};
+
+TRect InvalRectOf(const AreaRecord& a) { return TRect{a.InvalRect[0], a.InvalRect[1], a.InvalRect[2], a.InvalRect[3]}; }
+
+}  // namespace
+
+bool MapArea(int area) { return Areas != nullptr && area >= 1 && area <= NumAreas && area <= MaxAreas; }
+
+TMapWn::TMapWn(QWidget* parent, const TRect& rect)
+    : TImageWindow(parent, rect), dc_(Image()), boxMask_(MakeAreaBoxMask()) {
     hide();
     setEnabled(false);
+    SetupWindow();
+}
+
+TMapWn::~TMapWn() {
+    if (MapWn == this) MapWn = nullptr;
+}
+
+void TMapWn::SetupWindow() {
+    SelectPal(dc_);
+    dc_.FillRect(dc_.Bounds(), TBrush(PureBlack));
+    const int count = Areas ? std::min<int>(NumAreas, MaxAreas) : 0;
+    for (int16_t a = 1; a <= count; ++a) PaintShape(a, LightGrayArea);
+    DrawFixedLayout();
+    Invalidate(ClientRect());
+}
+
+void TMapWn::DrawFixedLayout() {
+    dc_.FrameRect(MsgPanelFrame, TBrush(YELLOW), 2);
+    dc_.FillRect(MsgRect, TBrush(PureBlack));
+    for (const auto& [outer, inner, inside] :
+         {std::tuple{YearOuter, YearInner, YearInside}, std::tuple{RoundOuter, RoundInner, RoundInside}}) {
+        dc_.FrameRect(outer, TBrush(OFFWHITE), 2);
+        dc_.FrameRect(inner, TBrush(GREEN), 2);
+        dc_.FillRect(inside, TBrush(NEUTRAL));
+    }
+}
+
+void TMapWn::Invalidate(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    pending_ += ToQRect(rect);
+    update(ToQRect(rect));
+}
+
+void TMapWn::UpdateWindow() {
+    if (pending_.isEmpty()) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    repaint(region);
+}
+
+// Every pixel of the area's shape takes the colour; the rest stays.
+void TMapWn::PaintShape(int16_t area, uint32_t colour) {
+    const AreaRecord& a = Areas[area];
+    dc_.PaintThroughMask(a.MaskRect[0], a.MaskRect[1], AreaMask(area), TRect{0, 0, a.MaskWidth, a.MaskHeight},
+                         TColor(colour));
+}
+
+void TMapWn::FillArea(int16_t area, uint32_t colour) {
+    if (!MapArea(area)) return;
+    AreaRecord& a = Areas[area];
+    // FillColor 0 means "not painted yet", so nothing counts as the same colour.
+    const bool same = a.FillColor != 0 && Low24(a.FillColor) == Low24(colour);
+    if (same && a.BoxInfo == 0) return;
+    TRect box;
+    SetBoxRect(area, box);
+    if (a.BoxOutside && a.BoxInfo != 0) {
+        dc_.FillRect(box, TBrush(PureBlack));
+        Invalidate(box);
+    }
+    a.BoxInfo = 0;
+    if (same && !a.BoxOutside) {
+        dc_.FillRect(box, TBrush(TColor(colour)));
+        Invalidate(box);
+        return;
+    }
+    a.FillColor = Low24(colour) == 0 ? FillColorPaintedBlack : colour;
+    PaintShape(area, colour);
+    Invalidate(InvalRectOf(a));
+}
+
+void TMapWn::ColorArea(int16_t area) {
+    if (!MapArea(area)) return;
+    const AreaRecord& a = Areas[area];
+    uint32_t colour;
+    if (a.Owner > 0) {
+        const bool claimed = a.Owner <= MaxEmpires && (a.Claims & (1u << a.Owner));
+        colour = claimed ? GetEmpColor(a.Owner) : GetEmpColor2(a.Owner);
+    } else if (a.MinorOwner != 0) {
+        colour = GetMPColor(a.MinorOwner);
+    } else {
+        colour = GetNeutralColor(0);
+    }
+    FillArea(area, colour);
+}
+
+void TMapWn::SetBoxRect(int16_t area, TRect& out) const {
+    if (!MapArea(area)) {
+        out = TRect{};
+        return;
+    }
+    const AreaRecord& a = Areas[area];
+    out = TRect{a.BoxX, a.BoxY, a.BoxX + MapBoxWidth, a.BoxY + MapBoxHeight};
+}
+
+void TMapWn::EvLButtonDown(QPoint point) {
+    if (!ValidEmp()) return;
+    const int16_t area = FindArea(point);
+    if (area != 0) {
+        if (OpCmd) {
+            OpCmd->HandleAreaSelection(area);
+            return;
+        }
+        OpenBaseAWn(area);
+        if (!BaseAWn) {
+            FatalError("MapWnLBDown");
+            return;
+        }
+        if (ScenEdFlag) return;
+        const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
+        if (noOps)
+            BaseAWn->DispMsg("No Operations", ORANGE, false);
+        else
+            BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
+        return;
+    }
+    if (MsgRect.Contains(point.x(), point.y())) DispLegendWn();
+}
+
+void TMapWn::OpenBaseAWn(int16_t area) {
+    if (!BaseAWn) {
+        new TAreaWn(this, area, false);  // takes its place in BaseAWn
+        if (BaseAWn) {
+            BaseAWn->show();
+            BaseAWn->repaint();
+        }
+    } else if (BaseAWn->Area != area) {
+        BaseAWn->DisplayNewArea(area);
+    }
+}
+
+void TMapWn::OpenTargetAWn(int16_t area) {
+    if (!TargetAWn) {
+        new TAreaWn(this, area, true);  // takes its place in TargetAWn
+        if (TargetAWn) {
+            TargetAWn->show();
+            TargetAWn->repaint();
+        }
+    } else if (TargetAWn->Area != area) {
+        TargetAWn->DisplayNewArea(area);
+    }
+}
+
+void TMapWn::DispLegendWn() {
+    // The base window covers the panel where the legend lies; a computer's
+    // turn has no use for one.
+    if (BaseAWn) return;
+    if (ActiveEmp > 0 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].IsComputer != 0) return;
+    if (LegendWn) {
+        const bool fits = LegendWn->LegendKind == DispMode && (DispMode != 1 || LegendWn->LegendEmp == ActiveEmp);
+        if (fits) {
+            if (LegendWn->isHidden()) LegendWn->show();
+            return;
+        }
+        // Deferred: the legend may be the window whose click brought us here.
+        DeferDelete(LegendWn);
+        if (LegendWn) FatalError("DispLegWn");
+    }
+    // The box legends add nothing to the plain legend but their picture and kind.
+    const auto boxLegend = [this](const char* bitmapName, int16_t kind) {
+        TLegendWn* legend = new TLegendWn(this, bitmapName);
+        legend->LegendKind = kind;
+    };
+    switch (DispMode) {
+        case ModePolitical:
+            new TPolLegend(this, ActiveEmp);
+            break;
+        case ModeReligion:
+            new TRelLegend(this);
+            break;
+        case ModeLanguage:
+            new TLangLegend(this);
+            break;
+        case ModePopulation:
+            new TPopValLegend(this);
+            break;
+        case ModeSocialState:
+            boxLegend("SOCLEG", ModeSocialState);
+            break;
+        case ModeForces:
+            boxLegend("FALEG", ModeForces);
+            break;
+        case ModeTiesClaims:
+            boxLegend("TCLEG", ModeTiesClaims);
+            break;
+        case ModeSeaFaring:
+            boxLegend("SFLEG", ModeSeaFaring);
+            break;
+        default:
+            return;  // the range legend belongs to the range commands
+    }
+    if (LegendWn) LegendWn->show();
 }

@@ -1,14 +1,142 @@
-/** @file mapwn.h The map window below the title bar. */
+/** @file mapwn.h The map window below the title bar: area colours, status boxes, display modes and clicks. */
 #pragma once
 
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+
+#include "ui/platform/drawing.h"
 #include "ui/platform/window.h"
 
-// The map of the areas. It is created hidden and disabled and shown when a
-// game or the editor starts.
+// Display modes: the argument of ShowMap and the value of DispMode.
+enum MapMode : int16_t {
+    ModePolitical = 1,
+    ModeReligion = 2,
+    ModeLanguage = 3,
+    ModePopulation = 4,
+    ModeSocialState = 5,  // status boxes with social-state stripes
+    ModeForces = 6,       // forts and armies
+    ModeTiesClaims = 7,
+    ModeRange = 8,  // drawn by ShowRange and ShowRouteCost; ShowMap draws nothing
+    ModeSeaFaring = 9,
+    ModeUnrestSS = 10,   // as 5, but an area in unrest gets a red box
+    ModeClaimIcon = 11,  // as a mode drawn like 7; as a box code, the claim icon
+    ModeTieIcon = 12,    // as a mode drawn like 7; as a box code, the tie icon
+};
+
+// Maps-menu items that carry the check mark of the mode shown over the whole map.
+enum MapMenuItem : int16_t {
+    CmPolitical = 201,
+    CmReligion = 202,
+    CmLanguage = 203,
+    CmPopulation = 204,
+    CmSocialState = 205,
+    CmForcesArmies = 206,
+    CmTiesClaims = 207,
+    CmSeaFaring = 208,
+    CmAreaRanges = 305,
+};
+// The menu item of a mode; 0 for a number that is no mode.
+int16_t MapModeMenuItem(int mode);
+
+constexpr int MapBoxWidth = 10;  // a status box, at (BoxX, BoxY) of its area
+constexpr int MapBoxHeight = 14;
+constexpr int MapBoxMaskWidth = 16;           // the box mask's six right columns are white
+constexpr uint32_t LightGrayArea = 0xC0C0C0;  // areas before the first colouring
+// FillColor of an area painted black: black to draw and compare, but not the
+// 0 that means "not painted yet", so painting black is never skipped.
+constexpr uint32_t FillColorPaintedBlack = 0x01000000;
+
+// The status-box mask: black where the frame and the cell separators are,
+// white where a box shows what lies beneath.
+QImage MakeAreaBoxMask();
+
+// The map of the areas, the board the game is played on. It is created
+// hidden and disabled and shown when a game or the editor starts.
+//
+// Every drawing goes into MapImage and marks its rectangle; the compound
+// displays (ShowMap, the empire displays, ShowRange) put the marks on
+// screen at once.
 class TMapWn : public TImageWindow {
     Q_OBJECT
 public:
     TMapWn(QWidget* parent, const TRect& rect);
+    ~TMapWn() override;
+
+    // Black background, the areas light grey, the fixed left-hand panel.
+    void SetupWindow();
+    QImage& MapImage() { return Image(); }
+
+    void EvLButtonDown(QPoint point) override;
+
+    // Colouring and boxes; areas outside 1..NumAreas are ignored.
+    void FillArea(int16_t area, uint32_t colour);
+    void ColorArea(int16_t area);
+    void SetBoxRect(int16_t area, TRect& out) const;
+    void FillAreaBox(int16_t area, uint32_t colour);
+    void StripeBox(int16_t area, uint32_t colour, int16_t n);
+    void DispSS(int16_t area, int16_t code);
+    void DispFA(int16_t area);
+    void DispTC(int16_t area);
+    void DispClaimIcon(int16_t emp, int16_t area);
+    void DispTieIcon(int16_t emp, int16_t area);
+
+    // Display modes. area -1 is the whole map.
+    void ShowMap(int16_t mode, int16_t area, bool legend);
+    void UpdateAreaBox(int16_t code, int16_t area);
+    void RedisplayMap(bool legend);
+    void ShowEmpSS(int16_t emp);
+    void ShowEmpTC(int16_t emp);
+    void ShowEmpFA(int16_t emp);
+    void ShowRange(int16_t area);
+    void ShowRouteCost(int16_t area);
+
+    // Area windows and the legend.
+    void OpenBaseAWn(int16_t area);
+    void OpenTargetAWn(int16_t area);
+    void DispLegendWn();
+
+    // The message panel, year and round boxes, phase header and name window.
+    // Their bodies are in the rules still to come (app/tocome.cpp) until the
+    // panel texts are built.
+    void ClearAWn();
+    void CenterAWnText(const char* text, int16_t dy, uint32_t colour);
+    void CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour);
+    void CenterAWn3Lines(const char* t1, const char* t2, const char* t3, uint32_t colour);
+    void DispYear();
+    void DispRound();
+    void DispRMsg(const char* l1, const char* l2);
+    void DispPhaseHdr(const char* l1, const char* l2, const char* l3);
+    void DispAreaName(int16_t area);
+    void CloseNameWn();
+
+    // Puts what has been drawn on screen at once.
+    void UpdateWindow();
+    // What has been drawn but not yet put on screen (for tests).
+    const QRegion& PendingRepaint() const { return pending_; }
+
+    TRect MsgRect{2, 110, 142, 232};  ///< the message panel, also the button for the legend
+    int16_t CheckedMenuId = 0;        ///< Maps-menu item now checked, 0 = none
+    int16_t BaseMode = 0;             ///< last colouring mode 1..4 shown over the whole map, 0 = none yet
+    int16_t BoxOverlay = 0;           ///< box code drawn over the map, 0 = none
+    int16_t DispMode = 0;             ///< mode shown, and described by the legend
+
+private:
+    void DrawFixedLayout();
+    void PaintShape(int16_t area, uint32_t colour);
+    void AndBoxMask(int x, int y);
+    void FillStripe(int x, int y, int k, uint32_t colour, int right = 8);
+    void DrawIconLines(int16_t area, std::initializer_list<QPoint> points);
+    void MoveCheckMark(int16_t mode);
+    void ShowMapOnArea(int16_t mode, int16_t area);
+    void Invalidate(const TRect& rect);
+
+    TDC dc_;          ///< draws into MapImage
+    QImage boxMask_;  ///< "AREABOXMASK"
+    QRegion pending_;
 };
 
 extern TMapWn* MapWn;
+
+// True for an area index that may be used on the map now.
+bool MapArea(int area);
