@@ -43,7 +43,8 @@ struct AuditFixture : ::testing::Test {
     }
     void TearDown() override {
         SetModalHook(nullptr);
-        ScenEdFlag = 0;
+        ScenEdFlag = EditChangeFlag = 0;
+        NumPlayers = 0;
         FreeAreas();
     }
     static void MakeEmpire(int e, int religion, int court, uint32_t text, uint32_t main, uint32_t alt) {
@@ -267,6 +268,7 @@ TEST(CommittedScenarios, PassTheAuditUnchanged) {
         }
     }
     FreeAreas();
+    NumPlayers = 0;
 }
 
 // ---- Players ----
@@ -485,7 +487,8 @@ struct GameOptionsFixture : ::testing::Test {
     void TearDown() override {
         SetModalHook(nullptr);
         for (uint8_t& o : GameOptions) o = 0;
-        Round = 0;
+        Round = FirstYear = LastYear = NumRoundsInGame = 0;
+        EditChangeFlag = 0;
     }
     // Runs the dialog: `act` works its controls, then it is answered.
     int Run(const std::function<void(TGameOptDlg&)>& act, int answer) {
