@@ -24,6 +24,11 @@ constexpr uint32_t ColourBits = 0x00FFFFFF;  // colours are compared without the
 
 bool SameColour(uint32_t a, uint32_t b) { return ((a ^ b) & ColourBits) == 0; }
 
+QWidget* FindControl(const std::map<int, QWidget*>& controls, int id) {
+    auto it = controls.find(id);
+    return it == controls.end() ? nullptr : it->second;
+}
+
 bool ValidEmpire(int emp) { return emp >= 1 && emp <= MaxEmpires; }
 
 // The empires the records hold, never more than their array.
@@ -172,10 +177,7 @@ void TAuditDlg::SetupWindow() {
 
 int TAuditDlg::CancelAnswer() const { return ScenEdFlag ? IDOK : IDCANCEL; }
 
-QWidget* TAuditDlg::Control(int id) const {
-    auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* TAuditDlg::Control(int id) const { return FindControl(controls_, id); }
 
 // ---- Players ----
 
@@ -289,10 +291,7 @@ void TPlrOptDlg::CmCancel() {
     done(IDCANCEL);
 }
 
-QWidget* TPlrOptDlg::Control(int id) const {
-    auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* TPlrOptDlg::Control(int id) const { return FindControl(controls_, id); }
 
 // ---- Game Options ----
 
@@ -381,7 +380,4 @@ void TGameOptDlg::CmOk() {
     done(IDOK);
 }
 
-QWidget* TGameOptDlg::Control(int id) const {
-    auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* TGameOptDlg::Control(int id) const { return FindControl(controls_, id); }

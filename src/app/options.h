@@ -9,8 +9,6 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QLabel;
-class TColorStatic;
 class TNumBoxStatic;
 
 // "Players": whether a person or the computer plays each empire. Switching
@@ -42,8 +40,8 @@ private:
     void SetupWindow();
     void LabelButton(int emp);
 
-    uint8_t oldIsComputer_[9] = {};  ///< IsComputer of empires 1..8 when the dialog opened
-    QAbstractButton* buttons_[9] = {};
+    uint8_t oldIsComputer_[MaxEmpires + 1] = {};     ///< IsComputer of empires 1..8 when the dialog opened
+    QAbstractButton* buttons_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
     std::map<int, QWidget*> controls_;
     bool handedTurn_ = false;
 };
