@@ -1,20 +1,27 @@
-/** @file gamewin.cpp The game window. */
+/** @file gamewin.cpp The game window: its life, its paint, the chain of game messages and closing. */
 #include "app/gamewin.h"
 
 #include <QPainter>
+#include <algorithm>
 
+#include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tocome.h"
+#include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
+#include "state/savegame.h"
 #include "ui/mapwn.h"
-#include "ui/platform/messages.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
 #include "ui/platform/menubar.h"
+#include "ui/platform/messages.h"
 #include "ui/titlebar.h"
 
 TGameWin* GameWin = nullptr;
 TMenuBar* AppMenu = nullptr;
+uint8_t CPTurnBusy = 0;
 
 TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) {
     AllocAreaWn();
@@ -44,18 +51,96 @@ void TGameWin::Paint(QPainter& painter, const TRect& invalid) {
 }
 
 void TGameWin::EvGameMessage(int message) {
-    if (message == MsgStartGame) EvStartGame();
+    switch (message) {
+        case MsgStartGame:
+            EvStartGame();
+            break;
+        case MsgRoundStart:
+            EvRoundStart();
+            break;
+        case MsgEndOfRound:
+            EvEndOfRound();
+            break;
+        case MsgNewPlrTurn:
+            EvNewPlrTurn();
+            break;
+        case MsgEndOfTurn:
+            EvEndOfTurn();
+            break;
+        case MsgCPTurn:
+            EvCPTurn();
+            break;
+        default:
+            break;
+    }
 }
 
-bool TGameWin::CanClose() { return GameWinCanClose(); }
-
-int TGameWin::EvStartGame() {
-    if (GameEnding) return 1;
-    TStartupDlg startup(this);
-    if (startup.Execute() != IDOK) {
-        MainWin->ShutDownApp();
-        return 1;
+bool TGameWin::TakeMessage(int message) {
+    auto take = [this](SeqPhase running) {
+        phase_ = running;
+        return true;
+    };
+    switch (message) {
+        case MsgStartGame:
+            return phase_ == SeqPhase::Startup && take(SeqPhase::Starting);
+        case MsgRoundStart:
+            return phase_ == SeqPhase::RoundDue && take(SeqPhase::RoundStarting);
+        case MsgNewPlrTurn:
+            return phase_ == SeqPhase::TurnDue && take(SeqPhase::TurnStarting);
+        case MsgEndOfTurn:
+            return (phase_ == SeqPhase::InTurn || phase_ == SeqPhase::TurnEndDue) && take(SeqPhase::TurnEnding);
+        case MsgEndOfRound:
+            return phase_ == SeqPhase::RoundEndDue && take(SeqPhase::RoundEnding);
+        case MsgCPTurn:
+            // Only the start of the turn or the Players dialog hands a turn to
+            // the computer; the turn goes on being played (InTurn).
+            if (phase_ != SeqPhase::InTurn || !(cpTurnDue_ || TurnHandedToComputer())) return false;
+            cpTurnDue_ = false;
+            ClearTurnHandover();
+            return true;
+        default:
+            return false;
     }
-    StartChosenGame();
-    return 1;
+}
+
+void TGameWin::Post(int message, SeqPhase due) {
+    phase_ = due;
+    PostGameMessage(this, message);
+}
+
+int PlayerCount() { return std::clamp<int>(NumPlayers, 0, MaxEmpires); }
+
+int CountOwnedAreas(int emp) {
+    int n = 0;
+    for (int a = 1; a <= NumAreas; ++a)
+        if (Areas[a].Owner == emp) ++n;
+    return n;
+}
+
+bool TGameWin::CanClose() {
+    if (!GameEnding && !GameEnded && (EditChangeFlag || !ScenEdFlag)) {
+        if (ScenEdFlag) {
+            int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (answer == IDCANCEL) return false;
+            if (answer == IDYES) {
+                if (SaveGame() != SaveOk) return false;
+                EditChangeFlag = 0;
+            }
+        } else if (MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDNO) {
+            return false;
+        }
+    }
+    GameEnding = 1;
+    // A phase may be waiting inside the command's own code: it is deleted
+    // only once that handler has returned.
+    DeferDelete(OpCmd);
+    return true;
+}
+
+void TGameWin::DispInitError(const std::string& file, int code) {
+    QString text = QString("An error occurred while reading\n%1\n\nThe error number is %2")
+                       .arg(QString::fromStdString(file))
+                       .arg(code);
+    MessageBox(this, text, "File Error", MB_OK | MB_ICONSTOP);
 }

@@ -1,9 +1,42 @@
-/** @file gamewin.h The game window: client of the main window, parent of the title bar and the map, driver of the game. */
+/** @file gamewin.h The game window: client of the main window, parent of the title bar and the map, driver of the game.
+ */
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "ui/platform/window.h"
 
 class TMenuBar;
+
+constexpr int MaxRounds = 100;    // the game ends after round 100 at the latest
+constexpr int YearsPerRound = 5;  // Year, LastYear and KingYears move in these steps
+
+// Where the chain of game messages stands. Each handler runs only when its
+// message is the one the chain expects, so a message that arrives out of turn
+// (a second "End Turn", a computer turn asked for after the turn ended) is
+// dropped instead of starting a turn twice or skipping a player.
+enum class SeqPhase : uint8_t {
+    Startup,        // before the start of the game: only 1254 is taken
+    Starting,       // the start of the game runs
+    RoundDue,       // 1255 posted
+    RoundStarting,  // the start of a round runs
+    TurnDue,        // 1257 posted
+    TurnStarting,   // the start of a player turn runs
+    InTurn,         // the active empire plays: 1258 ends the turn, 1259 lets the computer play it
+    TurnEndDue,     // the computer posted 1258
+    TurnEnding,     // the end of a turn runs
+    RoundEndDue,    // 1256 posted
+    RoundEnding,    // the end of a round runs
+    Editing,        // the scenario editor: no game message is taken
+    GameOver,       // GameEnded: no game message is taken
+};
+
+// What the end-of-game rule keeps between round ends.
+struct TEndOfGame {
+    int16_t ExtraRounds = 0;  ///< round ends in a row since the nominal end was reached
+    uint8_t EndWarned = 0;    ///< 1 once "a random number of turns" was shown
+};
 
 class TGameWin : public TWindow {
     Q_OBJECT
@@ -18,14 +51,84 @@ public:
     // Asked before the program closes.
     bool CanClose();
 
+    // The phases; each returns 1 and posts the next message as its last step,
+    // and returns at once, posting nothing, once the program is closing.
     int EvStartGame();
+    int EvRoundStart();
+    int EvNewPlrTurn();
+    int EvCPTurn();
+    int EvEndOfTurn();
+    int EvEndOfRound();
+
+    // "File Error" box for a file that could not be read.
+    void DispInitError(const std::string& file, int code);
 
     bool FirstPaint() const { return firstPaint_; }
+    int16_t TurnIndex() const { return turnIndex_; }
+    SeqPhase Phase() const { return phase_; }
+    const TEndOfGame& EndOfGame() const { return endOfGame_; }
 
 private:
+    // Takes the message when the chain expects it and moves to its running phase.
+    bool TakeMessage(int message);
+    void Post(int message, SeqPhase due);
+    // True while the turn begun as `serial` is still the one being played.
+    bool SameTurn(uint32_t serial) const { return turnSerial_ == serial && phase_ == SeqPhase::InTurn; }
+
+    // Start of the game, split by path.
+    bool ChooseAndReadFiles();
+    bool ReadResumedGame();
+    bool ReadScenario(std::string& path);
+    void SetUpNewGame();
+    void StartEditor();
+    bool RunGameDialogs();
+    void EndGame();
+
+    // Steps of a player turn that may stop the phase; false = stop.
+    void ChkCourtConnections();
+    bool ChkKingsDeath();
+    bool ChkCorruption();
+    bool RandomEventAndCard();
+    void AuditIndependentAreas();
+    bool SaveAtEndOfRound();
+    void EndComputerTurn();
+
     bool firstPaint_ = true;
+    SeqPhase phase_ = SeqPhase::Startup;
+    int16_t turnIndex_ = 0;    ///< position in TurnOrder of the empire whose turn it is
+    uint32_t turnSerial_ = 0;  ///< counts player turns, so a nested handler is noticed
+    bool cpTurnDue_ = false;   ///< 1259 posted by the start of the turn and not yet taken
+    TEndOfGame endOfGame_;
 };
 
 extern TGameWin* GameWin;
 // The menu bar's handle, created when a game or the editor starts.
 extern TMenuBar* AppMenu;
+// 1 while a computer turn is being played.
+extern uint8_t CPTurnBusy;
+
+// NumPlayers bounded to the slots of the arrays.
+int PlayerCount();
+// Areas whose Owner is emp.
+int CountOwnedAreas(int emp);
+
+// Fills TurnOrder: highest stature sum first, then most areas, full ties by a coin toss.
+void DetermineOrder();
+void SwitchOrder(int i, int j);
+
+// Operations of an empire for a round, from the areas it owns and its stature sum.
+int16_t CalcOperations(int ownedAreas, int statureSum, bool reducedOps);
+
+// The stature a roll 0..8 gives to an empire that has none: 1, 2, 3, 3, 5, 5, 5, 9, 9.
+int16_t StatureFromRoll(int roll);
+// Rolls each stature of emp that is 0; statures set by the scenario stay.
+void RollMissingStatures(int emp);
+
+// Chance in per cent that corruption strikes an empire with this much gold.
+int CorruptionChance(int gold);
+
+// The end-of-game rule at the end of a round: once Year reaches LastYear (or
+// round 100 is played) a random extension, else "Extend another round?", else
+// the game is over.
+enum class EndOfGameResult { NotReached, GoesOn, Over };
+EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent);

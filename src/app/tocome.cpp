@@ -9,8 +9,6 @@ void OpCmdSpecOp(short) {}
 // ---- app (start-up and game window) ----
 void AllocAreaWn() {}
 void DeallocAreaWn() {}
-void StartChosenGame() {}
-bool GameWinCanClose() { return true; }
 void InstallGameMenu() {}
 
 // ---- ui/mapwn (map window) ----
@@ -44,3 +42,30 @@ void TMapWn::DispRMsg(const char*, const char*) {}
 void TMapWn::DispPhaseHdr(const char*, const char*, const char*) {}
 void TMapWn::DispAreaName(int16_t) {}
 void TMapWn::CloseNameWn() {}
+
+// ---- app (turn and round sequencer) ----
+int16_t CalcLongevity() { return 0; }
+void KingDies(int, int) {}
+void Heirless(int, int) {}
+void Corruption(int) {}
+void RandomEvent(int) {}
+void HoldingCard(int) {}
+bool ArmyMaintenance() { return false; }
+void MPAppearance() {}
+void MPOperations() {}
+void DoAutoIncreases() {}
+void SpreadOfHeresy() {}
+void AutoConversion() {}
+void CalcVP() {}
+void UpdateVPs() {}
+void LastVPDisp() {}
+bool VPWinOpen() { return false; }
+void UpdateVPDisp() {}
+void CloseVPWin() {}
+void InitCPTurn() {}
+bool CPAction() { return false; }
+bool CPEndev() { return false; }
+int RunVoteDlg(int, int, int) { return 0; }
+void CreateMainMenu(int) {}
+void DestroyMainMenu() {}
+void InstallEditorMenu() {}

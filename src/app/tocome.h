@@ -20,12 +20,6 @@ void OpCmdSpecOp(short slot);
 // The area windows' shared pictures and fonts, prepared with the game window.
 void AllocAreaWn();
 void DeallocAreaWn();
-// The paths after the start-up dialog: a new game, a resumed game asking
-// again after a bad file, or the scenario editor; the files, the options
-// dialogs and the first round. Until then the game window stays black.
-void StartChosenGame();
-// The questions before closing ("End game?"); until then closing is allowed.
-bool GameWinCanClose();
 // The menu bar "TALVERON" with its items; until then the bar is empty.
 void InstallGameMenu();
 
@@ -62,3 +56,56 @@ public:
 // TMapWn's message panel, year and round boxes, phase header and name
 // window (ClearAWn .. CloseNameWn, declared in ui/mapwn.h): their bodies in
 // tocome.cpp draw nothing until the panel texts are built.
+
+// ---- app (turn and round sequencer) ----
+#include <cstdint>
+// The rules the phases call, each built by its own module. Until then every
+// stub below does nothing: no king dies, no event, card, corruption,
+// maintenance, minor power, increase or conversion happens, victory points
+// stay as they are and a computer empire ends its turn at once.
+// Death of kings (events/death): a king's life span in years (0 until built),
+// the death of the king with or without an heir; flag = Longevity was not 0.
+int16_t CalcLongevity();
+void KingDies(int emp, int flag);
+void Heirless(int emp, int flag);
+// Random events (events/ranevent).
+void Corruption(int emp);
+void RandomEvent(int emp);
+// Holding cards (events/specops): the empire draws a card.
+void HoldingCard(int emp);
+// Army maintenance (ops/armymtnc): true when a maintenance command opened and
+// will open the command menu itself; false = nothing to maintain.
+bool ArmyMaintenance();
+// Minor powers (minor/minpower, minor/minpowop).
+void MPAppearance();
+void MPOperations();
+// Automatic increases, the spread of heresy, conversions (events/autos).
+void DoAutoIncreases();
+void SpreadOfHeresy();
+void AutoConversion();
+// Victory points (ui/status): CalcVP stores the round's VPs in
+// VPHistory[Round], UpdateVPs adds them to TotalVP. VPHistory has slots for
+// rounds 0..99 only: round 100's VPs must be kept outside the record.
+void CalcVP();
+void UpdateVPs();
+void LastVPDisp();
+// The empire status window VPWin (ui/status): whether it is open,
+// TVPWin::UpdateVPDisp on it, and closing and deleting it.
+bool VPWinOpen();
+void UpdateVPDisp();
+void CloseVPWin();
+// The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
+// to do, so the turn ends; CPEndev true = an endeavour was started.
+void InitCPTurn();
+bool CPAction();
+bool CPEndev();
+// The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
+// 4 is the readmission of an excommunicated empire; non-zero = readmitted.
+int RunVoteDlg(int emp, int area, int kind);
+// The command menu (ui/cmdmenu): TMainMenu::CreateMainMenu(taxed) and
+// TMainMenu::DestroyMainMenu() for the active empire or the editor.
+void CreateMainMenu(int taxed);
+void DestroyMainMenu();
+// The editor's menu bar "SCENEDMENU" in place of the game's (app/gamewin
+// commands); until then the editor keeps the game's bar.
+void InstallEditorMenu();

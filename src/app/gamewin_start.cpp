@@ -1,0 +1,178 @@
+/** @file gamewin_start.cpp The start of the game: new game, resumed game or scenario editor, and the missing statures.
+ */
+#include "app/gamewin.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "app/tlutils.h"
+#include "app/tocome.h"
+#include "state/areadef.h"
+#include "state/areamask.h"
+#include "state/route.h"
+#include "state/savegame.h"
+#include "ui/mapwn.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/random.h"
+#include "ui/titlebar.h"
+
+namespace {
+
+// Ends the program without asking; harmless without a main window.
+void EndProgram() {
+    if (MainWin)
+        MainWin->ShutDownApp();
+    else
+        GameEnding = 1;
+}
+
+void ShowAndRepaint(TWindow* window) {
+    if (!window) return;
+    window->show();
+    window->InvalidateNow();
+}
+
+}  // namespace
+
+int16_t StatureFromRoll(int roll) {
+    static const int16_t Values[9] = {1, 2, 3, 3, 5, 5, 5, 9, 9};
+    return roll >= 0 && roll < 9 ? Values[roll] : 1;
+}
+
+void RollMissingStatures(int emp) {
+    for (int16_t& stature : Empires[emp].Statures)
+        if (stature == 0) stature = StatureFromRoll(RandomN(9));
+}
+
+int TGameWin::EvStartGame() {
+    if (GameEnding || !TakeMessage(MsgStartGame)) return 1;
+    TStartupDlg startup(this);
+    if (startup.Execute() != IDOK || GameEnding) {
+        EndProgram();
+        return 1;
+    }
+    InvalidateNow();
+    NumAreas = MaxAreas;
+    if (!ChooseAndReadFiles()) return 1;
+
+    if (ScenEdFlag) InstallEditorMenu();
+    int16_t maskResult = ReadAreaMasks(AreaMaskFileName);
+    if (maskResult != MaskReadOk) {
+        DispInitError(AreaMaskFileName, maskResult);
+        EndProgram();
+        return 1;
+    }
+
+    ShowAndRepaint(MapWn);
+    ShowAndRepaint(TitleBarWn);
+    if (!ResumedGame) Year = FirstYear;
+    MapWn->DispYear();
+    MapWn->DispRound();
+    if (!ResumedGame && !ScenEdFlag) SetUpNewGame();
+    CalcRCTable();
+    TitleBarWn->DispEmpHdr(0);
+    MapWn->ShowMap(ModePolitical, -1, true);
+    MapWn->InvalidateNow();
+
+    if (ScenEdFlag) {
+        StartEditor();
+        return 1;
+    }
+    if (!RunGameDialogs()) return 1;
+    endOfGame_ = TEndOfGame{};
+    EnableInput(1);
+    Post(MsgRoundStart, SeqPhase::RoundDue);
+    return 1;
+}
+
+// False when the program ends because no file was read.
+bool TGameWin::ChooseAndReadFiles() {
+    if (ResumedGame) return ReadResumedGame();
+    std::string path;
+    if (!ReadScenario(path)) return false;
+    if (!ScenEdFlag) {
+        int16_t audit = DataAudit();
+        if (GameEnding || audit == 2) {
+            EndProgram();
+            return false;
+        }
+        if (audit == 1) ScenEdFlag = 1;  // correct the scenario in the editor
+    }
+    if (ScenEdFlag && MainWin) {
+        SetWindowTitleHook([](const std::string& title) {
+            if (MainWin) MainWin->setWindowTitle(QString::fromStdString(title));
+        });
+        MainWin->setWindowTitle(QString::fromStdString("Scenario Editor : " + path));
+    }
+    return true;
+}
+
+bool TGameWin::ReadResumedGame() {
+    // A bad saved game is no reason to stop: ask for another until one reads.
+    for (;;) {
+        std::string path;
+        if (!GetResumedFileName(path) || GameEnding) {
+            EndProgram();
+            return false;
+        }
+        int16_t result = ReadScenFile(path);
+        if (result == ScenReadOk) return true;
+        DispInitError(path, result);
+        if (GameEnding) return false;
+    }
+}
+
+bool TGameWin::ReadScenario(std::string& path) {
+    if (!GetScenarioFN(path) || GameEnding) {
+        EndProgram();
+        return false;
+    }
+    int16_t result = ReadScenFile(path);
+    if (result != ScenReadOk) {
+        DispInitError(path, result);
+        EndProgram();
+        return false;
+    }
+    return true;
+}
+
+// Kings' life spans, court connections and the statures the scenario left open.
+void TGameWin::SetUpNewGame() {
+    Round = 0;
+    for (int e = 1; e <= PlayerCount(); ++e) {
+        Empires[e].Longevity = CalcLongevity();
+        SetRouteCost(e);
+        RollMissingStatures(e);
+    }
+}
+
+void TGameWin::StartEditor() {
+    phase_ = SeqPhase::Editing;
+    Round = 1;
+    CreateMainMenu(0);
+    EnableInput(1);
+    CmdsAreValid = 1;
+}
+
+// Players and Game Options, also when resuming, so both can be changed.
+bool TGameWin::RunGameDialogs() {
+    {
+        TPlrOptDlg players(this);
+        int answer = players.Execute();
+        if (answer != IDOK || GameEnding) {
+            EndProgram();
+            return false;
+        }
+    }
+    MapWn->InvalidateNow();
+    TitleBarWn->InvalidateNow();
+    {
+        TGameOptDlg options(this);
+        int answer = options.Execute();
+        if (answer != IDOK || GameEnding) {
+            EndProgram();
+            return false;
+        }
+    }
+    MapWn->InvalidateNow();
+    TitleBarWn->InvalidateNow();
+    return true;
+}

@@ -1,0 +1,546 @@
+/** @file gamewin_play_test.cpp Games played headless: the start paths, two full rounds, messages out of turn,
+ * closing in mid-phase and the last round. */
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/gamewin.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "app/tlutils.h"
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+#include "state/route.h"
+#include "state/savegame.h"
+#include "support/screenshot.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/random.h"
+
+namespace {
+
+// The whole game state as the file holds it.
+struct StateImage {
+    std::vector<AreaRecord> areas;
+    std::vector<EmpireRecord> empires;
+    std::vector<MinorPowerRecord> minors;
+    std::vector<uint8_t> options;
+    std::vector<int16_t> values;
+
+    static StateImage Take() {
+        StateImage s;
+        s.areas.assign(Areas, Areas + MaxAreas + 1);
+        s.empires.assign(Empires, Empires + MaxEmpires + 1);
+        s.minors.assign(MinorPower, MinorPower + MaxMinors + 1);
+        s.options.assign(GameOptions, GameOptions + NumGameOptions);
+        s.values = {NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame};
+        return s;
+    }
+    void Restore() const {
+        std::copy(areas.begin(), areas.end(), Areas);
+        std::copy(empires.begin(), empires.end(), Empires);
+        std::copy(minors.begin(), minors.end(), MinorPower);
+        std::copy(options.begin(), options.end(), GameOptions);
+    }
+    // Equal as a file would hold them: the map's run-time colour and box are not kept.
+    bool SameInFile(const StateImage& o) const {
+        auto areasCleared = [](std::vector<AreaRecord> a) {
+            for (AreaRecord& r : a) {
+                r.FillColor = 0;
+                r.BoxInfo = 0;
+            }
+            return a;
+        };
+        const auto a = areasCleared(areas), b = areasCleared(o.areas);
+        return std::memcmp(a.data(), b.data(), a.size() * sizeof(AreaRecord)) == 0 &&
+               std::memcmp(empires.data(), o.empires.data(), empires.size() * sizeof(EmpireRecord)) == 0 &&
+               std::memcmp(minors.data(), o.minors.data(), minors.size() * sizeof(MinorPowerRecord)) == 0 &&
+               options == o.options && values == o.values;
+    }
+};
+
+// Catches the timed messages, which close by themselves without the answer hook.
+class TimedMessageWatcher : public QObject {
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) texts << message->Panel()->Text();
+        return false;
+    }
+};
+
+struct TurnSeen {
+    int round, emp, index, year;
+};
+
+// The program's windows with files in a folder of their own; the test says
+// how each dialog and file dialog is answered.
+struct PlayFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString oldDir;
+    TimedMessageWatcher timed;
+
+    int startChoice = TStartupDlg::IdNewGame;
+    std::function<void(TPlrOptDlg&)> onPlayers;
+    int playersAnswer = IDOK;
+    int optionsAnswer = IDOK;
+    int auditAnswer = IDOK;
+    // Answers a message box; the default fails the test.
+    std::function<int(const QString& caption, const QString& text)> onBox;
+    std::deque<std::optional<QString>> scenarioPicks, savedGamePicks;
+    QString savePath;
+    QStringList dialogsSeen;  // captions, in order
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"talveron.amf", "1100.SCN"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, Path(name)));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        savePath = Path("game.TL");
+        onBox = [](const QString& caption, const QString& text) {
+            ADD_FAILURE() << "unexpected box " << caption.toStdString() << ": " << text.toStdString();
+            return int(IDOK);
+        };
+        SetModalHook([this](QDialog& d) { Answer(d); });
+        SetFileDialogHook([this](const TFileDialogData& d) { return Pick(d); });
+        qApp->installEventFilter(&timed);
+        BuildProgram();
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&timed);
+        TakeDownProgram();
+        SetModalHook(nullptr);
+        SetFileDialogHook(nullptr);
+        QDir::setCurrent(oldDir);
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    void BuildProgram() {
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        CPTurnBusy = 0;
+        ResetSavedFN();
+        AllocGlobalData();
+        ComputeClientMetrics();
+        GameWin = new TGameWin();
+        MainWin = new TMainWin(GameWin);
+        SeedRandom(7);
+    }
+    void TakeDownProgram() {
+        delete MainWin;
+        FlushDeferredDeletes();
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+    }
+
+    void Answer(QDialog& d) {
+        dialogsSeen << d.windowTitle();
+        if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
+            startup->Choice(startChoice)->setChecked(true);
+            AnswerDialog(d, IDOK);
+        } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
+            if (onPlayers) onPlayers(*players);
+            AnswerDialog(d, playersAnswer);
+        } else if (qobject_cast<TGameOptDlg*>(&d)) {
+            AnswerDialog(d, optionsAnswer);
+        } else if (qobject_cast<TAuditDlg*>(&d)) {
+            AnswerDialog(d, auditAnswer);
+        } else {
+            AnswerDialog(d, onBox(d.windowTitle(), MessageBoxText(d)));
+        }
+    }
+
+    std::optional<QString> Pick(const TFileDialogData& d) {
+        if (d.Kind == FileDialogKind::Save) return savePath;
+        auto& picks = d.DefaultExtension == "SCN" ? scenarioPicks : savedGamePicks;
+        if (picks.empty()) {
+            ADD_FAILURE() << "unexpected file dialog for " << d.DefaultExtension.toStdString();
+            return std::nullopt;
+        }
+        std::optional<QString> pick = picks.front();
+        picks.pop_front();
+        return pick;
+    }
+
+    // Handles the posted messages one at a time and calls onTurn once at the
+    // start of every turn that waits for its player or for the computer.
+    void Play(const std::function<void()>& onTurn, int maxSteps = 3000) {
+        std::pair<int, int> last{-1, -1};
+        for (int i = 0; i < maxSteps && !GameEnding && !GameEnded; ++i) {
+            QCoreApplication::processEvents();
+            std::pair<int, int> now{Round, GameWin->TurnIndex()};
+            if (GameWin->Phase() == SeqPhase::InTurn && now != last) {
+                last = now;
+                onTurn();
+            }
+        }
+    }
+
+    void EndHumanTurn() {
+        if (!Empires[ActiveEmp].IsComputer) PostGameMessage(GameWin, MsgEndOfTurn);
+    }
+
+    // Writes a game to `name` as the end of a round would, then clears the state.
+    void WriteSavedGame(const QString& name, int16_t round, const std::function<void()>& edit) {
+        NumAreas = MaxAreas;
+        ASSERT_EQ(ReadScenFile(Path("1100.SCN").toStdString()), ScenReadOk);
+        Round = round;
+        if (edit) edit();
+        SavedFN = Path(name).toStdString();
+        ASSERT_EQ(SaveGame(), SaveOk);
+        ResetSavedFN();
+        FreeAreas();
+        AllocGlobalData();
+    }
+
+    // The end-of-round save read back into the game state gives the same state.
+    void ExpectSaveReadsBack() {
+        const StateImage before = StateImage::Take();
+        ResumedGame = 1;
+        EXPECT_EQ(ReadScenFile(savePath.toStdString()), ScenReadOk);
+        ResumedGame = 0;
+        EXPECT_TRUE(before.SameInFile(StateImage::Take())) << "round " << Round;
+        before.Restore();
+    }
+
+    // A land-locked area nobody holds and no area of emp touches.
+    static int FarArea(int emp) {
+        for (int a = 1; a <= NumAreas; ++a) {
+            const AreaRecord& r = Areas[a];
+            if (r.Owner || r.MinorOwner || r.SeaZone[0] || r.Armies) continue;
+            bool touches = false;
+            for (int16_t link : r.Links)
+                if (link > 0 && link <= MaxAreas && Areas[link].Owner == emp) touches = true;
+            if (!touches) return a;
+        }
+        return 0;
+    }
+};
+
+QString AreaName(int a) { return QString::fromLatin1(FieldText(Areas[a].Name).c_str()); }
+
+int StatureSum(int e) {
+    return Empires[e].Statures[Military] + Empires[e].Statures[Administration] + Empires[e].Statures[Diplomatic];
+}
+
+// Two rounds of 1100 from the start-up dialog on. England has an area cut
+// off from its court and an ownerless area holds armies; every person's turn
+// is ended by posting "End Turn" twice (the second must be dropped), France
+// plays by the computer, and in round 2 England hands its turn to the computer
+// through the Players dialog. Expected: each round plays every empire once in
+// the order of statures and areas, the cut-off area falls into unrest once,
+// the armies are removed once, the year moves on by 5 per round and each
+// round's save reads back equal; "No" to "Continue game?" ends the program.
+TEST_F(PlayFixture, TwoRoundsOfANewGame) {
+    scenarioPicks = {QString("1100.SCN")};
+    int cutOff = 0, armies = 0;
+    onPlayers = [&](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if ((e == 2) != (Empires[e].IsComputer != 0)) d.HandleEmpBut(e);
+        cutOff = FarArea(1);
+        ASSERT_NE(cutOff, 0);
+        Areas[cutOff].Owner = 1;
+        SetRouteCost(1);
+        ASSERT_GT(Areas[cutOff].CourtCost, 2);
+        for (int a = 1; a <= NumAreas && !armies; ++a)
+            if (!Areas[a].Owner && !Areas[a].MinorOwner) armies = a;
+        Areas[armies].Armies = 2;
+        Empires[1].Taxed = 1;
+        Empires[1].VPHistory[1] = 7;  // as the starting VPs would be
+    };
+    QStringList audits;
+    int continues = 0;
+    onBox = [&](const QString& caption, const QString& text) {
+        if (caption == "Indep. Audit") {
+            audits << text;
+            return int(IDOK);
+        }
+        EXPECT_EQ(caption, "End of Round");
+        EXPECT_EQ(text, "Continue game?");
+        ++continues;
+        ExpectSaveReadsBack();
+        return int(Round == 1 ? IDYES : IDNO);
+    };
+
+    std::vector<TurnSeen> turns;
+    bool straysSent = false;
+    MainWin->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+    Play([&] {
+        turns.push_back({Round, ActiveEmp, GameWin->TurnIndex(), Year});
+        const int e = ActiveEmp;
+        EXPECT_EQ(Empires[e].Operations, CalcOperations(CountOwnedAreas(e), StatureSum(e), false)) << "empire " << e;
+        EXPECT_EQ(Empires[e].Taxed, 0);
+        if (!straysSent && !Empires[e].IsComputer) {
+            straysSent = true;
+            SaveScreenshot(MainWin, "sequencer_first_turn");
+            PostGameMessage(GameWin, MsgCPTurn);      // not a computer's turn
+            PostGameMessage(GameWin, MsgNewPlrTurn);  // a turn is already running
+        }
+        if (Round == 2 && e == 1) {
+            TPlrOptDlg players(GameWin);
+            players.HandleEmpBut(1);
+            players.CmOk();  // the computer finishes England's turn
+            return;
+        }
+        EndHumanTurn();
+        EndHumanTurn();
+    });
+
+    EXPECT_EQ(GameEnding, 1);
+    EXPECT_FALSE(MainWin->isVisible());
+    EXPECT_EQ(continues, 2);
+    EXPECT_EQ(Round, 2);
+    EXPECT_EQ(Year, 1110);
+    ASSERT_EQ(turns.size(), 16u);
+    for (int round = 1; round <= 2; ++round) {
+        std::vector<int> order;
+        for (const TurnSeen& t : turns)
+            if (t.round == round) {
+                order.push_back(t.emp);
+                EXPECT_EQ(t.index, static_cast<int>(order.size()));
+                EXPECT_EQ(t.year, 1100 + 5 * (round - 1));
+            }
+        for (size_t k = 1; k < order.size(); ++k) {
+            const int a = order[k - 1], b = order[k];
+            EXPECT_TRUE(StatureSum(a) > StatureSum(b) ||
+                        (StatureSum(a) == StatureSum(b) && CountOwnedAreas(a) >= CountOwnedAreas(b)))
+                << "round " << round << ": " << a << " before " << b;
+        }
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "round " << round;
+    }
+    const QString unrest = QString("Not connected to court\n%1 in unrest").arg(AreaName(cutOff));
+    EXPECT_EQ(timed.texts.count(unrest), 1);
+    QStringList unrestTexts = timed.texts.filter("Not connected to court");
+    EXPECT_EQ(unrestTexts.removeDuplicates(), 0) << "an area in unrest is not reported again";
+    EXPECT_EQ(Areas[cutOff].Unrest, 1);
+    EXPECT_EQ(audits, QStringList{QString("%1 has armies").arg(AreaName(armies))});
+    EXPECT_EQ(Areas[armies].Armies, 0);
+    EXPECT_EQ(Empires[1].VPHistory[0], 7);
+    for (int e = 1; e <= NumPlayers; ++e)
+        for (int16_t s : Empires[e].Statures) EXPECT_TRUE(s == 1 || s == 2 || s == 3 || s == 5 || s == 9) << s;
+}
+
+// A saved game offered first as a scenario is refused with "File Error" and
+// asked for again; the game then passes through Players and Game Options and
+// goes on with the round after the saved one, rolling nothing anew.
+TEST_F(PlayFixture, ResumedGameAsksAgainAfterABadFile) {
+    WriteSavedGame("saved.TL", 3, [] {
+        Year = 1110;
+        Empires[1].Statures[Military] = 2;
+        Empires[1].Longevity = 33;
+    });
+    startChoice = TStartupDlg::IdResumeGame;
+    savedGamePicks = {Path("1100.SCN"), Path("saved.TL")};
+    QString error;
+    onBox = [&](const QString& caption, const QString& text) {
+        EXPECT_EQ(caption, "File Error");
+        error = text;
+        return int(IDOK);
+    };
+    GameWin->EvStartGame();
+    Play([] { MainWin->ShutDownApp(); });
+    EXPECT_EQ(error, QString("An error occurred while reading\n%1\n\nThe error number is %2")
+                         .arg(Path("1100.SCN"))
+                         .arg(ScenWrongKind));
+    EXPECT_EQ(dialogsSeen, (QStringList{"Startup Options", "File Error", "Players", "Game Options"}));
+    EXPECT_EQ(Round, 4);
+    EXPECT_EQ(Year, 1110);
+    EXPECT_EQ(Empires[1].Statures[Military], 2);
+    EXPECT_EQ(Empires[1].Statures[Administration], 0);
+    EXPECT_EQ(Empires[1].Longevity, 33);
+}
+
+// Every way the start can fail ends the program without starting a round.
+TEST_F(PlayFixture, StartFailuresEndTheProgram) {
+    QFile bad(Path("bad.SCN"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("XXXXXXXXXXXX");
+    bad.close();
+    struct Case {
+        const char* what;
+        int choice;
+        std::optional<QString> pick;
+        bool removeMasks;
+        int playersAnswer;
+        QStringList boxes;  // captions after the start-up dialog
+    };
+    const Case cases[] = {
+        {"scenario dialog cancelled", TStartupDlg::IdNewGame, std::nullopt, false, IDOK, {}},
+        {"scenario unreadable", TStartupDlg::IdNewGame, QString("bad.SCN"), false, IDOK, {"File Error"}},
+        {"mask file missing", TStartupDlg::IdNewGame, QString("1100.SCN"), true, IDOK, {"File Error"}},
+        {"saved-game dialog cancelled", TStartupDlg::IdResumeGame, std::nullopt, false, IDOK, {}},
+        {"Players cancelled", TStartupDlg::IdNewGame, QString("1100.SCN"), false, IDCANCEL, {"Players"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeDownProgram();
+        if (c.removeMasks) QFile::rename(Path("talveron.amf"), Path("hidden.amf"));
+        BuildProgram();
+        startChoice = c.choice;
+        playersAnswer = c.playersAnswer;
+        (c.choice == TStartupDlg::IdNewGame ? scenarioPicks : savedGamePicks) = {c.pick};
+        dialogsSeen.clear();
+        QString text;
+        onBox = [&](const QString&, const QString& t) {
+            text = t;
+            return int(IDOK);
+        };
+        MainWin->show();
+        GameWin->EvStartGame();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GameEnding, 1);
+        EXPECT_FALSE(MainWin->isVisible());
+        EXPECT_NE(GameWin->Phase(), SeqPhase::RoundDue);
+        EXPECT_EQ(dialogsSeen.mid(1), c.boxes);
+        if (c.removeMasks) {
+            EXPECT_TRUE(text.startsWith("An error occurred while reading\ntalveron.amf\n")) << text.toStdString();
+            QFile::rename(Path("hidden.amf"), Path("talveron.amf"));
+        }
+    }
+}
+
+// The audit's answer at the start of a new game: OK corrects the scenario in
+// the editor, Cancel ends the program. The editor from the start-up dialog
+// asks no audit and posts no game message.
+TEST_F(PlayFixture, DataProblemsOpenTheEditorOrEnd) {
+    WriteSavedGame("faulty.SCN", 1, [] {
+        Empires[1].CourtArea = 0;
+        ScenEdFlag = 1;  // written as a scenario
+    });
+    ScenEdFlag = 0;
+    struct Case {
+        const char* what;
+        int choice;
+        QString file;
+        int auditAnswer;
+        bool editor;
+    };
+    const Case cases[] = {
+        {"audit OK", TStartupDlg::IdNewGame, "faulty.SCN", IDOK, true},
+        {"audit Cancel", TStartupDlg::IdNewGame, "faulty.SCN", IDCANCEL, false},
+        {"editor chosen", TStartupDlg::IdScenEditor, "1100.SCN", IDOK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeDownProgram();
+        BuildProgram();
+        startChoice = c.choice;
+        auditAnswer = c.auditAnswer;
+        scenarioPicks = {Path(c.file)};
+        dialogsSeen.clear();
+        GameWin->EvStartGame();
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(dialogsSeen.contains("Data Problems"), c.file == "faulty.SCN");
+        EXPECT_FALSE(dialogsSeen.contains("Players"));
+        EXPECT_EQ(GameEnding, c.editor ? 0 : 1);
+        if (!c.editor) continue;
+        EXPECT_EQ(ScenEdFlag, 1);
+        EXPECT_EQ(GameWin->Phase(), SeqPhase::Editing);
+        EXPECT_EQ(MainWin->windowTitle(), "Scenario Editor : " + Path(c.file));
+        EXPECT_EQ(Round, 1);
+        EXPECT_EQ(CmdsAreValid, 1);
+    }
+}
+
+// A command that notes its own deletion.
+struct WatchedCmd : TOpCmd {
+    explicit WatchedCmd(bool& deleted) : TOpCmd(CmdRule), deleted_(deleted) { OpCmd = this; }
+    ~WatchedCmd() override { deleted_ = true; }
+    bool& deleted_;
+};
+
+// The window is closed while the end of a turn waits in a message box: the
+// phase stops without posting, and the current command is deleted only after
+// the handler that waits has returned.
+TEST_F(PlayFixture, ClosingInMidPhaseStopsTheChain) {
+    scenarioPicks = {QString("1100.SCN")};
+    onPlayers = [](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (Empires[e].IsComputer) d.HandleEmpBut(e);
+        for (int a = 1; a <= NumAreas; ++a)
+            if (!Areas[a].Owner && !Areas[a].MinorOwner) {
+                Areas[a].Armies = 1;
+                break;
+            }
+    };
+    bool deleted = false, deletedWhileWaiting = true;
+    QStringList boxes;
+    onBox = [&](const QString& caption, const QString&) {
+        boxes << caption;
+        if (caption == "Indep. Audit") {
+            MainWin->close();
+            deletedWhileWaiting = deleted;
+            EXPECT_EQ(OpCmd, nullptr);
+        }
+        return int(caption == "Verification" ? IDYES : IDOK);
+    };
+    int turns = 0;
+    GameWin->EvStartGame();
+    Play([&] {
+        ++turns;
+        new WatchedCmd(deleted);
+        EndHumanTurn();
+    });
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(boxes, (QStringList{"Indep. Audit", "Verification"}));
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(GameEnding, 1);
+    EXPECT_EQ(GameWin->Phase(), SeqPhase::TurnEnding);
+    EXPECT_FALSE(deletedWhileWaiting);
+    FlushDeferredDeletes();
+    EXPECT_TRUE(deleted);
+}
+
+// Round 100 is the last: its end saves, asks "Continue game?", ends the game
+// without "Extend another round?" and writes nothing past the records.
+TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
+    WriteSavedGame("late.TL", MaxRounds - 1, nullptr);
+    startChoice = TStartupDlg::IdResumeGame;
+    savedGamePicks = {Path("late.TL")};
+    onPlayers = [](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (Empires[e].IsComputer) d.HandleEmpBut(e);
+    };
+    QStringList boxes;
+    onBox = [&](const QString& caption, const QString&) {
+        boxes << caption;
+        return int(IDYES);
+    };
+    GameWin->EvStartGame();
+    const StateImage before = StateImage::Take();
+    Play([&] { EndHumanTurn(); });
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(boxes, QStringList{"End of Round"});
+    EXPECT_EQ(Round, MaxRounds);
+    EXPECT_EQ(GameEnded, 1);
+    EXPECT_EQ(GameWin->Phase(), SeqPhase::GameOver);
+    for (int e = 1; e <= MaxEmpires; ++e) {
+        EXPECT_EQ(Empires[e].Reserved, before.empires[e].Reserved);
+        EXPECT_EQ(std::memcmp(Empires[e].ShortName, before.empires[e].ShortName, sizeof Empires[e].ShortName), 0);
+        EXPECT_EQ(std::memcmp(Empires[e].VPHistory, before.empires[e].VPHistory, sizeof Empires[e].VPHistory), 0);
+    }
+}
+
+}  // namespace
