@@ -11,6 +11,9 @@ void AllocAreaWn() {}
 void DeallocAreaWn() {}
 void InstallGameMenu() {}
 
+// ---- app (messages and delays) ----
+QWidget* MainMenuWindow() { return nullptr; }
+
 // ---- ui/mapwn (map window) ----
 #include "ui/mapwn.h"
 

@@ -23,6 +23,12 @@ void DeallocAreaWn();
 // The menu bar "TALVERON" with its items; until then the bar is empty.
 void InstallGameMenu();
 
+// ---- app (messages and delays) ----
+class QWidget;
+// The main command menu (MainMenu) as a window, null while it does not
+// exist. Until the command menus exist there is none to enable or paint.
+QWidget* MainMenuWindow();
+
 // ---- ui/mapwn (map window) ----
 #include <QWidget>
 #include <cstdint>
