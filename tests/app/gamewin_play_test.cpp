@@ -513,34 +513,44 @@ TEST_F(PlayFixture, ClosingInMidPhaseStopsTheChain) {
     EXPECT_TRUE(deleted);
 }
 
-// Round 100 is the last: its end saves, asks "Continue game?", ends the game
-// without "Extend another round?" and writes nothing past the records.
+// Round 100 is the last: its end saves, asks "Continue game?" (not with
+// "Free Running"), ends the game without "Extend another round?" and writes
+// nothing past the records.
 TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
     WriteSavedGame("late.TL", MaxRounds - 1, nullptr);
-    startChoice = TStartupDlg::IdResumeGame;
-    savedGamePicks = {Path("late.TL")};
-    onPlayers = [](TPlrOptDlg& d) {
-        for (int e = 1; e <= NumPlayers; ++e)
-            if (Empires[e].IsComputer) d.HandleEmpBut(e);
-    };
-    QStringList boxes;
-    onBox = [&](const QString& caption, const QString&) {
-        boxes << caption;
-        return int(IDYES);
-    };
-    GameWin->EvStartGame();
-    const StateImage before = StateImage::Take();
-    Play([&] { EndHumanTurn(); });
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(boxes, QStringList{"End of Round"});
-    EXPECT_EQ(Round, MaxRounds);
-    EXPECT_EQ(GameEnded, 1);
-    EXPECT_EQ(GameWin->Phase(), SeqPhase::GameOver);
-    for (int e = 1; e <= MaxEmpires; ++e) {
-        EXPECT_EQ(Empires[e].Reserved, before.empires[e].Reserved);
-        EXPECT_EQ(std::memcmp(Empires[e].ShortName, before.empires[e].ShortName, sizeof Empires[e].ShortName), 0);
-        EXPECT_EQ(std::memcmp(Empires[e].VPHistory, before.empires[e].VPHistory, sizeof Empires[e].VPHistory), 0);
+    for (bool freeRunning : {false, true}) {
+        SCOPED_TRACE(freeRunning ? "free running" : "asking");
+        TakeDownProgram();
+        BuildProgram();
+        startChoice = TStartupDlg::IdResumeGame;
+        savedGamePicks = {Path("late.TL")};
+        onPlayers = [&](TPlrOptDlg& d) {
+            for (int e = 1; e <= NumPlayers; ++e)
+                if (Empires[e].IsComputer) d.HandleEmpBut(e);
+            GameOptions[OptFreeRunning] = freeRunning;  // as the saved game had it
+        };
+        QStringList boxes;
+        onBox = [&](const QString& caption, const QString&) {
+            boxes << caption;
+            return int(IDYES);
+        };
+        QFile::remove(savePath);
+        GameWin->EvStartGame();
+        const StateImage before = StateImage::Take();
+        Play([&] { EndHumanTurn(); });
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(boxes, freeRunning ? QStringList{} : QStringList{"End of Round"});
+        EXPECT_TRUE(QFile::exists(savePath));
+        EXPECT_EQ(Round, MaxRounds);
+        EXPECT_EQ(GameEnded, 1);
+        EXPECT_EQ(GameWin->Phase(), SeqPhase::GameOver);
+        for (int e = 1; e <= MaxEmpires; ++e) {
+            EXPECT_EQ(Empires[e].Reserved, before.empires[e].Reserved);
+            EXPECT_EQ(std::memcmp(Empires[e].ShortName, before.empires[e].ShortName, sizeof Empires[e].ShortName), 0);
+            EXPECT_EQ(std::memcmp(Empires[e].VPHistory, before.empires[e].VPHistory, sizeof Empires[e].VPHistory), 0);
+        }
     }
+    GameOptions[OptFreeRunning] = 0;
 }
 
 }  // namespace
