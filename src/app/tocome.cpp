@@ -52,7 +52,6 @@ void KingDies(int, int) {}
 void Heirless(int, int) {}
 void Corruption(int) {}
 void RandomEvent(int) {}
-void HoldingCard(int) {}
 bool ArmyMaintenance() { return false; }
 void MPAppearance() {}
 void MPOperations() {}
@@ -72,3 +71,14 @@ int RunVoteDlg(int, int, int) { return 0; }
 void CreateMainMenu(int) {}
 void DestroyMainMenu() {}
 void InstallEditorMenu() {}
+
+// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
+TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
+TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
+TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
+TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
+TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
+TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
+void VolStatCheck(Statures) {}
+void Assassination(short) {}
+short PickCPDiscard(short, short newCard) { return newCard; }

@@ -77,8 +77,10 @@ void Heirless(int emp, int flag);
 // Random events (events/ranevent).
 void Corruption(int emp);
 void RandomEvent(int emp);
-// Holding cards (events/specops): the empire draws a card.
-void HoldingCard(int emp);
+// Holding cards are built (events/hcards). Not a rule to come: the sequencer
+// reaches HoldingCard through this include until it includes events/hcards.h
+// itself.
+#include "events/hcards.h"
 // Army maintenance (ops/armymtnc): true when a maintenance command opened and
 // will open the command menu itself; false = nothing to maintain.
 bool ArmyMaintenance();
@@ -115,3 +117,42 @@ void DestroyMainMenu();
 // The editor's menu bar "SCENEDMENU" in place of the game's (app/gamewin
 // commands); until then the editor keeps the game's bar.
 void InstallEditorMenu();
+
+// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+// The card commands a click on the title bar starts (events/spopcmds: cards
+// 1, 2, 4, 5, 9) and the claim by parley (events/vote: card 7). Stand-ins:
+// each only becomes the current command, with its number, and does nothing
+// with the clicks it is handed.
+class TROCCard : public TOpCmd {
+public:
+    TROCCard();
+};
+class TDynInh : public TOpCmd {
+public:
+    TDynInh();
+};
+class TDipCoup : public TOpCmd {
+public:
+    TDipCoup();
+};
+class TSubversion : public TOpCmd {
+public:
+    TSubversion();
+};
+class TRelConv : public TOpCmd {
+public:
+    TRelConv();
+};
+class TVoteCmd : public TOpCmd {
+public:
+    TVoteCmd();
+};
+// The Voluntary Stature Check card (events/stature): nothing happens yet.
+void VolStatCheck(Statures which);
+// The Revolution Card (events/death): nothing happens yet.
+void Assassination(short target);
+// The computer's discard (cpu/cpact): until then it keeps its hand and lets
+// the new card go.
+short PickCPDiscard(short emp, short newCard);
