@@ -79,6 +79,9 @@ TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
 TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
 TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
 TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
-void VolStatCheck(Statures) {}
 void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
+
+// ---- events/rebel (rebellion, court loss, reversion) ----
+void cpSelectCourt(short, short&) {}
+void ChkRelocation(short, short) {}

@@ -149,10 +149,21 @@ class TVoteCmd : public TOpCmd {
 public:
     TVoteCmd();
 };
-// The Voluntary Stature Check card (events/stature): nothing happens yet.
-void VolStatCheck(Statures which);
+// The Voluntary Stature Check card is built (events/stature). Not a rule to
+// come: the title bar reaches VolStatCheck through this include until it
+// includes events/stature.h itself.
+#include "events/stature.h"
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
 // The computer's discard (cpu/cpact): until then it keeps its hand and lets
 // the new card go.
 short PickCPDiscard(short emp, short newCard);
+
+// ---- events/rebel (rebellion, court loss, reversion) ----
+// cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into
+// area. Until built it leaves area as it is (0), so a computer empire that
+// loses its court goes into exile.
+void cpSelectCourt(short emp, short& area);
+// ChkRelocation(emp, area) (ops/combat): after an area reverts, the offer to
+// bring an exiled court back to it. Until built no court returns.
+void ChkRelocation(short emp, short area);

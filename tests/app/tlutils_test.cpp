@@ -322,6 +322,15 @@ struct ProgramTest : ::testing::Test {
     }
 };
 
+TEST_F(ProgramTest, PaintWindowsPutsPendingPaintsOnScreenAtOnce) {
+    QCoreApplication::processEvents();
+    EventCounter paints(QEvent::Paint);
+    MapWn->installEventFilter(&paints);
+    MapWn->update(QRect(10, 10, 20, 20));
+    PaintWindows();  // no event loop runs in between
+    EXPECT_EQ(paints.count, 1);
+}
+
 TEST_F(ProgramTest, PollPauseReturnsAtOnceWithNothingToDo) {
     QElapsedTimer clock;
     clock.start();
