@@ -1,18 +1,31 @@
 /** @file tocome.cpp Placeholder bodies of the rules still to come (see tocome.h). */
 #include "app/tocome.h"
 
-// ---- ops/opcmd (command framework) ----
-void OpCmdConstructed(TOpCmd*) {}
-void OpCmdDestroyed(TOpCmd*) {}
-void OpCmdSpecOp(short) {}
+// ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
+TTaxCmd::TTaxCmd() : TOpCmd(CmdTax) {
+    OpCmd = this;
+    TaxCmd = this;
+}
+TTaxCmd::~TTaxCmd() {
+    if (TaxCmd == this) TaxCmd = nullptr;
+}
+TRuleCmd::TRuleCmd() : TOpCmd(CmdRule) { OpCmd = this; }
+TMoveCmd::TMoveCmd(short kind) : TOpCmd(kind) { OpCmd = this; }
+TBuildCmds::TBuildCmds(short kind) : TOpCmd(kind) { OpCmd = this; }
+TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) { OpCmd = this; }
+TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
+TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
+TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
+TRelEdCmd::TRelEdCmd() : TOpCmd(4) { OpCmd = this; }
+TLangEdCmd::TLangEdCmd() : TOpCmd(5) { OpCmd = this; }
+TPopEdCmd::TPopEdCmd() : TOpCmd(6) { OpCmd = this; }
+TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
+int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (start-up and game window) ----
 void AllocAreaWn() {}
 void DeallocAreaWn() {}
 void InstallGameMenu() {}
-
-// ---- app (messages and delays) ----
-QWidget* MainMenuWindow() { return nullptr; }
 
 // ---- ui/mapwn (map window) ----
 #include "ui/mapwn.h"
@@ -68,8 +81,6 @@ void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
 int RunVoteDlg(int, int, int) { return 0; }
-void CreateMainMenu(int) {}
-void DestroyMainMenu() {}
 void InstallEditorMenu() {}
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----

@@ -5,16 +5,68 @@
 // module that builds the real rule deletes its entry here and in tocome.cpp.
 // Nothing listed here is finished behaviour.
 
-// ---- ops/opcmd (command framework) ----
-class TOpCmd;
-// The rest of a command's life: a second command reported and replaced
-// ("TOpCmd:%d,%d"), the menu box or card highlighted and unhighlighted, the
-// target window closed, the requester dropped, the legend restored; and the
-// base HandleSpecOp playing the card through the title bar. Until then a
-// command only takes and gives up its place.
-void OpCmdConstructed(TOpCmd* cmd);
-void OpCmdDestroyed(TOpCmd* cmd);
-void OpCmdSpecOp(short slot);
+// ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
+#include "ops/opcmd.h"
+class QWidget;
+// The commands the main menu starts in play (ops/tax, ops/rule, ops/move,
+// ops/build, ops/trade, ops/dip). Stand-ins: each only becomes the current
+// command with its number (the menu box lights up), may always be replaced
+// and does nothing with the clicks it is handed; TTaxCmd also takes its
+// place in TaxCmd. Taxing never happens, so the first box stays "Tax".
+class TTaxCmd : public TOpCmd {
+public:
+    TTaxCmd();
+    ~TTaxCmd() override;
+};
+class TRuleCmd : public TOpCmd {
+public:
+    TRuleCmd();
+};
+class TMoveCmd : public TOpCmd {
+public:
+    explicit TMoveCmd(short kind);  // 4 raid, 5 move or conquest
+};
+class TBuildCmds : public TOpCmd {
+public:
+    explicit TBuildCmds(short kind);  // 6 fort, 7 army
+};
+class TTradeCmd : public TOpCmd {
+public:
+    TTradeCmd();
+};
+class TDipCmd : public TOpCmd {
+public:
+    TDipCmd();
+};
+// The editor's commands behind the menu's boxes 2..7 (editor/scened): the
+// same kind of stand-ins, numbered 2..7.
+class TAreaEdCmd : public TOpCmd {
+public:
+    TAreaEdCmd();
+};
+class TEmpEdCmd : public TOpCmd {
+public:
+    TEmpEdCmd();
+};
+class TRelEdCmd : public TOpCmd {
+public:
+    TRelEdCmd();
+};
+class TLangEdCmd : public TOpCmd {
+public:
+    TLangEdCmd();
+};
+class TPopEdCmd : public TOpCmd {
+public:
+    TPopEdCmd();
+};
+class TSFEdCmd : public TOpCmd {
+public:
+    TSFEdCmd();
+};
+// The start-year dialog TSetYearDlg(parent) run modally (editor/scened).
+// Until built the "Year" box opens nothing and answers Cancel (2).
+int RunSetYearDlg(QWidget* parent);
 
 // ---- app (start-up and game window) ----
 // The area windows' shared pictures and fonts, prepared with the game window.
@@ -24,10 +76,11 @@ void DeallocAreaWn();
 void InstallGameMenu();
 
 // ---- app (messages and delays) ----
-class QWidget;
-// The main command menu (MainMenu) as a window, null while it does not
-// exist. Until the command menus exist there is none to enable or paint.
-QWidget* MainMenuWindow();
+// The command menus are built (ui/cmdmenu). Not a rule to come: the input
+// switch, the sequencer and the area windows reach MainMenuWindow,
+// CreateMainMenu and DestroyMainMenu through this include until they
+// include ui/cmdmenu.h themselves.
+#include "ui/cmdmenu.h"
 
 // ---- ui/mapwn (map window) ----
 #include <QWidget>
@@ -110,10 +163,6 @@ bool CPEndev();
 // The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
 // 4 is the readmission of an excommunicated empire; non-zero = readmitted.
 int RunVoteDlg(int emp, int area, int kind);
-// The command menu (ui/cmdmenu): TMainMenu::CreateMainMenu(taxed) and
-// TMainMenu::DestroyMainMenu() for the active empire or the editor.
-void CreateMainMenu(int taxed);
-void DestroyMainMenu();
 // The editor's menu bar "SCENEDMENU" in place of the game's (app/gamewin
 // commands); until then the editor keeps the game's bar.
 void InstallEditorMenu();
