@@ -177,6 +177,12 @@ TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
     }
 }
 
+int TDiscardDlg::Execute() {
+    if (!computer_) return RunModal(*this);
+    const int result = exec();
+    return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
 QRadioButton* TDiscardDlg::Choice(int id) const { return qobject_cast<QRadioButton*>(group_->button(id)); }
 
 int TDiscardDlg::Selected() const { return group_->checkedId() < 0 ? 0 : group_->checkedId(); }

@@ -68,6 +68,10 @@ public:
 
     TDiscardDlg(QWidget* parent, short emp, short newCard);
 
+    // Runs the dialog modally. The computer's answer closes it by itself, so
+    // the test answer hook sees only a person's.
+    int Execute();
+
     QRadioButton* Choice(int id) const;
     // The chosen button 102..105, 0 while none is.
     int Selected() const;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <set>
 #include <vector>
@@ -201,19 +203,22 @@ TEST_F(HandFixture, ComputerAnswersTheDiscardWithoutThePlayersClicks) {
     SetHand(1, {4, 7, 12});
     bool computer = false;
     int selectedAfterClick = -1;
-    bool openAfterOk = false;
-    SetModalHook([&](QDialog& d) {
-        auto& discard = dynamic_cast<TDiscardDlg&>(d);
-        computer = discard.ComputerAnswers();
-        QTest::mouseClick(discard.Choice(102), Qt::LeftButton);
-        selectedAfterClick = discard.Selected();
-        QTest::keyClick(&discard, Qt::Key_Escape);
-        openAfterOk = discard.isVisible();
+    bool openAfterEscape = false;
+    // The computer's dialog closes by itself without the answer hook; a
+    // person's click and key while it is open must change nothing.
+    QTimer::singleShot(0, [&] {
+        auto* discard = qobject_cast<TDiscardDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(discard, nullptr);
+        computer = discard->ComputerAnswers();
+        QTest::mouseClick(discard->Choice(102), Qt::LeftButton);
+        selectedAfterClick = discard->Selected();
+        QTest::keyClick(discard, Qt::Key_Escape);
+        openAfterEscape = discard->isVisible();
     });
     Discard(1, 9);
     EXPECT_TRUE(computer);
     EXPECT_EQ(selectedAfterClick, 0);
-    EXPECT_TRUE(openAfterOk);
+    EXPECT_TRUE(openAfterEscape);
     // Until the computer's own choice is built it lets the new card go.
     EXPECT_EQ(HandOf(1), (Hand{4, 7, 12}));
 }
