@@ -92,6 +92,9 @@ private:
     const std::function<void()>& onGameClick_;
 };
 
+// Under capture only the captured window's presses count. A question that
+// opens meanwhile (closing the program asks one) still gets its input, and
+// the capture is lifted while it is open so its buttons can be clicked.
 class CapturedMouseFilter : public QObject {
 public:
     CapturedMouseFilter(QWidget* window, const std::function<bool(QPoint)>& onPress)
@@ -100,10 +103,18 @@ public:
     }
     ~CapturedMouseFilter() override { qApp->removeEventFilter(this); }
     bool Done() const { return done_; }
+    void Grab() {
+        if (window_ && window_->isVisible() && openQuestions_ == 0) window_->grabMouse();
+    }
+    void Release() {
+        if (window_) window_->releaseMouse();
+    }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) TrackQuestions(target, event);
         if (!IsUserInput(event)) return false;
+        if (IsOutsideTheGame(target)) return false;
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPoint point = window_->mapFromGlobal(mouse->globalPosition().toPoint());
@@ -113,9 +124,26 @@ protected:
     }
 
 private:
+    bool IsOutsideTheGame(const QObject* target) const {
+        if (!target->isWidgetType() || !window_) return false;
+        const QWidget* top = static_cast<const QWidget*>(target)->window();
+        return top != window_->window() && top->isModal();
+    }
+    void TrackQuestions(QObject* target, QEvent* event) {
+        if (!target->isWidgetType()) return;
+        auto* widget = static_cast<QWidget*>(target);
+        if (!widget->isWindow() || !widget->isModal() || widget == window_->window()) return;
+        if (event->type() == QEvent::Show) {
+            if (openQuestions_++ == 0) Release();
+        } else if (openQuestions_ > 0 && --openQuestions_ == 0) {
+            Grab();
+        }
+    }
+
     QPointer<QWidget> window_;
     const std::function<bool(QPoint)>& onPress_;
     bool done_ = false;
+    int openQuestions_ = 0;
 };
 
 }  // namespace
@@ -153,9 +181,9 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
     GameMessageHold hold;
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;
-    if (window && window->isVisible()) window->grabMouse();
+    filter.Grab();
     while (!filter.Done() && !abandon() && grabbed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (grabbed) grabbed->releaseMouse();
+    filter.Release();
 }
 
 void WakeNestedLoops() {

@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <vector>
 
+#include "ui/platform/dialogs.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
@@ -134,6 +136,25 @@ TEST_F(GameFrameFixture, CapturedWaitTakesOnlyItsWindowsPressesAndHoldsMessages)
     EXPECT_EQ(GameMessageHoldDepth(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->messages, std::vector<int>{MsgRoundStart});
+}
+
+TEST_F(GameFrameFixture, QuestionOpenedDuringCapturedWaitCanBeAnswered) {
+    // Closing the program while an area is being chosen asks a question; a
+    // person must be able to click its buttons although the wait drops input.
+    int answer = 0;
+    bool asked = false;
+    SetModalHook([](QDialog& box) {
+        for (auto* button : box.findChildren<QPushButton*>())
+            if (button->text() == "&Yes") QTest::mouseClick(button, Qt::LeftButton);
+        if (box.isVisible()) AnswerDialog(box, IDNO);  // the click was swallowed
+    });
+    QTimer::singleShot(0, [&] {
+        answer = MessageBox(&frame, "End game?", "Talveron", MB_YESNO | MB_ICONQUESTION);
+        asked = true;
+    });
+    RunCapturedMouse(window, [](QPoint) { return false; }, [&] { return asked; });
+    SetModalHook(nullptr);
+    EXPECT_EQ(answer, IDYES);
 }
 
 TEST_F(GameFrameFixture, CapturedWaitEndsWhenAbandoned) {
