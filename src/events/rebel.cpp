@@ -119,7 +119,8 @@ short CalcRebVal(short area, short modifier) {
         const int n = a.Links[k];
         if (!IsArea(n)) continue;
         const AreaRecord& next = Areas[n];
-        if (!IsEmpire(next.Owner) && LangDiff(next.Language, a.Language) == 0 && ReligDiff(next.Religion, a.Religion) == 0)
+        if (!IsEmpire(next.Owner) && LangDiff(next.Language, a.Language) == 0 &&
+            ReligDiff(next.Religion, a.Religion) == 0)
             kinNearby = true;
         if (next.Owner == owner && next.Unrest) unrestNearby = true;
     }
@@ -203,8 +204,10 @@ void ChangeCourt(short emp, TAreaWn* wn) {
             // The computer would choose the same again.
             if (computer) break;
         }
-        if (court) MoveCourt(emp, court, wn);
-        else GoIntoExile(emp);  // the old court is gone either way
+        if (court)
+            MoveCourt(emp, court, wn);
+        else
+            GoIntoExile(emp);  // the old court is gone either way
     }
     SetRouteCost(emp);
     if (TitleBarWn && emp == ActiveEmp && !GameEnding) TitleBarWn->DispEmpHdr(emp);
@@ -248,8 +251,8 @@ bool Rebellion(short area, TAreaWn* wn) {
     } else {
         courtMoved = MakeIndependant(area, wn);
         if (courtMoved) Delay(CourtMovedPause);
-        ShowInWindow(wn, a.Owner != 0 ? QStringLiteral("Area Reverted") : QString::fromLatin1(TLMsg(AreaIndependentMsg)),
-                     RED);
+        ShowInWindow(
+            wn, a.Owner != 0 ? QStringLiteral("Area Reverted") : QString::fromLatin1(TLMsg(AreaIndependentMsg)), RED);
     }
     if (MapWn) MapWn->UpdateAreaBox(1, area);
     return courtMoved;

@@ -1,4 +1,5 @@
-/** @file rebel.h Rebellion: how restless an area is, the outcome roll, breaking away, the loss of a court and reversion. */
+/** @file rebel.h Rebellion: how restless an area is, the outcome roll, breaking away, the loss of a court and
+ * reversion. */
 #pragma once
 
 #include <cstdint>

@@ -42,11 +42,16 @@ void ShowTimed(const QString& text, int ticks) {
 
 int StatureClass(int value) {
     switch (value) {
-        case 2: return 1;
-        case 3: return 2;
-        case 5: return 3;
-        case 9: return 4;
-        default: return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 5:
+            return 3;
+        case 9:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -70,8 +75,10 @@ void StatureCheck(short emp, Statures which, bool forced) {
     const short old = Empires[emp].Statures[which];
     if (!forced && !ChkForStatureChk(old)) return;
     const short value = GetNewStature(old);
-    if (TitleBarWn) TitleBarWn->ChangeStature(emp, which, value);
-    else Empires[emp].Statures[which] = value;
+    if (TitleBarWn)
+        TitleBarWn->ChangeStature(emp, which, value);
+    else
+        Empires[emp].Statures[which] = value;
 }
 
 void DefStatureChk(short emp) {

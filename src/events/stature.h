@@ -43,10 +43,10 @@ void VolStatCheck(Statures which);
 
 // ---- the dialog and its buttons ----
 
-constexpr int StatButWidth = 67;   // the face "STATBUT1"
+constexpr int StatButWidth = 67;  // the face "STATBUT1"
 constexpr int StatButHeight = 36;
 // The face of the stature buttons, drawn by the program: a raised gray
-// button with a dark recess where the stature box goes.
+// button with a sunken well where the stature box goes.
 QImage MakeStatButFace();
 
 // A button that shows an empire's stature: its box with the value, and
@@ -65,8 +65,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int id_;             ///< 102 military, 103 administration, 104 diplomatic
-    short emp_;          ///< empire whose stature is shown
+    int id_;              ///< 102 military, 103 administration, 104 diplomatic
+    short emp_;           ///< empire whose stature is shown
     const QImage& face_;  ///< shared with the other buttons; owned by the dialog
 };
 
@@ -77,9 +77,16 @@ private:
 class TVolChkDlg : public TDialog {
     Q_OBJECT
 public:
-    enum { IdFrame = 101, IdMilitary = 102, IdAdministration = 103, IdDiplomatic = 104, IdFrame2 = 105, IdFrame3 = 106 };
+    enum {
+        IdFrame = 101,
+        IdMilitary = 102,
+        IdAdministration = 103,
+        IdDiplomatic = 104,
+        IdFrame2 = 105,
+        IdFrame3 = 106
+    };
     static constexpr int TimerMs = 100;
-    static constexpr int TimerCount = 30;  // ticks of the computer's answer
+    static constexpr int TimerCount = 30;   // ticks of the computer's answer
     static constexpr int HideAtCount = 21;  // the other two buttons go then
 
     TVolChkDlg(QWidget* parent, short emp, Statures cpChoice);

@@ -167,7 +167,9 @@ bool TVolChkDlg::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
         case QEvent::Wheel:
         case QEvent::Shortcut:
-        case QEvent::ShortcutOverride: return true;
-        default: return TDialog::eventFilter(watched, event);
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return TDialog::eventFilter(watched, event);
     }
 }

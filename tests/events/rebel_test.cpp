@@ -1,4 +1,7 @@
-/** @file rebel_test.cpp Rebellion: values and outcome rolls, breaking away, reversion, the loss of a court and the choice of a new one. */
+/** @file rebel_test.cpp Rebellion: values and outcome rolls, breaking away, reversion, the loss of a court and the
+ * choice of a new one. */
+#include "events/rebel.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +16,6 @@
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "events/rebel.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/route.h"
@@ -40,7 +42,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(watched)) texts.push_back(message->Panel()->Text().toStdString());
+            if (auto* message = qobject_cast<TTempMsgDlg*>(watched))
+                texts.push_back(message->Panel()->Text().toStdString());
         return false;
     }
 };
@@ -120,11 +123,19 @@ TEST_F(RebelFixture, RebellionValueAddsUpItsCauses) {
         {"ownerless neighbour of another language", [] { Areas[2].Owner = 0, Areas[2].Language = ForeignLang; }, 3, 3},
         {"own neighbour in unrest", [] { Areas[3].Unrest = 1; }, 3, 5},
         {"other empire's neighbour in unrest", [] { Areas[2].Unrest = 1; }, 3, 3},
-        {"links end at the first 0", [] { SetLinks(1, {2, 0, 3}), Areas[3].Unrest = 1; }, 3, 3},
+        {"links end at the first 0",
+         [] {
+             SetLinks(1, {2, 0, 3}), Areas[3].Unrest = 1;
+         },
+         3, 3},
         {"forts", [&] { a.Forts = 2; }, 3, 1},
         {"owner's tie", [&] { a.Ties = Bits({1}); }, 3, 1},
         {"foreign tie", [&] { a.Ties = Bits({2}); }, 3, 5},
-        {"two foreign ties count once", [&] { a.Ties = Bits({2, 4}); }, 3, 5},
+        {"two foreign ties count once",
+         [&] {
+             a.Ties = Bits({2, 4});
+         },
+         3, 5},
         {"tie of no player", [&] { a.Ties = Bits({6}); }, 3, 3},
         {"own tie and a fort, clamped at 0", [&] { a.Ties = Bits({1}), a.Forts = 1; }, 0, 0},
         {"every cause, 16 clamped at 13",
@@ -156,11 +167,11 @@ TEST(RebelResult, RollsAgainstTheTwoRows) {
         short result;
     };
     const Case cases[] = {
-        {0, 1, RebUnrest},          {0, 10, RebUnrest},         {0, 11, RebNothing},
-        {7, 55, RebUnrest},         {7, 56, RebIndependence},   {7, 90, RebIndependence},
-        {7, 91, RebNothing},        {8, 50, RebUnrest},         {8, 100, RebIndependence},
-        {13, 1, RebIndependence},   {13, 100, RebIndependence}, {-3, 11, RebNothing},  // clamped to 0
-        {20, 1, RebIndependence},  // clamped to 13
+        {0, 1, RebUnrest},        {0, 10, RebUnrest},         {0, 11, RebNothing},
+        {7, 55, RebUnrest},       {7, 56, RebIndependence},   {7, 90, RebIndependence},
+        {7, 91, RebNothing},      {8, 50, RebUnrest},         {8, 100, RebIndependence},
+        {13, 1, RebIndependence}, {13, 100, RebIndependence}, {-3, 11, RebNothing},  // clamped to 0
+        {20, 1, RebIndependence},                                                    // clamped to 13
     };
     for (const Case& c : cases) EXPECT_EQ(RebelResultForRoll(c.value, c.roll), c.result) << c.value << " " << c.roll;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -439,7 +450,7 @@ TEST_F(CourtFixture, ComputerLosesItsCourtInARebellion) {
     EXPECT_EQ(Areas[A].Owner, 0);
     EXPECT_EQ(Areas[A].Court, 0);
     EXPECT_EQ(timed.texts, (std::vector<std::string>{"Rebellion in\nAnland!",
-                                                      "Testland: Your court is lost!\nYou must select a new court."}));
+                                                     "Testland: Your court is lost!\nYou must select a new court."}));
     // Until the computer's choice of a court is built it offers none, and
     // the empire goes into exile rather than wait for a click.
     EXPECT_TRUE(InExile(A));

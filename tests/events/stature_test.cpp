@@ -1,4 +1,7 @@
-/** @file stature_test.cpp Stature checks: the new-value table, the check chance, the defender's check and the voluntary check dialog. */
+/** @file stature_test.cpp Stature checks: the new-value table, the check chance, the defender's check and the voluntary
+ * check dialog. */
+#include "events/stature.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +14,6 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
-#include "events/stature.h"
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
@@ -30,7 +32,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(watched)) texts.push_back(message->Panel()->Text().toStdString());
+            if (auto* message = qobject_cast<TTempMsgDlg*>(watched))
+                texts.push_back(message->Panel()->Text().toStdString());
         return false;
     }
 };
@@ -110,9 +113,8 @@ TEST(StatureTable, RollsAtTheEdgesOfTheFirstRow) {
         int roll;
         short value;
     };
-    const Case cases[] = {{1, 1, 1},  {1, 10, 1},  {1, 11, 2},  {1, 40, 2}, {1, 41, 3},
-                          {1, 90, 5}, {1, 91, 9},  {1, 100, 9}, {2, 85, 5}, {2, 86, 9},
-                          {9, 75, 5}, {9, 76, 9},  {9, 5, 1},   {9, 6, 2}};
+    const Case cases[] = {{1, 1, 1},   {1, 10, 1}, {1, 11, 2}, {1, 40, 2}, {1, 41, 3}, {1, 90, 5}, {1, 91, 9},
+                          {1, 100, 9}, {2, 85, 5}, {2, 86, 9}, {9, 75, 5}, {9, 76, 9}, {9, 5, 1},  {9, 6, 2}};
     for (const Case& c : cases) EXPECT_EQ(NewStatureForRoll(c.old, c.roll), c.value) << c.old << " " << c.roll;
 }
 
@@ -264,9 +266,12 @@ TEST_F(VoluntaryCheckFixture, CancelEscapeAndTheCloseBoxKeepTheCard) {
     enum How { CancelButton, Escape, CloseBox };
     for (How how : {CancelButton, Escape, CloseBox}) {
         SetModalHook([how](QDialog& d) {
-            if (how == CancelButton) AnswerDialog(d, IDCANCEL);
-            else if (how == Escape) QTest::keyClick(&d, Qt::Key_Escape);
-            else d.close();
+            if (how == CancelButton)
+                AnswerDialog(d, IDCANCEL);
+            else if (how == Escape)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
         });
         VolStatCheck(Military);
         EXPECT_TRUE(HoldsCard()) << how;
@@ -289,7 +294,8 @@ TEST_F(VoluntaryCheckFixture, ComputerChoosesOnItsTimerWhateverThePersonDoes) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.close();
         openAfterInput = dialog.isVisible();
-        othersHidden = QTest::qWaitFor([&] { return dialog.Button(102)->isHidden() && dialog.Button(104)->isHidden(); });
+        othersHidden =
+            QTest::qWaitFor([&] { return dialog.Button(102)->isHidden() && dialog.Button(104)->isHidden(); });
         choiceShown = dialog.Button(103)->isVisible();
     });
     SeedRandom(8);
