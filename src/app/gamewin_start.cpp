@@ -9,6 +9,7 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
