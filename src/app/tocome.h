@@ -119,8 +119,8 @@ public:
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
-// stub below does nothing: no king dies, no event, card, corruption,
-// maintenance, minor power, increase or conversion happens, victory points
+// stub below does nothing: no king dies, no event, corruption, maintenance,
+// minor power, increase or conversion happens, victory points
 // stay as they are and a computer empire ends its turn at once.
 // Death of kings (events/death): a king's life span in years (0 until built),
 // the death of the king with or without an heir; flag = Longevity was not 0.
