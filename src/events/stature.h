@@ -91,6 +91,10 @@ public:
 
     TVolChkDlg(QWidget* parent, short emp, Statures cpChoice);
 
+    // Runs the dialog modally. The computer's answer closes it by itself, so
+    // the test answer hook sees only a person's.
+    int Execute();
+
     TSCBut* Button(int id) const;
     bool ComputerAnswers() const { return computer_; }
 

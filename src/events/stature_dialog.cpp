@@ -134,6 +134,12 @@ TVolChkDlg::TVolChkDlg(QWidget* parent, short emp, Statures cpChoice)
     }
 }
 
+int TVolChkDlg::Execute() {
+    if (!computer_) return RunModal(*this);
+    const int result = exec();
+    return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
 TSCBut* TVolChkDlg::Button(int id) const {
     return id >= IdMilitary && id <= IdDiplomatic ? buttons_[id - IdMilitary] : nullptr;
 }

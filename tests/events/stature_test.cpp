@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <string>
@@ -287,16 +288,20 @@ TEST_F(VoluntaryCheckFixture, ComputerChoosesOnItsTimerWhateverThePersonDoes) {
     Empires[1].IsComputer = 1;
     const short expected = FirstNewStature(8, 3);
     bool computer = false, openAfterInput = false, othersHidden = false, choiceShown = false;
-    SetModalHook([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TVolChkDlg&>(d);
-        computer = dialog.ComputerAnswers();
-        QTest::mouseClick(dialog.Button(102), Qt::LeftButton);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        dialog.close();
-        openAfterInput = dialog.isVisible();
+    // The computer's dialog closes by itself without the answer hook; a
+    // person's click, key and close box while it is open change nothing.
+    SetModalHook(nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TVolChkDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        computer = dialog->ComputerAnswers();
+        QTest::mouseClick(dialog->Button(102), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        openAfterInput = dialog->isVisible();
         othersHidden =
-            QTest::qWaitFor([&] { return dialog.Button(102)->isHidden() && dialog.Button(104)->isHidden(); });
-        choiceShown = dialog.Button(103)->isVisible();
+            QTest::qWaitFor([&] { return dialog->Button(102)->isHidden() && dialog->Button(104)->isHidden(); });
+        choiceShown = dialog->Button(103)->isVisible();
     });
     SeedRandom(8);
     VolStatCheck(Administration);
