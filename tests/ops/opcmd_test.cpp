@@ -137,12 +137,11 @@ struct TSelfEndingCmd : TSpyCmd {
     void HandleTWnSelection() override { DropTarget(); }
 };
 
+// Ending clears the message panel, which closes the base window whose click
+// is still running, and brings the legend back in its place.
 TEST_F(CommandLife, ACommandEndingItselfFromItsWindowsHandlersIsSafe) {
     CreateMainMenu(0);
-    const QPoint origin = [] {
-        MapWn->OpenBaseAWn(1);
-        return BaseAWn->PictureOrigin();
-    }();
+    MapWn->DispMode = ModePolitical;
     struct Case {
         const char* what;
         QPoint point;  // in the base window's picture
@@ -151,16 +150,18 @@ TEST_F(CommandLife, ACommandEndingItselfFromItsWindowsHandlersIsSafe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TSpyCmd::endings = 0;
+        MapWn->OpenBaseAWn(1);
         MapWn->OpenTargetAWn(2);
         new TSelfEndingCmd(false);
         BaseAWn->ExGoldReq(3);
-        Click(BaseAWn, c.point + origin);
+        Click(BaseAWn, c.point + BaseAWn->PictureOrigin());
         EXPECT_EQ(OpCmd, nullptr);
         EXPECT_EQ(TSpyCmd::endings, 1);
         EXPECT_FALSE(MenuBoxLit(6));
         EXPECT_EQ(TargetAWn, nullptr);
-        ASSERT_NE(BaseAWn, nullptr) << "the base window stays";
-        EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone);
+        EXPECT_EQ(BaseAWn, nullptr);
+        ASSERT_NE(LegendWn, nullptr);
+        EXPECT_FALSE(LegendWn->isHidden());
         FlushDeferredDeletes();
     }
     new TSelfEndingCmd(true);
