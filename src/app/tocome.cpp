@@ -23,8 +23,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (start-up and game window) ----
-void AllocAreaWn() {}
-void DeallocAreaWn() {}
 void InstallGameMenu() {}
 
 // ---- ui/mapwn (map window) ----
@@ -92,6 +90,10 @@ TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
 TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
 void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
+
+// ---- ui/areawn (area windows) ----
+bool IsConversionAuto(short, short) { return false; }
+int RunSetMPDlg(QWidget*, short) { return 2; }
 
 // ---- events/rebel (rebellion, court loss, reversion) ----
 void cpSelectCourt(short, short&) {}

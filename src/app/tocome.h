@@ -69,9 +69,6 @@ public:
 int RunSetYearDlg(QWidget* parent);
 
 // ---- app (start-up and game window) ----
-// The area windows' shared pictures and fonts, prepared with the game window.
-void AllocAreaWn();
-void DeallocAreaWn();
 // The menu bar "TALVERON" with its items; until then the bar is empty.
 void InstallGameMenu();
 
@@ -85,6 +82,10 @@ void InstallGameMenu();
 // ---- ui/mapwn (map window) ----
 #include <QWidget>
 #include <cstdint>
+// The area windows are built (ui/areawn). Not a rule to come: the map, the
+// game window and the pause reach them through this include until they
+// include ui/areawn.h themselves.
+#include "ui/areawn.h"
 // The legend windows (ui/legend), one at a time in LegendWn. Stand-ins:
 // see-through windows over the message panel that draw no picture; the
 // constructor takes its place in LegendWn, the destructor gives it up.
@@ -207,6 +208,17 @@ void Assassination(short target);
 // The computer's discard (cpu/cpact): until then it keeps its hand and lets
 // the new card go.
 short PickCPDiscard(short emp, short newCard);
+
+// ---- ui/areawn (area windows) ----
+class QWidget;
+// IsConversionAuto(emp, area) (events/autos): whether an area converts after
+// 5 rounds rather than 10. Until built it says no, so the conversion dialog
+// counts 10 turns for every religious conversion.
+bool IsConversionAuto(short emp, short area);
+// The scenario editor's minor-power dialog TSetMPDlg(parent, area)
+// (editor/scened), run modally. Until built a click on an area window's
+// name in the editor opens nothing.
+int RunSetMPDlg(QWidget* parent, short area);
 
 // ---- events/rebel (rebellion, court loss, reversion) ----
 // cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into
