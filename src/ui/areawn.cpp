@@ -48,8 +48,8 @@ TAreaWnShared& Shared() {
 }
 
 TRect TargetWindowRect(int16_t area) {
-    const bool areaRightOfPanel = Areas && area >= 1 && area <= NumAreas && area <= MaxAreas &&
-                                  Areas[area].MaskRect[0] > TargetWidth;
+    const bool areaRightOfPanel =
+        Areas && area >= 1 && area <= NumAreas && area <= MaxAreas && Areas[area].MaskRect[0] > TargetWidth;
     const int left = areaRightOfPanel ? 0 : ClientWidth - TargetRightGap;
     const int top = areaRightOfPanel ? TargetLowY : AWnTargetInset;
     return TRect{left, top, left + TargetWidth, top + TargetHeight};
@@ -63,8 +63,8 @@ void AllocAreaWn() {
     TAreaWnShared& shared = Shared();
     // The fixed 640-pixel screen takes the larger name font.
     const bool smallScreen = ScreenWidth < 1024;
-    shared.fonts[int(TAreaWnFont::Name)] = smallScreen ? CreateTimesFont(12, FwBold, false)
-                                                       : CreateTimesFont(10, FwNormal, false);
+    shared.fonts[int(TAreaWnFont::Name)] =
+        smallScreen ? CreateTimesFont(12, FwBold, false) : CreateTimesFont(10, FwNormal, false);
     shared.fonts[int(TAreaWnFont::Prompt)] = CreateTimesFont(10, FwBold, true);
     shared.fonts[int(TAreaWnFont::SmallPrompt)] = CreateTimesFont(8, FwBold, true);
     shared.fonts[int(TAreaWnFont::Message)] = CreateTimesFont(10, FwNormal, false);
@@ -179,9 +179,7 @@ void TAreaWn::SetupWindow() {
     if (MapWn) MapWn->DispAreaName(Area);
 }
 
-QPoint TAreaWn::PictureOrigin() const {
-    return IsTarget ? QPoint(AWnTargetInset, AWnTargetInset) : QPoint(0, 0);
-}
+QPoint TAreaWn::PictureOrigin() const { return IsTarget ? QPoint(AWnTargetInset, AWnTargetInset) : QPoint(0, 0); }
 
 void TAreaWn::Paint(QPainter& painter, const TRect& invalid) {
     const QPoint origin = PictureOrigin();
@@ -319,8 +317,8 @@ void TAreaWn::DisplayNewArea(int16_t area) {
 void TAreaWn::UpdateAreaDisp() {
     const AreaRecord* a = ShownRecord();
     if (!a) return;
-    const bool socialChanged = a->CurSS != ShownCurSS || a->Unrest != ShownUnrest || a->NormSS != ShownNormSS ||
-                               a->PopVal != ShownPopVal;
+    const bool socialChanged =
+        a->CurSS != ShownCurSS || a->Unrest != ShownUnrest || a->NormSS != ShownNormSS || a->PopVal != ShownPopVal;
     const bool forcesChanged = a->Forts != ShownForts || a->Armies != ShownArmies;
     if (!socialChanged && !forcesChanged) return;
     {

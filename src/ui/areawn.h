@@ -15,17 +15,17 @@ struct AreaRecord;
 // Fixed rectangles of the 140 x 122 area picture, right and bottom exclusive.
 constexpr int AreaPicWidth = 140;
 constexpr int AreaPicHeight = 122;
-constexpr int AreaTemplateWidth = 144;  // the template's stored width; 140 columns are used
-constexpr TRect AWnHeaderRect{1, 1, 139, 29};     ///< filled with the owner's colour
-constexpr TRect AWnNameRect{1, 1, 106, 29};       ///< area name; a click opens the minor-power dialog
-constexpr TRect AWnRelLangRect{107, 0, 140, 30};  ///< language and religion; a click opens the conversion dialog
-constexpr TRect AWnPopTrack{20, 36, 23, 87};      ///< beside the social-state cells, holds the population marker
-constexpr TRect AWnTiesStrip{32, 68, 104, 88};    ///< up to four tie and claim marks
-constexpr TRect AWnCostRect{106, 37, 132, 60};    ///< gold cost
-constexpr TRect AWnRatingRect{106, 62, 132, 85};  ///< rating
+constexpr int AreaTemplateWidth = 144;             // the template's stored width; 140 columns are used
+constexpr TRect AWnHeaderRect{1, 1, 139, 29};      ///< filled with the owner's colour
+constexpr TRect AWnNameRect{1, 1, 106, 29};        ///< area name; a click opens the minor-power dialog
+constexpr TRect AWnRelLangRect{107, 0, 140, 30};   ///< language and religion; a click opens the conversion dialog
+constexpr TRect AWnPopTrack{20, 36, 23, 87};       ///< beside the social-state cells, holds the population marker
+constexpr TRect AWnTiesStrip{32, 68, 104, 88};     ///< up to four tie and claim marks
+constexpr TRect AWnCostRect{106, 37, 132, 60};     ///< gold cost
+constexpr TRect AWnRatingRect{106, 62, 132, 85};   ///< rating
 constexpr TRect AWnMsgStripRect{1, 97, 139, 121};  ///< message strip, under the requesters
-constexpr int AWnReqTop = 98;      // requester buttons: y 98..121
-constexpr int AWnReqBottom = 122;  // exclusive; the buttons cover the bottom border
+constexpr int AWnReqTop = 98;                      // requester buttons: y 98..121
+constexpr int AWnReqBottom = 122;                  // exclusive; the buttons cover the bottom border
 constexpr int AWnReligionIconX = 113;
 constexpr int AWnReligionIconY = 5;
 constexpr int ReligionIconWidth = 21;  // icons of the title bar's strip
@@ -44,7 +44,7 @@ TRect TieMarkRect(int i);
 
 // What the requester now offered is.
 enum AreaRequester : int16_t { ReqKindNone = 0, ReqKindGold = 1, ReqKindTax = 2, ReqKindYesNo = 3 };
-constexpr int16_t NoReqChoice = -1;     // a point on no button, or on one that does not answer
+constexpr int16_t NoReqChoice = -1;  // a point on no button, or on one that does not answer
 
 // The template picture, 144 x 122, drawn by the program: the static frame of
 // every area window.
@@ -108,15 +108,15 @@ public:
     // Where the picture stands in the window.
     QPoint PictureOrigin() const;
 
-    int16_t Area = 0;            ///< area shown
-    uint8_t IsTarget = 0;        ///< 1 for the target window, 0 for the base window
-    QImage WinImage;             ///< the window's own 140 x 122 picture
-    int16_t ReqKind = ReqKindNone;   ///< an AreaRequester
-    uint8_t ReqEnabled[5] = {};  ///< buttons that answer, by choice number; 4 = cancel
-    int16_t ReqMax = 0;          ///< largest amount of the gold requester
-    int16_t ShownForts = 0, ShownArmies = 0;                 ///< forces last drawn
+    int16_t Area = 0;                                          ///< area shown
+    uint8_t IsTarget = 0;                                      ///< 1 for the target window, 0 for the base window
+    QImage WinImage;                                           ///< the window's own 140 x 122 picture
+    int16_t ReqKind = ReqKindNone;                             ///< an AreaRequester
+    uint8_t ReqEnabled[5] = {};                                ///< buttons that answer, by choice number; 4 = cancel
+    int16_t ReqMax = 0;                                        ///< largest amount of the gold requester
+    int16_t ShownForts = 0, ShownArmies = 0;                   ///< forces last drawn
     int16_t ShownCurSS = 0, ShownPopVal = 0, ShownNormSS = 0;  ///< social state last drawn
-    uint8_t ShownUnrest = 0;                                  ///< unrest last drawn
+    uint8_t ShownUnrest = 0;                                   ///< unrest last drawn
 
 private:
     // Drawing into WinImage; refused (and reported) when the window has no

@@ -1,4 +1,7 @@
-/** @file areawn_test.cpp The area windows: the cells of the picture, the requesters' clicks and answers, the target window's offset, the gold wait and replacing a window. */
+/** @file areawn_test.cpp The area windows: the cells of the picture, the requesters' clicks and answers, the target
+ * window's offset, the gold wait and replacing a window. */
+#include "ui/areawn.h"
+
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -17,7 +20,6 @@
 #include "state/areamask.h"
 #include "state/savegame.h"
 #include "support/screenshot.h"
-#include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
@@ -89,7 +91,7 @@ struct AreaWnFixture : ::testing::Test {
         ScenEdFlag = 0;
         ActiveEmp = 0;
         CmdsAreValid = 0;
-        EXPECT_TRUE(fatalErrors.empty()) << fatalErrors.front();
+        EXPECT_EQ(fatalErrors, std::vector<std::string>{});  // no unexpected report
     }
 
     static void MakeArea(int i, const char* name) {
@@ -184,7 +186,9 @@ TEST_F(AreaWnFixture, SocialStateCellsAndPopulationMarker) {
         uint8_t unrest;
         const char* cells;  // levels -3..3: g green, o orange, b light blue, w off-white
     } cases[] = {
-        {1, 0, -1, 0, "ggggg" "bw"},
+        {1, 0, -1, 0,
+         "ggggg"
+         "bw"},
         {-3, -3, -3, 1, "obbwwww"},
         {3, 1, 3, 1, "ooooooo"},
         {0, 1, 0, 0, "ggggbbb"},
@@ -321,22 +325,45 @@ TEST_F(AreaWnFixture, RequesterButtonsAnswerAsOffered) {
     struct Case {
         const char* what;
         std::function<void(TAreaWn*)> offer;
-        std::vector<uint8_t> enabled;  // ReqEnabled 0..4
+        std::vector<uint8_t> enabled;                        // ReqEnabled 0..4
         std::vector<std::pair<QPoint, std::string>> clicks;  // "" = nothing at all
     } cases[] = {
-        {"gold 0", [](TAreaWn* w) { w->ExGoldReq(0); }, {1, 0, 0, 0, 1},
+        {"gold 0",
+         [](TAreaWn* w) { w->ExGoldReq(0); },
+         {1, 0, 0, 0, 1},
          {{{5, 100}, "req 0"}, {{25, 100}, ""}, {{85, 100}, "req 4"}}},
-        {"gold -2", [](TAreaWn* w) { w->ExGoldReq(-2); }, {0, 1, 1, 0, 1},
+        {"gold -2",
+         [](TAreaWn* w) { w->ExGoldReq(-2); },
+         {0, 1, 1, 0, 1},
          {{{5, 100}, ""}, {{20, 98}, "req 1"}, {{59, 121}, "req 2"}, {{60, 110}, ""}}},
-        {"gold 5", [](TAreaWn* w) { w->ExGoldReq(5); }, {1, 1, 1, 1, 1},
+        {"gold 5",
+         [](TAreaWn* w) { w->ExGoldReq(5); },
+         {1, 1, 1, 1, 1},
          {{{79, 110}, "req 3"}, {{80, 110}, "req 4"}, {{139, 121}, "req 4"}, {{70, 97}, "base"}}},
-        {"tax at -3", [](TAreaWn* w) { Areas[1].CurSS = -3; w->TaxRequester(); }, {0, 1, 0, 0, 0},
+        {"tax at -3",
+         [](TAreaWn* w) {
+             Areas[1].CurSS = -3;
+             w->TaxRequester();
+         },
+         {0, 1, 0, 0, 0},
          {{{10, 100}, ""}, {{50, 100}, "req 1"}, {{100, 100}, ""}}},
-        {"tax at 0", [](TAreaWn* w) { Areas[1].CurSS = 0; w->TaxRequester(); }, {0, 1, 1, 0, 0},
+        {"tax at 0",
+         [](TAreaWn* w) {
+             Areas[1].CurSS = 0;
+             w->TaxRequester();
+         },
+         {0, 1, 1, 0, 0},
          {{{49, 100}, ""}, {{89, 100}, "req 1"}, {{90, 100}, "req 2"}}},
-        {"tax at 1", [](TAreaWn* w) { Areas[1].CurSS = 1; w->TaxRequester(); }, {1, 1, 1, 0, 0},
+        {"tax at 1",
+         [](TAreaWn* w) {
+             Areas[1].CurSS = 1;
+             w->TaxRequester();
+         },
+         {1, 1, 1, 0, 0},
          {{{0, 100}, "req 0"}}},
-        {"yes/no", [](TAreaWn* w) { w->BoolRequester("Play"); }, {0, 1, 0, 0, 1},
+        {"yes/no",
+         [](TAreaWn* w) { w->BoolRequester("Play"); },
+         {0, 1, 0, 0, 1},
          {{{69, 100}, "req 1"}, {{70, 100}, "req 4"}, {{60, 50}, "base"}}},
     };
     TRecordingCmd cmd;
@@ -415,9 +442,12 @@ TEST_F(AreaWnFixture, TargetWindowStandsAwayFromItsAreaAndMeasuresInThePicture) 
 
     TRecordingCmd cmd;
     w->ExGoldReq(3);
-    for (const auto& [windowPoint, want] : std::vector<std::pair<QPoint, std::string>>{
-             {{21, 100}, "req 0"}, {{22, 100}, "req 1"}, {{81, 100}, "req 3"}, {{82, 100}, "req 4"},
-             {{50, 99}, "target"}, {{1, 1}, "target"}}) {
+    for (const auto& [windowPoint, want] : std::vector<std::pair<QPoint, std::string>>{{{21, 100}, "req 0"},
+                                                                                       {{22, 100}, "req 1"},
+                                                                                       {{81, 100}, "req 3"},
+                                                                                       {{82, 100}, "req 4"},
+                                                                                       {{50, 99}, "target"},
+                                                                                       {{1, 1}, "target"}}) {
         cmd.calls.clear();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, windowPoint);
         EXPECT_EQ(cmd.calls, std::vector<std::string>{want}) << windowPoint.x() << "," << windowPoint.y();
@@ -515,13 +545,38 @@ TEST_F(AreaWnFixture, ConversionStatusTexts) {
     } cases[] = {
         {0, Catholic, Orthodox, 0, 0, 0, 31, 41, 0, {"Not Applicable", "", "Not Applicable", ""}},
         {2, Catholic, Catholic, 0, 4, 4, 31, 31, 0, {"Not Applicable", "", "Not Applicable", ""}},
-        {2, Catholic, Orthodox, 0, 4, 0, 31, 32, 1,
+        {2,
+         Catholic,
+         Orthodox,
+         0,
+         4,
+         0,
+         31,
+         32,
+         1,
          {"Completed : 3/10 Turns", "Converting to : Catholic", "Completed : 3/15 Turns", "Need claim to convert"}},
-        {2, Orthodox, Pagan, 1, 4, 4, 31, 41, 0,
+        {2,
+         Orthodox,
+         Pagan,
+         1,
+         4,
+         4,
+         31,
+         41,
+         0,
          {"Completed : 3/10 Turns", "Not converting : Excommunicated", "Completed : 3/20 Turns",
           QStringLiteral("Converting to : %1").arg(LangName(31))}},
-        {2, Islamic, Catholic, 0, 0, 0, 31, 41, 0,
-         {"Completed : 3/10 Turns", "Not converting : Need Tie", "Completed : 3/20 Turns", "Not converting : Need Tie"}},
+        {2,
+         Islamic,
+         Catholic,
+         0,
+         0,
+         0,
+         31,
+         41,
+         0,
+         {"Completed : 3/10 Turns", "Not converting : Need Tie", "Completed : 3/20 Turns",
+          "Not converting : Need Tie"}},
         {2, Pagan, Catholic, 0, 4, 0, 31, 31, 0, {"Not Applicable", "", "Not Applicable", ""}},
     };
     for (const Case& c : cases) {
