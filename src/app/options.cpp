@@ -274,7 +274,7 @@ void TPlrOptDlg::CmOk() {
             CmCancel();
             return;
         }
-        DeferDelete(OpCmd);
+        DeleteOpCmd(OpCmd);  // its windows go now, before the computer's first command
         if (GameWin) PostGameMessage(GameWin, MsgCPTurn);
         handedTurn_ = true;
         turnHandedOver = true;

@@ -6,6 +6,7 @@
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/titlebar.h"
+#include "ops/opcmd.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void ShowCardNote(int stringId) {
 void PlayExtraOps(int emp) {
     if (OpCmd) {
         if (!OpCmd->CanEnd()) return;
-        delete OpCmd;
-        OpCmd = nullptr;
+        DeleteOpCmd(OpCmd);
         if (MapWn) {
             MapWn->ClearAWn();
             MapWn->DispLegendWn();
@@ -82,8 +82,7 @@ void TTitleBarWn::DoSpecOp(int slot) {
     if (PlayEndsCommand(card)) {
         if (OpCmd) {
             if (!OpCmd->CanEnd()) return;
-            delete OpCmd;
-            OpCmd = nullptr;
+            DeleteOpCmd(OpCmd);
         }
     } else {
         HilightSpecOp(emp, slot, true);
