@@ -117,9 +117,8 @@ TTempMsgDlg::TTempMsgDlg(const QString& text, int x, int y, int ticks, QWidget* 
 
 int TTempMsgDlg::Execute() {
     PlaceAtScreen(this, x_, y_);
-    if (ticksLeft_ == 0) return RunModal(*this);
-    const int result = exec();
-    return result == QDialog::Rejected ? IDCANCEL : result;
+    if (ticksLeft_ > 0) SetClosesItself(false);  // a click may still close it early
+    return TDialog::Execute();
 }
 
 void TTempMsgDlg::done(int result) {

@@ -172,15 +172,8 @@ TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
         cpChoice_ = slot < 0 ? IdNewCard : IdSlot0 + slot;
         counter_ = TimerCount;
         // A person's clicks and keys must not change the computer's answer.
-        installEventFilter(this);
-        for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+        SetClosesItself(true);
     }
-}
-
-int TDiscardDlg::Execute() {
-    if (!computer_) return RunModal(*this);
-    const int result = exec();
-    return result == QDialog::Rejected ? IDCANCEL : result;
 }
 
 QRadioButton* TDiscardDlg::Choice(int id) const { return qobject_cast<QRadioButton*>(group_->button(id)); }
@@ -212,18 +205,3 @@ void TDiscardDlg::timerEvent(QTimerEvent* event) {
     }
 }
 
-bool TDiscardDlg::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            return true;
-        default:
-            return TDialog::eventFilter(watched, event);
-    }
-}

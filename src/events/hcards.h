@@ -70,7 +70,6 @@ public:
 
     // Runs the dialog modally. The computer's answer closes it by itself, so
     // the test answer hook sees only a person's.
-    int Execute();
 
     QRadioButton* Choice(int id) const;
     // The chosen button 102..105, 0 while none is.
@@ -83,7 +82,6 @@ protected:
     bool IgnoreCancel() const override { return true; }
     void showEvent(QShowEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     short emp_;

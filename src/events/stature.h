@@ -93,7 +93,6 @@ public:
 
     // Runs the dialog modally. The computer's answer closes it by itself, so
     // the test answer hook sees only a person's.
-    int Execute();
 
     TSCBut* Button(int id) const;
     bool ComputerAnswers() const { return computer_; }
@@ -103,7 +102,6 @@ protected:
     bool IgnoreCancel() const override { return computer_; }
     void showEvent(QShowEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     short emp_;

@@ -129,15 +129,8 @@ TVolChkDlg::TVolChkDlg(QWidget* parent, short emp, Statures cpChoice)
     if (computer_) {
         counter_ = TimerCount;
         // A person's clicks and keys must not choose for the computer.
-        installEventFilter(this);
-        for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+        SetClosesItself(true);
     }
-}
-
-int TVolChkDlg::Execute() {
-    if (!computer_) return RunModal(*this);
-    const int result = exec();
-    return result == QDialog::Rejected ? IDCANCEL : result;
 }
 
 TSCBut* TVolChkDlg::Button(int id) const {
@@ -164,18 +157,3 @@ void TVolChkDlg::timerEvent(QTimerEvent* event) {
     }
 }
 
-bool TVolChkDlg::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            return true;
-        default:
-            return TDialog::eventFilter(watched, event);
-    }
-}

@@ -66,6 +66,29 @@ private:
     int buttons_;
 };
 
+// Swallows a person's input to a dialog the computer is answering.
+class PersonInputBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 }  // namespace
 
 TDialog::TDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
@@ -73,7 +96,15 @@ TDialog::TDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-int TDialog::Execute() { return RunModal(*this); }
+int TDialog::Execute() { return RunModal(*this, !closesItself_); }
+
+void TDialog::SetClosesItself(bool blockPersonInput) {
+    closesItself_ = true;
+    if (!blockPersonInput) return;
+    auto* blocker = new PersonInputBlocker(this);
+    installEventFilter(blocker);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(blocker);
+}
 
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
     auto* button = new QPushButton(text, this);
@@ -102,8 +133,8 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, int
     return box.Execute();
 }
 
-int RunModal(QDialog& dialog) {
-    if (modalHook || fallbackHook) {
+int RunModal(QDialog& dialog, bool useHook) {
+    if (useHook && (modalHook || fallbackHook)) {
         QPointer<QDialog> open = &dialog;
         ModalHook hook = modalHook ? modalHook : fallbackHook;
         QTimer::singleShot(0, &dialog, [open, hook] {

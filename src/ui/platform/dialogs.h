@@ -21,6 +21,12 @@ public:
     // Runs the dialog modally and returns its answer.
     int Execute();
 
+    // The dialog closes itself on its own timer (a timed message, or an
+    // answer the computer gives), so the test answer hook leaves it alone.
+    // With blockPersonInput a person's clicks and keys do not reach it
+    // meanwhile; call it once the controls exist.
+    void SetClosesItself(bool blockPersonInput);
+
     // Adds a push button that closes the dialog with `answer`.
     QAbstractButton* AddAnswerButton(const QString& text, int answer);
 
@@ -34,6 +40,9 @@ public:
 protected:
     virtual int CancelAnswer() const { return IDCANCEL; }
     virtual bool IgnoreCancel() const { return false; }
+
+private:
+    bool closesItself_ = false;
 };
 
 // Message box styles, combined with |.
@@ -48,8 +57,9 @@ enum MessageBoxStyle {
 // Shows a message box and returns the pressed button: 1 OK, 6 Yes, 7 No, 2 Cancel.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style);
 
-// Runs any dialog modally through the answer hook; QDialog's 0 (rejected) becomes 2.
-int RunModal(QDialog& dialog);
+// Runs any dialog modally, through the answer hook unless useHook is false;
+// QDialog's 0 (rejected) becomes 2.
+int RunModal(QDialog& dialog, bool useHook = true);
 
 // The test answer hook: called with every modal dialog and message box right
 // after it opens. It may set controls and close the dialog (AnswerDialog).
