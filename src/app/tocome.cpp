@@ -45,18 +45,6 @@ TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKi
 TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
 TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
 
-// The map's panel texts, year and round boxes, phase header and name window.
-void TMapWn::ClearAWn() {}
-void TMapWn::CenterAWnText(const char*, int16_t, uint32_t) {}
-void TMapWn::CenterAWn2Lines(const char*, const char*, uint32_t) {}
-void TMapWn::CenterAWn3Lines(const char*, const char*, const char*, uint32_t) {}
-void TMapWn::DispYear() {}
-void TMapWn::DispRound() {}
-void TMapWn::DispRMsg(const char*, const char*) {}
-void TMapWn::DispPhaseHdr(const char*, const char*, const char*) {}
-void TMapWn::DispAreaName(int16_t) {}
-void TMapWn::CloseNameWn() {}
-
 // ---- app (turn and round sequencer) ----
 int16_t CalcLongevity() { return 0; }
 void KingDies(int, int) {}

@@ -113,9 +113,6 @@ class TPopValLegend : public TLegendWn {
 public:
     explicit TPopValLegend(QWidget* parent);
 };
-// TMapWn's message panel, year and round boxes, phase header and name
-// window (ClearAWn .. CloseNameWn, declared in ui/mapwn.h): their bodies in
-// tocome.cpp draw nothing until the panel texts are built.
 
 // ---- app (turn and round sequencer) ----
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
@@ -11,7 +12,9 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "ui/areawn.h"
+#include "ui/namewn.h"
 #include "ui/platform/deferred.h"
+#include "ui/platform/fonts.h"
 
 TMapWn* MapWn = nullptr;
 
@@ -23,8 +26,8 @@ constexpr uint32_t Low24(uint32_t colour) { return colour & 0xFFFFFFu; }
 
 // The fixed left-hand panel.
 constexpr TRect MsgPanelFrame{0, 108, 144, 234};
-constexpr TRect YearOuter{2, 246, 92, 280}, YearInner{4, 248, 90, 278}, YearInside{6, 250, 88, 276};
-constexpr TRect RoundOuter{2, 288, 92, 350}, RoundInner{4, 290, 90, 348}, RoundInside{6, 292, 88, 346};
+constexpr TRect YearOuter{2, 246, 92, 280}, YearInner{4, 248, 90, 278};
+constexpr TRect RoundOuter{2, 288, 92, 350}, RoundInner{4, 290, 90, 348};
 
 TRect InvalRectOf(const AreaRecord& a) { return TRect{a.InvalRect[0], a.InvalRect[1], a.InvalRect[2], a.InvalRect[3]}; }
 
@@ -33,7 +36,11 @@ TRect InvalRectOf(const AreaRecord& a) { return TRect{a.InvalRect[0], a.InvalRec
 bool MapArea(int area) { return Areas != nullptr && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 
 TMapWn::TMapWn(QWidget* parent, const TRect& rect)
-    : TImageWindow(parent, rect), dc_(Image()), boxMask_(MakeAreaBoxMask()) {
+    : TImageWindow(parent, rect),
+      MapFont(CreateTimesFont(10, FwNormal, false)),
+      dc_(Image()),
+      boxMask_(MakeAreaBoxMask()) {
+    NameWn = new TNameWn(this);
     hide();
     setEnabled(false);
     SetupWindow();
@@ -44,6 +51,8 @@ TMapWn::~TMapWn() {
 }
 
 void TMapWn::SetupWindow() {
+    // A name shown for the last game's areas means nothing on this map.
+    NameWn->Forget();
     SelectPal(dc_);
     dc_.FillRect(dc_.Bounds(), TBrush(PureBlack));
     const int count = Areas ? std::min<int>(NumAreas, MaxAreas) : 0;
@@ -56,7 +65,7 @@ void TMapWn::DrawFixedLayout() {
     dc_.FrameRect(MsgPanelFrame, TBrush(YELLOW), 2);
     dc_.FillRect(MsgRect, TBrush(PureBlack));
     for (const auto& [outer, inner, inside] :
-         {std::tuple{YearOuter, YearInner, YearInside}, std::tuple{RoundOuter, RoundInner, RoundInside}}) {
+         {std::tuple{YearOuter, YearInner, YearRect}, std::tuple{RoundOuter, RoundInner, RoundRect}}) {
         dc_.FrameRect(outer, TBrush(OFFWHITE), 2);
         dc_.FrameRect(inner, TBrush(GREEN), 2);
         dc_.FillRect(inside, TBrush(NEUTRAL));

@@ -1,6 +1,7 @@
-/** @file mapwn.h The map window below the title bar: area colours, status boxes, display modes and clicks. */
+/** @file mapwn.h The map window below the title bar: area colours, status boxes, display modes, clicks and the panels. */
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
@@ -46,6 +47,25 @@ constexpr uint32_t LightGrayArea = 0xC0C0C0;  // areas before the first colourin
 // FillColor of an area painted black: black to draw and compare, but not the
 // 0 that means "not painted yet", so painting black is never skipped.
 constexpr uint32_t FillColorPaintedBlack = 0x01000000;
+
+// The fixed left-hand panel and the phase header.
+constexpr TRect PhaseHdrRect{0, 2, 96, 98};       ///< phase header in the map's top-left corner
+constexpr TRect YearRoundPanel{0, 244, 94, 352};  ///< both boxes with their frames
+constexpr int MsgPanelCentreX = 72;               // message panel lines are centred here
+constexpr int RoundCentreX = 47;                  // round box lines are centred here
+constexpr int RoundLine1Top = 302, RoundLine2Top = 324;
+constexpr int PhaseHdrCentreX = 48;
+
+// Times 10 points: the screen is never 1024 pixels wide, where the
+// header would take 8 points.
+QFont PhaseHdrFont();
+// The space between phase-header lines, and above the first and below the
+// last: what n lines of height h leave of 88 pixels, shared out evenly.
+int PhaseHdrGap(int lines, int lineHeight);
+// Tops of the three phase-header lines; a missing line keeps its place.
+void PhaseHdrLineTops(int lines, int lineHeight, int tops[3]);
+
+class TNameWn;
 
 // The status-box mask: black where the frame and the cell separators are,
 // white where a box shows what lies beneath.
@@ -96,9 +116,8 @@ public:
     void OpenTargetAWn(int16_t area);
     void DispLegendWn();
 
-    // The message panel, year and round boxes, phase header and name window.
-    // Their bodies are in the rules still to come (app/tocome.cpp) until the
-    // panel texts are built.
+    // The message panel, year and round boxes, phase header and name window
+    // (mapwn_panels.cpp). Each puts its change on screen at once.
     void ClearAWn();
     void CenterAWnText(const char* text, int16_t dy, uint32_t colour);
     void CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour);
@@ -115,11 +134,19 @@ public:
     // What has been drawn but not yet put on screen (for tests).
     const QRegion& PendingRepaint() const { return pending_; }
 
-    TRect MsgRect{2, 110, 142, 232};  ///< the message panel, also the button for the legend
-    int16_t CheckedMenuId = 0;        ///< Maps-menu item now checked, 0 = none
-    int16_t BaseMode = 0;             ///< last colouring mode 1..4 shown over the whole map, 0 = none yet
-    int16_t BoxOverlay = 0;           ///< box code drawn over the map, 0 = none
-    int16_t DispMode = 0;             ///< mode shown, and described by the legend
+    // The font of the message panel lines (the old picture's default, the
+    // bold system font).
+    static QFont MsgPanelFont();
+
+    TRect MsgRect{2, 110, 142, 232};   ///< the message panel, also the button for the legend
+    TRect YearRect{6, 250, 88, 276};   ///< inside of the year box
+    TRect RoundRect{6, 292, 88, 346};  ///< inside of the round box
+    QFont MapFont;                     ///< Times 10 points, for the year and round boxes
+    TNameWn* NameWn = nullptr;         ///< the name window, a child of the map
+    int16_t CheckedMenuId = 0;         ///< Maps-menu item now checked, 0 = none
+    int16_t BaseMode = 0;              ///< last colouring mode 1..4 shown over the whole map, 0 = none yet
+    int16_t BoxOverlay = 0;            ///< box code drawn over the map, 0 = none
+    int16_t DispMode = 0;              ///< mode shown, and described by the legend
 
 private:
     void DrawFixedLayout();
@@ -130,6 +157,9 @@ private:
     void MoveCheckMark(int16_t mode);
     void ShowMapOnArea(int16_t mode, int16_t area);
     void Invalidate(const TRect& rect);
+    void ShowNow(const TRect& rect);
+    void CentreLine(int centreX, int top, const char* text);
+    void FillRoundBox(const char* l1, const char* l2);
 
     TDC dc_;          ///< draws into MapImage
     QImage boxMask_;  ///< "AREABOXMASK"
