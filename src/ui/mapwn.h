@@ -1,4 +1,4 @@
-/** @file mapwn.h The map window below the title bar: area colours, status boxes, display modes, clicks and the panels. */
+/** @file mapwn.h The map window: area colours, status boxes, display modes, clicks and the panels on it. */
 #pragma once
 
 #include <QFont>
