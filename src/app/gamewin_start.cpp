@@ -1,6 +1,7 @@
 /** @file gamewin_start.cpp The start of the game: new game, resumed game or scenario editor, and the missing statures.
  */
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
@@ -54,7 +55,7 @@ int TGameWin::EvStartGame() {
     NumAreas = MaxAreas;
     if (!ChooseAndReadFiles()) return 1;
 
-    if (ScenEdFlag) InstallEditorMenu();
+    InstallAppMenu();
     int16_t maskResult = ReadAreaMasks(AreaMaskFileName);
     if (maskResult != MaskReadOk) {
         DispInitError(AreaMaskFileName, maskResult);
@@ -62,6 +63,7 @@ int TGameWin::EvStartGame() {
         return 1;
     }
 
+    MapWn->SetupWindow();  // a fresh picture: nothing of an earlier map stays on it
     ShowAndRepaint(MapWn);
     ShowAndRepaint(TitleBarWn);
     if (!ResumedGame) Year = FirstYear;

@@ -9,6 +9,7 @@
 #include "state/areadef.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/screenpos.h"
+#include "ui/platform/timers.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void TTempMsgDlg::done(int result) {
 
 void TTempMsgDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
-    if (ticksLeft_ > 0 && !timer_.isActive()) timer_.start(PacedMs(TickMs), this);
+    if (ticksLeft_ > 0 && !timer_.isActive()) StartPacedTimer(timer_, TickMs, this);
 }
 
 void TTempMsgDlg::mousePressEvent(QMouseEvent* event) {

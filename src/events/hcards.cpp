@@ -19,6 +19,7 @@
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
+#include "ui/platform/timers.h"
 
 const char HCStrings[NumCardKinds + 1][8] = {"xxx", "ROC", "Dyn", "Chk", "DC",  "Sub", "Inc",
                                              "Vot", "Mil", "Rel", "2Op", "Rev", "Def"};
@@ -189,7 +190,7 @@ void TDiscardDlg::CmOk() {
 
 void TDiscardDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
-    if (computer_ && !timer_.isActive()) timer_.start(PacedMs(TimerMs), this);
+    if (computer_ && !timer_.isActive()) StartPacedTimer(timer_, TimerMs, this);
 }
 
 void TDiscardDlg::timerEvent(QTimerEvent* event) {

@@ -14,6 +14,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/pacing.h"
 #include "ui/titlebar.h"
+#include "ui/platform/timers.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TSCBut* TVolChkDlg::Button(int id) const {
 
 void TVolChkDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
-    if (computer_ && !timer_.isActive()) timer_.start(PacedMs(TimerMs), this);
+    if (computer_ && !timer_.isActive()) StartPacedTimer(timer_, TimerMs, this);
 }
 
 void TVolChkDlg::timerEvent(QTimerEvent* event) {

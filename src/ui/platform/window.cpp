@@ -7,6 +7,7 @@
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/timers.h"
 
 TWindow::TWindow(QWidget* parent, const TRect& rect) : QWidget(parent) {
     setGeometry(ToQRect(rect));
@@ -23,7 +24,7 @@ void TWindow::EvGameMessage(int) {}
 bool TWindow::EvCommand(int) { return false; }
 
 bool TWindow::SetTimer(int id, int ms) {
-    timers_[id].start(PacedMs(ms), this);
+    StartPacedTimer(timers_[id], ms, this);
     return timers_[id].isActive();
 }
 
