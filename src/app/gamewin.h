@@ -63,6 +63,74 @@ public:
     // "File Error" box for a file that could not be read.
     void DispInitError(const std::string& file, int code);
 
+    // ---- menu-bar commands (gamewin_cmds.cpp) ----
+
+    // Runs the command of a menu item if its enabler allows it now: a timer
+    // or a nested loop may have changed the state since the menu opened.
+    void MenuCommand(int id);
+    // The enabler of a menu item; false for an unknown id.
+    bool MenuEnabled(int id) const;
+
+    // The predicates the enablers share.
+    static bool AreCmdsValid();
+    // The maps stay usable after the game is over.
+    static bool AreMapDispCmdsValid();
+    // A person plays the active empire's turn (always so in the editor).
+    static bool AreCPCmdsValid();
+    // The current command, if any, may be replaced, and the game goes on.
+    static bool OkToEndOpCmd();
+    // As OkToEndOpCmd, but false while command `id` is the current one.
+    static bool OkToEndOpCmd(short id);
+
+    // Shows map display `mode` for the Maps item `id`, ending the commands
+    // that drew over the map; in the editor the paint-by-value modes start
+    // their editing commands.
+    void HandleDisplayMenu(int16_t mode, int16_t id);
+
+    void CmEndPlrTurn();
+    void CmSetPlayers();
+    void CmSetGameOpts();
+    void CmSetSaveFN();
+    void CmAboutMsg();
+    void CmEndGame();
+    void CmLoadScen();
+    void CmSaveScen();
+    void CmPoliticalMap();
+    void CmReligionMap();
+    void CmLanguageMap();
+    void CmPopulationMap();
+    void CmSocStateMap();
+    void CmForcesMap();
+    void CmTiesClaimsMap();
+    void CmSeaFaringMap();
+    void CmVPStatusDisp();
+    void CmEnemyStatus();
+    void CmMPStatusDisp();
+    void CmVPChart();
+    void CmRangeMap();
+    void CmRouteCostMap();
+    void CmDataAudit();
+    void CmExtraOps();
+    void CmTransferGold();
+    void CmTradeSpecOps();
+    void CmClaimParley();
+
+    bool CeEndPlrTurn() const;
+    bool CeSetPlayers() const;  // also Options
+    bool CeSetSaveFN() const;
+    bool CeNotEnding() const;  // About, Quit, Empire Status, Enemy Matrix, Data Audit
+    bool CeLoadScen() const;
+    bool CeSaveScen() const;
+    bool CeMapDisplay() const;
+    bool CeMPStatusDisp() const;
+    bool CeVPChart() const;
+    bool CeRangeMap() const;
+    bool CeRouteCostMap() const;
+    bool CeExtraOps() const;
+    bool CeTransferGold() const;
+    bool CeTradeSpecOps() const;
+    bool CeClaimParley() const;
+
     bool FirstPaint() const { return firstPaint_; }
     int16_t TurnIndex() const { return turnIndex_; }
     SeqPhase Phase() const { return phase_; }
@@ -92,6 +160,12 @@ private:
     void AuditIndependentAreas();
     bool SaveAtEndOfRound();
     void EndComputerTurn();
+
+    // Parts of the menu-bar commands.
+    bool AskToEndTurn();
+    bool SaveChangesBeforeLoading();
+    bool ReadScenarioForEditor(std::string& path);
+    void ShowLoadedScenario();
 
     bool firstPaint_ = true;
     SeqPhase phase_ = SeqPhase::Startup;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/gamewin.h"
-#include "app/tocome.h"
+#include "app/menus.h"
 #include "state/areadef.h"
 #include "ui/platform/idle.h"
 #include "ui/platform/loops.h"

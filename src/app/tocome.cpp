@@ -22,8 +22,16 @@ TPopEdCmd::TPopEdCmd() : TOpCmd(6) { OpCmd = this; }
 TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
-// ---- app (start-up and game window) ----
-void InstallGameMenu() {}
+// ---- app (game window commands) ----
+void VPDisp() {}
+void EnemyRatingDisp() {}
+void MPSummary() {}
+void TVPChart::DispVPChart() {}
+TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
+TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
+int RunExOpsDlg(QWidget*) { return 2; }
+int RunTransferDlg(QWidget*) { return 2; }
+int RunTradeDlg(QWidget*) { return 2; }
 
 // ---- ui/mapwn (map window) ----
 #include "ui/mapwn.h"
@@ -67,7 +75,6 @@ void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
 int RunVoteDlg(int, int, int) { return 0; }
-void InstallEditorMenu() {}
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }

@@ -68,9 +68,37 @@ public:
 // Until built the "Year" box opens nothing and answers Cancel (2).
 int RunSetYearDlg(QWidget* parent);
 
-// ---- app (start-up and game window) ----
-// The menu bar "TALVERON" with its items; until then the bar is empty.
-void InstallGameMenu();
+// ---- app (game window commands) ----
+#include "ops/opcmd.h"
+class QWidget;
+// The status displays: the empire status window and the enemy matrix
+// (ui/status), the minor-power window (minor/minpower). Until built the
+// Status items open nothing.
+void VPDisp();
+void EnemyRatingDisp();
+void MPSummary();
+// The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
+class TVPChart {
+public:
+    static void DispVPChart();
+};
+// The Area Ranges (10) and Route Costs (11) commands (state/route). Stand-ins:
+// each only becomes the current command with its number, may always be
+// replaced and draws nothing.
+class TRangeCmd : public TOpCmd {
+public:
+    TRangeCmd();
+};
+class TRouteCostCmd : public TOpCmd {
+public:
+    TRouteCostCmd();
+};
+// The Special menu's dialogs TExOpsDlg, TTransferDlg and TTradeDlg
+// (ops/goldops), run modally for the active empire. Until built they open
+// nothing and answer Cancel (2), so no flag of the turn is set.
+int RunExOpsDlg(QWidget* parent);
+int RunTransferDlg(QWidget* parent);
+int RunTradeDlg(QWidget* parent);
 
 // ---- app (messages and delays) ----
 // The command menus are built (ui/cmdmenu). Not a rule to come: the input
@@ -161,9 +189,6 @@ bool CPEndev();
 // The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
 // 4 is the readmission of an excommunicated empire; non-zero = readmitted.
 int RunVoteDlg(int emp, int area, int kind);
-// The editor's menu bar "SCENEDMENU" in place of the game's (app/gamewin
-// commands); until then the editor keeps the game's bar.
-void InstallEditorMenu();
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"

@@ -1,0 +1,142 @@
+/** @file menus.cpp The menu tables of play and of the editor, and their installation on the main window. */
+#include "app/menus.h"
+
+#include <QMenuBar>
+#include <QPointer>
+
+#include "app/gamewin.h"
+#include "app/talveron.h"
+#include "state/areadef.h"
+#include "ui/mapwn.h"
+
+namespace {
+
+using R = MenuRow;
+
+// "&Maps" is the same in both bars.
+void AddMapsMenu(std::vector<MenuRow>& rows) {
+    const std::vector<MenuRow> maps = {
+        {R::Popup, 0, "&Maps"},
+        {R::Item, CmPolitical, "Political"},
+        {R::Item, CmReligion, "Religion"},
+        {R::Item, CmLanguage, "Language"},
+        {R::Item, CmPopulation, "Population"},
+        {R::Item, CmSocialState, "Social State"},
+        {R::Item, CmForcesArmies, "Forts && Armies"},
+        {R::Item, CmTiesClaims, "Ties && Claims"},
+        {R::Item, CmSeaFaring, "SeaFaring"},
+        {R::EndPopup},
+    };
+    rows.insert(rows.end(), maps.begin(), maps.end());
+}
+
+std::vector<MenuRow> MakeGameRows() {
+    std::vector<MenuRow> rows = {
+        {R::Popup, 0, "&Game"},
+        {R::Item, IdEndTurn, "End Turn"},
+        {R::Separator},
+        {R::Item, IdPlayers, "Players"},
+        {R::Item, IdOptions, "Options"},
+        {R::Item, IdSaveFN, "Set Save Filename"},
+        {R::Separator},
+        {R::Item, IdAbout, "About..."},
+        {R::Item, IdQuit, "Quit Game"},
+        {R::EndPopup},
+    };
+    AddMapsMenu(rows);
+    const std::vector<MenuRow> rest = {
+        {R::Popup, 0, "&Status"},
+        {R::Item, IdEmpireStatus, "Empire Status"},
+        {R::Item, IdEnemyMatrix, "Enemy Matrix"},
+        {R::Item, IdMinorPowers, "Minor Powers"},
+        {R::Item, IdVPChart, "VP Chart"},
+        {R::Separator},
+        {R::Item, IdAreaRanges, "Area Ranges"},
+        {R::Item, IdRouteCosts, "Route Costs"},
+        {R::EndPopup},
+        {R::Popup, 0, "S&pecial"},
+        {R::Item, IdExtraOps, "Buy Extra Ops"},
+        {R::Item, IdTransferGold, "Transfer Gold"},
+        {R::Item, IdTradeCards, "Trade Cards"},
+        {R::Separator},
+        {R::Item, IdClaimParley, "Claim by Parley"},
+        {R::EndPopup},
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
+
+std::vector<MenuRow> MakeEditorRows() {
+    std::vector<MenuRow> rows = {
+        {R::Popup, 0, "&Editor"},
+        {R::Item, IdLoadScen, "Load Scenario"},
+        {R::Item, IdSaveScen, "Save Scenario"},
+        {R::Item, IdSaveFN, "Save As"},
+        {R::Separator},
+        {R::Item, IdPlayers, "Players"},
+        {R::Item, IdOptions, "Options"},
+        {R::Separator},
+        {R::Item, IdAbout, "About..."},
+        {R::Item, IdQuit, "Quit Editor"},
+        {R::EndPopup},
+    };
+    AddMapsMenu(rows);
+    const std::vector<MenuRow> rest = {
+        {R::Popup, 0, "&Status"},
+        {R::Item, IdEmpireStatus, "Empires"},
+        {R::Separator},
+        {R::Item, IdAreaRanges, "Area Ranges"},
+        {R::Separator},
+        {R::Item, IdDataAudit, "Data Audit"},
+        {R::EndPopup},
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
+
+enum class BarKind { Game, Editor };
+
+// The bar on the main window, whichever it is. The menu bar widget owns it,
+// so the main window may go first; AppMenu then forgets it on its own.
+QPointer<TMenuBar> Installed;
+BarKind installedKind = BarKind::Game;
+
+void Install(BarKind kind) {
+    if (!MainWin) return;
+    if (Installed) {
+        if (AppMenu == Installed) AppMenu = nullptr;
+        delete Installed.data();
+    }
+    const auto& rows = kind == BarKind::Editor ? EditorMenuRows() : GameMenuRows();
+    auto* bar = new TMenuBar(
+        MainWin->menuBar(), rows, [](int id) { if (GameWin) GameWin->MenuCommand(id); },
+        [](int id) { return GameWin && GameWin->MenuEnabled(id); });
+    QObject::connect(bar, &QObject::destroyed, [bar] {
+        if (AppMenu == bar) AppMenu = nullptr;
+    });
+    // The mark stands on the mode the map shows, "Political" before any.
+    const int16_t checked = MapWn && MapWn->CheckedMenuId ? MapWn->CheckedMenuId : int16_t(CmPolitical);
+    bar->CheckItem(checked, true);
+    Installed = bar;
+    installedKind = kind;
+}
+
+}  // namespace
+
+const std::vector<MenuRow>& GameMenuRows() {
+    static const std::vector<MenuRow> rows = MakeGameRows();
+    return rows;
+}
+
+const std::vector<MenuRow>& EditorMenuRows() {
+    static const std::vector<MenuRow> rows = MakeEditorRows();
+    return rows;
+}
+
+void InstallGameMenu() { Install(BarKind::Game); }
+
+void InstallAppMenu() {
+    const BarKind kind = ScenEdFlag ? BarKind::Editor : BarKind::Game;
+    if (!Installed || installedKind != kind) Install(kind);
+    AppMenu = Installed.data();
+}
