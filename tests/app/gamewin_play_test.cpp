@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/gamewin.h"
@@ -21,6 +22,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
+#include "state/sanity.h"
 #include "state/savegame.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
@@ -105,6 +107,7 @@ struct PlayFixture : ::testing::Test {
     std::deque<std::optional<QString>> scenarioPicks, savedGamePicks;
     QString savePath;
     QStringList dialogsSeen;  // captions, in order
+    std::set<std::string> faultsSeen;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -186,14 +189,30 @@ struct PlayFixture : ::testing::Test {
     // start of every turn that waits for its player or for the computer.
     void Play(const std::function<void()>& onTurn, int maxSteps = 3000) {
         std::pair<int, int> last{-1, -1};
+        std::optional<SeqPhase> lastPhase;
         for (int i = 0; i < maxSteps && !GameEnding && !GameEnded; ++i) {
             QCoreApplication::processEvents();
+            if (GameWin->Phase() != lastPhase) {
+                lastPhase = GameWin->Phase();
+                ExpectInvariants("phase " + std::to_string(int(*lastPhase)), StaturesNow());
+            }
             std::pair<int, int> now{Round, GameWin->TurnIndex()};
             if (GameWin->Phase() == SeqPhase::InTurn && now != last) {
                 last = now;
                 onTurn();
             }
         }
+    }
+
+    // The game's invariants hold between any two handlers. Each fault is reported once.
+    void ExpectInvariants(const std::string& when, StatureZero statures) {
+        for (const std::string& fault : CheckInvariants(statures))
+            if (faultsSeen.insert(fault).second) ADD_FAILURE() << when << ", round " << Round << ": " << fault;
+    }
+    // A new game has rolled its statures once its start has run.
+    static StatureZero StaturesNow() {
+        const bool started = GameWin->Phase() != SeqPhase::Startup && GameWin->Phase() != SeqPhase::Starting;
+        return started && !ResumedGame && !ScenEdFlag ? StatureZero::Rolled : StatureZero::Allowed;
     }
 
     void EndHumanTurn() {
@@ -204,6 +223,7 @@ struct PlayFixture : ::testing::Test {
     void WriteSavedGame(const QString& name, int16_t round, const std::function<void()>& edit) {
         NumAreas = MaxAreas;
         ASSERT_EQ(ReadScenFile(Path("1100.SCN").toStdString()), ScenReadOk);
+        ExpectInvariants("1100.SCN read", StatureZero::Allowed);
         Round = round;
         if (edit) edit();
         SavedFN = Path(name).toStdString();
@@ -218,6 +238,7 @@ struct PlayFixture : ::testing::Test {
         const StateImage before = StateImage::Take();
         ResumedGame = 1;
         EXPECT_EQ(ReadScenFile(savePath.toStdString()), ScenReadOk);
+        ExpectInvariants("the save read back", StatureZero::Allowed);
         ResumedGame = 0;
         EXPECT_TRUE(before.SameInFile(StateImage::Take())) << "round " << Round;
         before.Restore();

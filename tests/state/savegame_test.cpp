@@ -19,6 +19,7 @@
 
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "state/sanity.h"
 #include "ui/platform/filedialogs.h"
 
 namespace {
@@ -591,6 +592,7 @@ TEST(CommittedScenarios, ReadAndWrittenAgainAreIdentical) {
         if (data.exists("talveron.amf")) {  // as the editor does after every scenario
             ASSERT_EQ(ReadAreaMasks(data.filePath("talveron.amf").toStdString()), MaskReadOk);
         }
+        for (const std::string& fault : CheckInvariants()) ADD_FAILURE() << fault;
         SavedFN = out.filePath(name).toStdString();
         ASSERT_EQ(SaveGame(), SaveOk);
         QFile written(out.filePath(name));
