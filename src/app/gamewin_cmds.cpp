@@ -1,6 +1,5 @@
 /** @file gamewin_cmds.cpp The menu-bar commands of the game window, their enablers and the predicates they share. */
 #include "app/gamewin.h"
-
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
@@ -19,8 +18,8 @@
 
 namespace {
 
-constexpr int StrNotTaxed = 16;         // "You have not taxed\nEnd anyway?"
-constexpr int StrOperationsLeft = 17;   // "Remaining Operations\nEnd anyway?"
+constexpr int StrNotTaxed = 16;        // "You have not taxed\nEnd anyway?"
+constexpr int StrOperationsLeft = 17;  // "Remaining Operations\nEnd anyway?"
 constexpr int SaveMsgX = 200, SaveMsgY = 200;
 constexpr int SaveMsgTicks = 20;
 
@@ -151,9 +150,7 @@ bool TGameWin::OkToEndOpCmd(short id) {
 
 // Only while a turn is being played: once the end of the turn runs, a second
 // End Turn would only ask its question again.
-bool TGameWin::CeEndPlrTurn() const {
-    return AreCPCmdsValid() && OkToEndOpCmd() && phase_ == SeqPhase::InTurn;
-}
+bool TGameWin::CeEndPlrTurn() const { return AreCPCmdsValid() && OkToEndOpCmd() && phase_ == SeqPhase::InTurn; }
 bool TGameWin::CeSetPlayers() const { return AreCmdsValid() && OkToEndOpCmd(); }
 bool TGameWin::CeSetSaveFN() const { return AreCmdsValid() && !GameEnded && OkToEndOpCmd(); }
 bool TGameWin::CeNotEnding() const { return !GameEnding; }

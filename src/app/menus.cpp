@@ -94,6 +94,12 @@ std::vector<MenuRow> MakeEditorRows() {
     return rows;
 }
 
+// Every item is the game window's command, with its enabler.
+void RunCommand(int id) {
+    if (GameWin) GameWin->MenuCommand(id);
+}
+bool IsEnabled(int id) { return GameWin && GameWin->MenuEnabled(id); }
+
 enum class BarKind { Game, Editor };
 
 // The bar on the main window, whichever it is. The menu bar widget owns it,
@@ -108,9 +114,7 @@ void Install(BarKind kind) {
         delete Installed.data();
     }
     const auto& rows = kind == BarKind::Editor ? EditorMenuRows() : GameMenuRows();
-    auto* bar = new TMenuBar(
-        MainWin->menuBar(), rows, [](int id) { if (GameWin) GameWin->MenuCommand(id); },
-        [](int id) { return GameWin && GameWin->MenuEnabled(id); });
+    auto* bar = new TMenuBar(MainWin->menuBar(), rows, RunCommand, IsEnabled);
     QObject::connect(bar, &QObject::destroyed, [bar] {
         if (AppMenu == bar) AppMenu = nullptr;
     });

@@ -1,0 +1,608 @@
+/** @file menus_test.cpp The menu bars of play and of the editor: enablers by phase, End Turn, the Maps commands,
+ * saving, loading and quitting, on the program's own windows. */
+#include "app/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <optional>
+
+#include "app/gamewin.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "app/tlutils.h"
+#include "app/tocome.h"
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+#include "state/route.h"
+#include "state/savegame.h"
+#include "support/screenshot.h"
+#include "ui/cmdmenu.h"
+#include "ui/mapwn.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
+#include "ui/platform/random.h"
+
+namespace {
+
+// A command that may refuse to be replaced, as a half-done endeavour does.
+struct TStuckCmd : TOpCmd {
+    explicit TStuckCmd(short id, bool canEnd = false) : TOpCmd(id), canEnd(canEnd) { OpCmd = this; }
+    ~TStuckCmd() override { ++endings; }
+    bool CanEnd() override { return canEnd; }
+    bool canEnd;
+    static int endings;
+};
+int TStuckCmd::endings = 0;
+
+// Notes the timed messages, which close by themselves without the answer hook.
+class TimedMessages : public QObject {
+public:
+    QStringList texts;
+    QList<QPoint> places;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) {
+                texts << message->Panel()->Text();
+                places << message->ScreenPos();
+            }
+        return false;
+    }
+};
+
+// The program's windows on 1100 in a folder of their own, started from the
+// start-up dialog as a game with every empire played by hand, or as the
+// scenario editor. Message boxes go to onBox; file dialogs take the picks.
+struct MenuFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString oldDir;
+    TimedMessages timed;
+    std::function<int(const QString& caption, const QString& text)> onBox;
+    QStringList boxes;  // "caption: text" of every box answered
+    std::deque<std::optional<QString>> scenarioPicks;
+    std::optional<QString> savePick;
+    int fileDialogs = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"talveron.amf", "1100.SCN"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        onBox = [](const QString& caption, const QString& text) {
+            ADD_FAILURE() << "unexpected box " << caption.toStdString() << ": " << text.toStdString();
+            return int(IDOK);
+        };
+        SetFileDialogHook([this](const TFileDialogData& d) { return Pick(d); });
+        qApp->installEventFilter(&timed);
+        ResetGlobals();
+        // A program ended by ShutDownApp leaves its command behind, bound to
+        // windows that are gone: it is not this program's.
+        OpCmd = nullptr;
+        AllocGlobalData();
+        ComputeClientMetrics();
+        GameWin = new TGameWin();
+        MainWin = new TMainWin(GameWin);
+        InstallGameMenu();
+        SeedRandom(7);
+        TStuckCmd::endings = 0;
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&timed);
+        GameEnding = 1;
+        DeleteOpCmd(OpCmd);
+        delete MainWin;
+        FlushDeferredDeletes();
+        SetModalHook(nullptr);
+        SetFileDialogHook(nullptr);
+        ResetGlobals();
+        QDir::setCurrent(oldDir);
+    }
+    static void ResetGlobals() {
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+    }
+
+    std::optional<QString> Pick(const TFileDialogData& d) {
+        ++fileDialogs;
+        if (d.Kind == FileDialogKind::Save) return savePick;
+        if (scenarioPicks.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return std::nullopt;
+        }
+        std::optional<QString> pick = scenarioPicks.front();
+        scenarioPicks.pop_front();
+        return pick;
+    }
+
+    void Answer(QDialog& d, int choice) {
+        if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
+            startup->Choice(choice)->setChecked(true);
+            AnswerDialog(d, IDOK);
+        } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
+            for (int e = 1; e <= NumPlayers; ++e)
+                if (Empires[e].IsComputer) players->HandleEmpBut(e);
+            // No army needs pay, so every turn opens on the command menu.
+            for (int a = 1; a <= NumAreas; ++a)
+                if (Areas[a].Owner) Areas[a].Armies = 0;
+            AnswerDialog(d, IDOK);
+        } else if (qobject_cast<TGameOptDlg*>(&d)) {
+            AnswerDialog(d, IDOK);
+        } else {
+            boxes << d.windowTitle() + ": " + MessageBoxText(d);
+            AnswerDialog(d, onBox(d.windowTitle(), MessageBoxText(d)));
+        }
+    }
+
+    // Starts the game and plays on to the first person's turn.
+    void StartGame() { Start(TStartupDlg::IdNewGame); }
+    void StartEditor() { Start(TStartupDlg::IdScenEditor); }
+    void Start(int choice) {
+        SetModalHook([this, choice](QDialog& d) { Answer(d, choice); });
+        scenarioPicks = {QString("1100.SCN")};
+        MainWin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+        GameWin->EvStartGame();
+        if (choice == TStartupDlg::IdNewGame) PlayToNextTurn();
+        ASSERT_TRUE(AppMenu);
+    }
+    // Lets the game run until a person's turn waits for commands.
+    void PlayToNextTurn() {
+        for (int i = 0; i < 500; ++i) {
+            if (GameWin->Phase() == SeqPhase::InTurn) return;
+            QCoreApplication::processEvents();
+        }
+        FAIL() << "no turn started";
+    }
+
+    // Picks a menu item as a person would: the menu opens (its enablers
+    // run) and a greyed item does nothing.
+    static void Choose(int id) {
+        AppMenu->UpdateEnablers();
+        QAction* item = AppMenu->Action(id);
+        ASSERT_TRUE(item) << id;
+        item->trigger();
+    }
+    static bool Enabled(int id) {
+        AppMenu->UpdateEnablers();
+        return AppMenu->Action(id) && AppMenu->Action(id)->isEnabled();
+    }
+    static int16_t CheckedMapItem() {
+        int16_t checked = 0;
+        for (int16_t id = CmPolitical; id <= CmSeaFaring; ++id)
+            if (AppMenu->IsChecked(id)) {
+                EXPECT_EQ(checked, 0) << "two marks on the Maps menu";
+                checked = id;
+            }
+        return checked;
+    }
+};
+
+// The turn ends only through the questions: not taxed is asked first (even
+// with no operations left), then remaining operations; No keeps the turn.
+TEST_F(MenuFixture, EndTurnAsksItsQuestions) {
+    StartGame();
+    const QString notTaxed = "End Turn: You have not taxed\nEnd anyway?";
+    const QString opsLeft = "End Turn: Remaining Operations\nEnd anyway?";
+    struct Case {
+        const char* what;
+        uint8_t taxed;
+        int16_t operations;
+        int answer;
+        QString question;  // empty = none asked
+        bool ends;
+    };
+    const Case cases[] = {
+        {"not taxed, No", 0, 3, IDNO, notTaxed, false},
+        {"not taxed with no operations left still asks", 0, 0, IDYES, notTaxed, true},
+        {"operations left, No", 1, 2, IDNO, opsLeft, false},
+        {"operations left, Yes", 1, 2, IDYES, opsLeft, true},
+        {"taxed and nothing left ends without asking", 1, 0, IDNO, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayToNextTurn();
+        const int16_t emp = ActiveEmp;
+        Empires[emp].Taxed = c.taxed;
+        Empires[emp].Operations = c.operations;
+        boxes.clear();
+        onBox = [&](const QString&, const QString&) { return c.answer; };
+        Choose(IdEndTurn);
+        EXPECT_EQ(boxes, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
+        EXPECT_EQ(GameWin->Phase(), c.ends ? SeqPhase::TurnEndDue : SeqPhase::InTurn);
+        if (c.ends) {
+            EXPECT_FALSE(Enabled(IdEndTurn)) << "the turn is already ending";
+            PlayToNextTurn();
+            EXPECT_NE(ActiveEmp, emp);
+        }
+    }
+}
+
+// A half-done command that cannot end greys End Turn out, and a stale open
+// menu cannot end the turn under it either; once it may end, End Turn ends
+// it first.
+TEST_F(MenuFixture, ACommandThatCannotEndBlocksEndTurn) {
+    StartGame();
+    Empires[ActiveEmp].Taxed = 1;
+    Empires[ActiveEmp].Operations = 0;
+    auto* cmd = new TStuckCmd(CmdRule);
+    EXPECT_FALSE(Enabled(IdEndTurn));
+    GameWin->MenuCommand(IdEndTurn);
+    EXPECT_EQ(OpCmd, cmd);
+    EXPECT_EQ(GameWin->Phase(), SeqPhase::InTurn);
+
+    cmd->canEnd = true;
+    Choose(IdEndTurn);
+    EXPECT_EQ(OpCmd, nullptr);
+    EXPECT_EQ(TStuckCmd::endings, 1);
+    EXPECT_EQ(GameWin->Phase(), SeqPhase::TurnEndDue);
+}
+
+// Each game item in the phases that matter: a person's turn, between turns,
+// a computer's turn, after the game is over, and while the program closes.
+TEST_F(MenuFixture, GameEnablersFollowThePhase) {
+    StartGame();
+    GameOptions[OptCardTrading] = 1;
+    NumMinors = 1;
+    const int16_t emp = ActiveEmp;
+    enum { Turn, Between, Computer, Over, Closing, Phases };
+    const char* names[Phases] = {"a person's turn", "between turns", "a computer's turn", "game over", "closing"};
+    auto enter = [&](int phase) {
+        CmdsAreValid = phase == Turn || phase == Computer || phase == Closing;
+        ActiveEmp = phase == Between || phase == Over ? 0 : emp;
+        Empires[emp].IsComputer = phase == Computer ? 255 : 0;
+        GameEnded = phase == Over;
+        GameEnding = phase == Closing;
+    };
+    struct Row {
+        int id;
+        bool on[Phases];
+    };
+    const Row rows[] = {
+        {IdEndTurn, {1, 0, 0, 0, 0}},      {IdPlayers, {1, 0, 1, 0, 0}},     {IdOptions, {1, 0, 1, 0, 0}},
+        {IdSaveFN, {1, 0, 1, 0, 0}},       {IdAbout, {1, 1, 1, 1, 0}},       {IdQuit, {1, 1, 1, 1, 0}},
+        {CmPolitical, {1, 0, 1, 1, 0}},    {CmSeaFaring, {1, 0, 1, 1, 0}},   {IdEmpireStatus, {1, 1, 1, 1, 0}},
+        {IdEnemyMatrix, {1, 1, 1, 1, 0}},  {IdMinorPowers, {1, 1, 1, 1, 0}}, {IdVPChart, {1, 1, 1, 1, 0}},
+        {IdAreaRanges, {1, 0, 0, 0, 0}},   {IdRouteCosts, {1, 0, 0, 0, 0}},  {IdExtraOps, {1, 0, 0, 0, 0}},
+        {IdTransferGold, {1, 0, 0, 0, 0}}, {IdTradeCards, {1, 0, 0, 0, 0}},  {IdClaimParley, {1, 0, 0, 0, 0}},
+    };
+    for (int phase = 0; phase < Phases; ++phase) {
+        enter(phase);
+        for (const Row& r : rows) EXPECT_EQ(Enabled(r.id), r.on[phase]) << names[phase] << ", item " << r.id;
+    }
+    enter(Turn);
+}
+
+// The items that depend on more than the phase, in a person's turn.
+TEST_F(MenuFixture, SpecialAndStatusItemsHaveTheirOwnConditions) {
+    StartGame();
+    GameOptions[OptCardTrading] = 1;
+    NumMinors = 1;
+    const EmpireRecord saved = Empires[ActiveEmp];
+    EmpireRecord& emp = Empires[ActiveEmp];
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        int id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"extra operations bought", [&] { emp.ExtraOpsBought = 1; }, IdExtraOps, false},
+        {"extra operations bought: gold may still go", [&] { emp.ExtraOpsBought = 1; }, IdTransferGold, true},
+        {"gold transferred", [&] { emp.GoldTransferred = 1; }, IdTransferGold, false},
+        {"cards traded", [&] { emp.CardsTraded = 1; }, IdTradeCards, false},
+        {"card trading not allowed", [] { GameOptions[OptCardTrading] = 0; }, IdTradeCards, false},
+        {"no minor powers", [] { NumMinors = 0; }, IdMinorPowers, false},
+        {"before the first round", [] { Round = 0; }, IdVPChart, false},
+        {"Area Ranges running", [] { new TRangeCmd(); }, IdAreaRanges, false},
+        {"Area Ranges running: Route Costs replaces it", [] { new TRangeCmd(); }, IdRouteCosts, true},
+        {"Route Costs running", [] { new TRouteCostCmd(); }, IdRouteCosts, false},
+        {"a parley running", [] { new TVoteCmd(); }, IdClaimParley, false},
+        {"a parley running: Area Ranges replaces it", [] { new TVoteCmd(); }, IdAreaRanges, true},
+        {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdPlayers, false},
+        {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdAreaRanges, false},
+        {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdExtraOps, false},
+        {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, CmPolitical, true},
+    };
+    const int16_t round = Round;
+    for (const Case& c : cases) {
+        c.setup();
+        EXPECT_EQ(Enabled(c.id), c.enabled) << c.what << ", item " << c.id;
+        DeleteOpCmd(OpCmd);
+        emp = saved;
+        GameOptions[OptCardTrading] = 1;
+        NumMinors = 1;
+        Round = round;
+    }
+}
+
+// In the editor: editing, an empire being edited (its command cannot end),
+// and closing; Load Scenario also waits while an empire is chosen at all.
+TEST_F(MenuFixture, EditorEnablers) {
+    StartEditor();
+    ASSERT_EQ(GameWin->Phase(), SeqPhase::Editing);
+    enum { Editing, EmpireEdited, Closing, Phases };
+    const char* names[Phases] = {"editing", "an empire edited", "closing"};
+    struct Row {
+        int id;
+        bool on[Phases];
+    };
+    const Row rows[] = {
+        {IdLoadScen, {1, 0, 0}},   {IdSaveScen, {1, 0, 0}},     {IdSaveFN, {1, 0, 0}},     {IdPlayers, {1, 0, 0}},
+        {IdOptions, {1, 0, 0}},    {IdAbout, {1, 1, 0}},        {IdQuit, {1, 1, 0}},       {CmReligion, {1, 0, 0}},
+        {CmTiesClaims, {1, 0, 0}}, {IdEmpireStatus, {1, 1, 0}}, {IdAreaRanges, {1, 0, 0}}, {IdDataAudit, {1, 1, 0}},
+    };
+    for (int phase = 0; phase < Phases; ++phase) {
+        if (phase == EmpireEdited) {
+            ActiveEmp = 1;
+            new TStuckCmd(3);
+        }
+        GameEnding = phase == Closing;
+        for (const Row& r : rows) EXPECT_EQ(Enabled(r.id), r.on[phase]) << names[phase] << ", item " << r.id;
+        DeleteOpCmd(OpCmd);
+        ActiveEmp = 0;
+    }
+    GameEnding = 0;
+    ActiveEmp = 2;
+    EXPECT_FALSE(Enabled(IdLoadScen)) << "an empire chosen for editing";
+    EXPECT_TRUE(Enabled(IdSaveScen));
+    ActiveEmp = 0;
+    EXPECT_EQ(AppMenu->Action(IdEndTurn), nullptr) << "the editor's bar has no End Turn";
+}
+
+// The mark follows the display; the display already shown does nothing,
+// not even end the range command; a new display ends only the range
+// commands, and the political map under taxation shows the social states.
+TEST_F(MenuFixture, MapsCommandsSwitchTheDisplay) {
+    StartGame();
+    EXPECT_EQ(MapWn->DispMode, ModePolitical);
+    EXPECT_EQ(CheckedMapItem(), CmPolitical);
+
+    Choose(CmReligion);
+    EXPECT_EQ(MapWn->DispMode, ModeReligion);
+    EXPECT_EQ(CheckedMapItem(), CmReligion);
+
+    new TRangeCmd();
+    Choose(CmReligion);
+    ASSERT_NE(OpCmd, nullptr);
+    EXPECT_EQ(OpCmd->CmdId, CmdRange) << "the map shown already: nothing happens";
+    Choose(CmSeaFaring);
+    EXPECT_EQ(OpCmd, nullptr);
+    EXPECT_EQ(MapWn->DispMode, ModeSeaFaring);
+    EXPECT_EQ(CheckedMapItem(), CmSeaFaring);
+
+    auto* rule = new TStuckCmd(CmdRule, true);
+    Choose(CmForcesArmies);
+    EXPECT_EQ(OpCmd, rule);
+    EXPECT_EQ(MapWn->DispMode, ModeForces);
+    EXPECT_EQ(CheckedMapItem(), CmForcesArmies);
+    DeleteOpCmd(OpCmd);
+
+    int owned = 0;
+    for (int a = 1; a <= NumAreas && !owned; ++a)
+        if (Areas[a].Owner == ActiveEmp) owned = a;
+    ASSERT_NE(owned, 0);
+    new TStuckCmd(CmdTax, true);
+    Choose(CmPolitical);
+    EXPECT_EQ(CheckedMapItem(), CmPolitical);
+    EXPECT_EQ(Areas[owned].BoxInfo, ModeUnrestSS) << "the social states of the empire being taxed";
+}
+
+// In the editor the religion, language, population and seafaring maps are
+// painted by their editing commands; the others just show. A command that
+// cannot end keeps the display.
+TEST_F(MenuFixture, EditorMapsStartTheEditingCommands) {
+    StartEditor();
+    struct Case {
+        int16_t item;
+        short command;  // current afterwards, 0 = none
+        int16_t mode;   // shown afterwards by the menu itself, 0 = left to the command
+    };
+    const Case cases[] = {
+        {CmReligion, 4, 0},
+        {CmLanguage, 5, 0},
+        {CmPopulation, 6, 0},
+        {CmSeaFaring, 7, 0},
+        {CmSocialState, 0, ModeSocialState},
+        {CmTiesClaims, 0, ModeTiesClaims},
+    };
+    for (const Case& c : cases) {
+        Choose(c.item);
+        EXPECT_EQ(OpCmd ? OpCmd->CmdId : 0, c.command) << c.item;
+        if (c.mode) {
+            EXPECT_EQ(MapWn->DispMode, c.mode) << c.item;
+        }
+    }
+    new TStuckCmd(3);
+    GameWin->MenuCommand(CmForcesArmies);
+    EXPECT_EQ(OpCmd->CmdId, 3);
+    EXPECT_EQ(MapWn->DispMode, ModeTiesClaims);
+}
+
+// Quit closes the main window, which asks in a game; after the game is over
+// it ends without asking. About names the game and its version.
+TEST_F(MenuFixture, AboutAndQuit) {
+    StartGame();
+    onBox = [](const QString& caption, const QString&) { return int(caption == "About" ? IDOK : IDNO); };
+    Choose(IdAbout);
+    Choose(IdQuit);
+    EXPECT_EQ(boxes, (QStringList{"About: Talveron\nVersion 2.1", "Verification: End game?"}));
+    EXPECT_TRUE(MainWin->isVisible());
+    EXPECT_EQ(GameEnding, 0);
+
+    GameEnded = 1;
+    boxes.clear();
+    Choose(IdQuit);
+    EXPECT_EQ(boxes, QStringList{});
+    EXPECT_EQ(GameEnding, 1);
+    EXPECT_FALSE(MainWin->isVisible());
+}
+
+// In a game a new save name only says when the game will be saved; in the
+// editor Save As saves at once. A save that fails says so and keeps the
+// unsaved-changes flag, so closing still asks.
+TEST_F(MenuFixture, SaveFilenameInAGame) {
+    StartGame();
+    savePick = std::nullopt;
+    Choose(IdSaveFN);
+    EXPECT_EQ(SavedFN, "");
+    EXPECT_EQ(timed.texts, QStringList{});
+
+    savePick = dir.filePath("mine.TL");
+    Choose(IdSaveFN);
+    EXPECT_EQ(QString::fromStdString(SavedFN), *savePick);
+    EXPECT_EQ(timed.texts, QStringList{"Game will be saved at\nend of each round."});
+    EXPECT_EQ(timed.places, QList<QPoint>{QPoint(200, 200)});
+    EXPECT_FALSE(QFile::exists(*savePick)) << "saved only at the end of the round";
+}
+
+TEST_F(MenuFixture, EditorSavesAndReportsFailures) {
+    StartEditor();
+    const QString good = dir.filePath("edited.SCN");
+    const QString bad = dir.filePath("no such folder/edited.SCN");
+    struct Case {
+        const char* what;
+        int item;
+        QString pick;  // the save dialog's answer
+        std::string savedFN;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Save As", IdSaveFN, good, "", true},
+        {"Save As to a folder that is not there", IdSaveFN, bad, "", false},
+        {"Save Scenario to a file that cannot be made", IdSaveScen, good, bad.toStdString(), false},
+        {"Save Scenario asks for a name when it has none", IdSaveScen, good, "", true},
+    };
+    onBox = [](const QString&, const QString&) { return int(IDOK); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(good);
+        SavedFN = c.savedFN;
+        savePick = c.pick;
+        EditChangeFlag = 1;
+        boxes.clear();
+        Choose(c.item);
+        EXPECT_EQ(QFile::exists(good), c.saved);
+        EXPECT_EQ(EditChangeFlag, c.saved ? 0 : 1);
+        EXPECT_EQ(boxes.size(), c.saved ? 0 : 1);
+        if (!c.saved && !boxes.isEmpty()) {
+            EXPECT_TRUE(boxes[0].startsWith("File Error: The scenario was not saved.")) << boxes[0].toStdString();
+        }
+    }
+}
+
+// Load Scenario asks about unsaved edits; they are dropped only when the
+// new scenario replaces them, so "No" then Cancel keeps them and the flag.
+TEST_F(MenuFixture, LoadScenarioKeepsUnsavedEditsUntilReplaced) {
+    StartEditor();
+    struct Case {
+        const char* what;
+        int answer;                   // to "Do you want to save first?"
+        std::optional<QString> pick;  // the save dialog, for Yes
+        bool asksForScenario;
+    };
+    const Case cases[] = {
+        {"Cancel", IDCANCEL, std::nullopt, false},
+        {"No, then the scenario dialog cancelled", IDNO, std::nullopt, true},
+        {"Yes, but the save is cancelled", IDYES, std::nullopt, false},
+        {"Yes, but the save fails", IDYES, dir.filePath("no such folder/x.SCN"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditChangeFlag = 1;
+        Areas[1].PopVal = 3;
+        Areas[1].Religion = Heretical;
+        savePick = c.pick;
+        scenarioPicks = {std::nullopt};
+        fileDialogs = 0;
+        boxes.clear();
+        onBox = [&](const QString& caption, const QString&) { return caption == "File Error" ? int(IDOK) : c.answer; };
+        Choose(IdLoadScen);
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes[0], "Verification: Scenario file has changed.\nDo you want to save first?");
+        EXPECT_EQ(scenarioPicks.empty(), c.asksForScenario);
+        EXPECT_EQ(EditChangeFlag, 1);
+        EXPECT_EQ(Areas[1].Religion, Heretical) << "the edits are still there";
+        EXPECT_EQ(CmdsAreValid, 1);
+        EXPECT_EQ(GameEnding, 0);
+    }
+}
+
+// A scenario loaded in the editor replaces the records, the title, the round
+// and the range table; a scenario that cannot be read is asked for again,
+// and giving up then ends the program.
+TEST_F(MenuFixture, LoadScenarioReplacesTheScenario) {
+    StartEditor();
+    ASSERT_TRUE(QFile::copy("1100.SCN", "other.SCN"));
+    const int16_t religion = Areas[1].Religion;
+    Areas[1].Religion = Heretical;
+    Round = 7;
+    const int16_t reach = AreaRCPtr[1].Count[MaxRange];
+    ASSERT_GT(reach, 0);
+    AreaRCPtr[1].Count[MaxRange] = 0;  // as a stale table would be
+    SavedFN = "1100.SCN";
+    scenarioPicks = {dir.filePath("other.SCN")};
+    Choose(IdLoadScen);
+    EXPECT_EQ(boxes, QStringList{});
+    EXPECT_EQ(Areas[1].Religion, religion);
+    EXPECT_EQ(Round, 1);
+    EXPECT_EQ(EditChangeFlag, 0);
+    EXPECT_EQ(SavedFN, "") << "the next save asks for a name";
+    EXPECT_EQ(CmdsAreValid, 1);
+    EXPECT_NE(MainMenu, nullptr);
+    EXPECT_EQ(MainWin->windowTitle(), "Scenario Editor : " + dir.filePath("other.SCN"));
+    EXPECT_EQ(AreaRCPtr[1].Count[MaxRange], reach) << "the range table is built for the new scenario";
+    EXPECT_EQ(CheckedMapItem(), CmPolitical);
+
+    QFile bad("bad.SCN");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("XXXXXXXXXXXX");
+    bad.close();
+    scenarioPicks = {dir.filePath("bad.SCN"), std::nullopt};
+    onBox = [](const QString&, const QString&) { return int(IDOK); };
+    Choose(IdLoadScen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("File Error: An error occurred while reading\n" + dir.filePath("bad.SCN")));
+    EXPECT_EQ(GameEnding, 1);
+    EXPECT_FALSE(MainWin->isVisible());
+}
+
+// The bars as they are seen, with a menu open; the game window keeps its
+// 638 x 440 below the bar.
+void ShootBar(int menuIndex, const QString& name) {
+    QMenuBar* bar = MainWin->menuBar();
+    EXPECT_EQ(GameWin->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_GE(GameWin->y(), bar->height());
+    QAction* title = bar->actions().value(menuIndex);
+    ASSERT_TRUE(title && title->menu());
+    QMenu* menu = title->menu();
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(title).bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    SaveScreenshot(MainWin, name, menu);
+    menu->hide();
+}
+
+TEST_F(MenuFixture, ScreenshotOfTheGameBar) {
+    StartGame();
+    ShootBar(1, "menubar_game");  // Maps, with the mark on Political
+}
+
+TEST_F(MenuFixture, ScreenshotOfTheEditorBar) {
+    StartEditor();
+    ShootBar(0, "menubar_editor");
+}
+
+}  // namespace
