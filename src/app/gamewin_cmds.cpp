@@ -288,6 +288,7 @@ void TGameWin::ShowLoadedScenario() {
     // The ranges of the old scenario would be wrong for the new one.
     CalcRCTable();
     if (MapWn) {
+        MapWn->SetupWindow();  // nothing drawn for the old scenario stays
         MapWn->ShowMap(ModePolitical, -1, true);
         MapWn->InvalidateNow();
         MapWn->DispYear();

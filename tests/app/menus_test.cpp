@@ -546,6 +546,9 @@ TEST_F(MenuFixture, LoadScenarioKeepsUnsavedEditsUntilReplaced) {
 // and giving up then ends the program.
 TEST_F(MenuFixture, LoadScenarioReplacesTheScenario) {
     StartEditor();
+    const QImage fresh = MapWn->MapImage().copy();
+    Choose(CmSocialState);
+    ASSERT_NE(MapWn->MapImage(), fresh);
     ASSERT_TRUE(QFile::copy("1100.SCN", "other.SCN"));
     const int16_t religion = Areas[1].Religion;
     Areas[1].Religion = Heretical;
@@ -566,6 +569,7 @@ TEST_F(MenuFixture, LoadScenarioReplacesTheScenario) {
     EXPECT_EQ(MainWin->windowTitle(), "Scenario Editor : " + dir.filePath("other.SCN"));
     EXPECT_EQ(AreaRCPtr[1].Count[MaxRange], reach) << "the range table is built for the new scenario";
     EXPECT_EQ(CheckedMapItem(), CmPolitical);
+    EXPECT_EQ(MapWn->MapImage(), fresh) << "drawn afresh, without the social-state boxes";
 
     QFile bad("bad.SCN");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
