@@ -2,13 +2,6 @@
 #include "app/tocome.h"
 
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TTaxCmd::TTaxCmd() : TOpCmd(CmdTax) {
-    OpCmd = this;
-    TaxCmd = this;
-}
-TTaxCmd::~TTaxCmd() {
-    if (TaxCmd == this) TaxCmd = nullptr;
-}
 TRuleCmd::TRuleCmd() : TOpCmd(CmdRule) { OpCmd = this; }
 TMoveCmd::TMoveCmd(short kind) : TOpCmd(kind) { OpCmd = this; }
 TBuildCmds::TBuildCmds(short kind) : TOpCmd(kind) { OpCmd = this; }
@@ -59,7 +52,6 @@ void KingDies(int, int) {}
 void Heirless(int, int) {}
 void Corruption(int) {}
 void RandomEvent(int) {}
-bool ArmyMaintenance() { return false; }
 void MPAppearance() {}
 void MPOperations() {}
 void DoAutoIncreases() {}

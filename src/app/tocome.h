@@ -8,16 +8,13 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The commands the main menu starts in play (ops/tax, ops/rule, ops/move,
+// Taxation is built (ops/tax). Not a rule to come: the main menu reaches
+// TTaxCmd through this include until it includes ops/tax.h itself.
+#include "ops/tax.h"
+// The other commands the main menu starts in play (ops/rule, ops/move,
 // ops/build, ops/trade, ops/dip). Stand-ins: each only becomes the current
 // command with its number (the menu box lights up), may always be replaced
-// and does nothing with the clicks it is handed; TTaxCmd also takes its
-// place in TaxCmd. Taxing never happens, so the first box stays "Tax".
-class TTaxCmd : public TOpCmd {
-public:
-    TTaxCmd();
-    ~TTaxCmd() override;
-};
+// and does nothing with the clicks it is handed.
 class TRuleCmd : public TOpCmd {
 public:
     TRuleCmd();
@@ -145,7 +142,7 @@ public:
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
-// stub below does nothing: no king dies, no event, corruption, maintenance,
+// stub below does nothing: no king dies, no event, corruption,
 // minor power, increase or conversion happens, victory points
 // stay as they are and a computer empire ends its turn at once.
 // Death of kings (events/death): a king's life span in years (0 until built),
@@ -160,9 +157,10 @@ void RandomEvent(int emp);
 // reaches HoldingCard through this include until it includes events/hcards.h
 // itself.
 #include "events/hcards.h"
-// Army maintenance (ops/armymtnc): true when a maintenance command opened and
-// will open the command menu itself; false = nothing to maintain.
-bool ArmyMaintenance();
+// Army maintenance is built (ops/armymtnc). Not a rule to come: the sequencer
+// reaches ArmyMaintenance through this include until it includes
+// ops/armymtnc.h itself.
+#include "ops/armymtnc.h"
 // Minor powers (minor/minpower, minor/minpowop).
 void MPAppearance();
 void MPOperations();

@@ -1,0 +1,205 @@
+/** @file tax_turn_test.cpp Maintenance and taxation in the turns of a new game of 1100, played through the menus. */
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "app/gamewin.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "ops/armymtnc.h"
+#include "ops/tax.h"
+#include "state/areadef.h"
+#include "state/sanity.h"
+#include "state/savegame.h"
+#include "support/screenshot.h"
+#include "ui/areawn.h"
+#include "ui/cmdmenu.h"
+#include "ui/mapwn.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/random.h"
+#include "ui/titlebar.h"
+
+namespace {
+
+constexpr int England = 1, France = 2, Castile = 4;
+
+void Click(QWidget* window, QPoint point) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), window->mapToGlobal(QPointF(point)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+}
+QPoint MenuRow(short row) { return QPoint(10, 2 + TCmdMenu::RowPitch * row + 5); }
+QPoint MainMenuBox0() { return QPoint(5, 5); }
+
+// Holds the game messages back for its life, as the computer's turn handler
+// would be running: the turn's own 1259 must not run inside the command.
+struct HeldGameMessages : QObject {
+    std::vector<int> held;
+    HeldGameMessages() { GameWin->installEventFilter(this); }
+    ~HeldGameMessages() override {
+        GameWin->removeEventFilter(this);
+        for (int message : held) PostGameMessage(GameWin, message);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != GameMessageEvent::Type) return false;
+        held.push_back(static_cast<GameMessageEvent*>(event)->Message());
+        return true;
+    }
+};
+
+// The program started on 1100 with Castile played by the computer and every
+// other empire by hand, its files in a folder of their own.
+struct TurnsOf1100 : ::testing::Test {
+    QTemporaryDir dir;
+    QString oldDir;
+    QStringList boxes;  // "caption: text" of every message box, answered Yes (No to "Continue game?")
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"talveron.amf", "1100.SCN"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SetModalHook([this](QDialog& d) { Answer(d); });
+        SetFileDialogHook([this](const TFileDialogData& d) {
+            return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));
+        });
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+        AllocGlobalData();
+        ComputeClientMetrics();
+        GameWin = new TGameWin();
+        MainWin = new TMainWin(GameWin);
+        SeedRandom(11);
+    }
+    void TearDown() override {
+        delete MainWin;
+        FlushDeferredDeletes();
+        GameEnding = GameEnded = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+        SetModalHook(nullptr);
+        SetFileDialogHook(nullptr);
+        QDir::setCurrent(oldDir);
+    }
+
+    void Answer(QDialog& d) {
+        if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
+            startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
+        } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
+            for (int e = 1; e <= NumPlayers; ++e)
+                if ((e == Castile) != (Empires[e].IsComputer != 0)) players->HandleEmpBut(e);
+        } else if (!qobject_cast<TGameOptDlg*>(&d)) {
+            boxes << d.windowTitle() + ": " + MessageBoxText(d);
+            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
+            return;
+        }
+        AnswerDialog(d, IDOK);
+    }
+
+    // Plays round 1 to its end, calling onTurn at the start of each turn
+    // and before at every turn's start the gold each empire then holds.
+    void PlayRound(const std::function<void(const std::vector<int16_t>& goldBefore)>& onTurn) {
+        GameWin->EvStartGame();
+        std::vector<int16_t> gold(MaxEmpires + 1);
+        int lastTurn = -1;
+        for (int i = 0; i < 3000 && !GameEnding; ++i) {
+            QCoreApplication::processEvents();
+            if (GameWin->Phase() == SeqPhase::TurnDue)
+                for (int e = 1; e <= MaxEmpires; ++e) gold[e] = Empires[e].Gold;
+            if (GameWin->Phase() == SeqPhase::InTurn && GameWin->TurnIndex() != lastTurn) {
+                lastTurn = GameWin->TurnIndex();
+                for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << fault;
+                onTurn(gold);
+            }
+        }
+    }
+};
+
+// England pays for its two excess armies with All, ends maintenance, taxes
+// with Tax All and ends its turn with "End"; France has no excess army and
+// sees the main menu at once; Castile, played by the computer, pays for its
+// three excess armies and taxes by itself, as its endeavours will choose to.
+TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
+    bool englandPlayed = false, castilePlayed = false, francePlayed = false;
+    PlayRound([&](const std::vector<int16_t>& goldBefore) {
+        const int e = ActiveEmp;
+        EmpireRecord& emp = Empires[e];
+        if (e == Castile) {
+            castilePlayed = true;
+            EXPECT_EQ(OpCmd, nullptr) << "the computer's maintenance has run to its end";
+            EXPECT_EQ(emp.Gold, goldBefore[e] - 3);
+            EXPECT_EQ(Areas[8].Armies, 2);
+            EXPECT_EQ(Areas[9].Armies, 1);
+            {
+                HeldGameMessages inTurn;
+                new TTaxCmd();  // what the computer's endeavours will start
+            }
+            EXPECT_EQ(OpCmd, nullptr);
+            EXPECT_EQ(emp.Taxed, 1);
+            EXPECT_GT(emp.Gold, goldBefore[e] - 3);
+            ASSERT_NE(MainMenu, nullptr);
+            EXPECT_STREQ(CmdStrings[0], "End");
+            return;  // the computer's turn ends by itself
+        }
+        if (e == France) {
+            francePlayed = true;
+            EXPECT_EQ(MtncCmd, nullptr) << "no excess army, no maintenance";
+            ASSERT_NE(MainMenu, nullptr);
+            EXPECT_STREQ(CmdStrings[0], "Tax");
+        }
+        if (e == England) {
+            englandPlayed = true;
+            ASSERT_NE(MtncCmd, nullptr);
+            EXPECT_EQ(MtncCmd->TotalExcess, 2);
+            EXPECT_EQ(MainMenu, nullptr);
+            SaveScreenshot(GameWin, "armymtnc_marked_boxes");
+            Click(MtncMenu, MenuRow(TMtncMenu::RowAll));
+            Click(MtncMenu, MenuRow(TMtncMenu::RowEnd));
+            EXPECT_EQ(MtncCmd, nullptr);
+            EXPECT_EQ(emp.Gold, goldBefore[e] - 2);
+            EXPECT_EQ(Areas[4].Armies, 1);
+            EXPECT_EQ(Areas[5].Armies, 2);
+
+            ASSERT_NE(MainMenu, nullptr);
+            Click(MainMenu, MainMenuBox0());
+            ASSERT_NE(TaxCmd, nullptr);
+            TaxCmd->HandleAreaSelection(15);  // Normandy, across the Channel
+            SaveScreenshot(GameWin, "tax_menu_requester");
+            EXPECT_EQ(BaseAWn->ReqKind, ReqKindTax);
+            Click(TaxMenu, MenuRow(TTaxMenu::RowTaxAll));
+            Click(TaxMenu, MenuRow(TTaxMenu::RowEndTax));
+            EXPECT_EQ(TaxCmd, nullptr);
+            EXPECT_EQ(emp.Taxed, 1);
+            EXPECT_GT(emp.Gold, goldBefore[e] - 2);
+            ASSERT_NE(MainMenu, nullptr);
+            EXPECT_STREQ(CmdStrings[0], "End");
+            Click(MainMenu, MainMenuBox0());  // End Turn
+            return;
+        }
+        // The other people settle maintenance unpaid and end their turns.
+        if (MtncCmd) MtncCmd->EndMtncCmd();
+        EXPECT_EQ(OpCmd, nullptr);
+        PostGameMessage(GameWin, MsgEndOfTurn);
+    });
+    EXPECT_TRUE(englandPlayed);
+    EXPECT_TRUE(francePlayed);
+    EXPECT_TRUE(castilePlayed);
+    EXPECT_TRUE(boxes.contains("End Turn: Remaining Operations\nEnd anyway?")) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.contains("End of Round: Continue game?"));
+    EXPECT_EQ(Round, 1);
+}
+
+}  // namespace
