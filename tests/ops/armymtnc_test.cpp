@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <vector>
 
+#include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -224,6 +226,25 @@ TEST_F(Maintenance, TheComputerMaintainsByItself) {
     EXPECT_EQ(Areas[3].Armies, 0);
     EXPECT_EQ(Areas[4].Armies, 1);
     Empires[1].IsComputer = 0;
+}
+
+// The program closes while the computer pauses after paying for its first
+// area: maintenance stops at once and loses no army.
+TEST_F(Maintenance, ClosingDuringTheComputersMaintenanceStopsIt) {
+    Own(2, 0, 1);
+    Own(3, 0, 2);
+    Empires[1].Gold = 1;
+    Empires[1].IsComputer = 255;
+    AnswerBoxes(IDYES);
+    QTimer::singleShot(0, [] { GameWin->CanClose(); });
+    EXPECT_TRUE(ArmyMaintenance());
+    EXPECT_EQ(boxes, std::vector<QString>{"Verification: End game?"});
+    EXPECT_EQ(OpCmd, nullptr);
+    EXPECT_EQ(Empires[1].Gold, 0);
+    EXPECT_EQ(Areas[2].Armies, 1);
+    EXPECT_EQ(Areas[3].Armies, 2) << "nothing settled after the close";
+    FlushDeferredDeletes();
+    EXPECT_EQ(MtncCmd, nullptr);
 }
 
 }  // namespace

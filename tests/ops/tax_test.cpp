@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstring>
 #include <vector>
 
+#include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
@@ -459,6 +461,27 @@ TEST_F(Taxation, TheComputerTaxesByItself) {
         e.IsComputer = 0;
         FlushDeferredDeletes();
     }
+}
+
+// The program closes while the computer pauses after taxing its court: Tax
+// All stops at once, taxing nothing more, and the command goes only after
+// the pause has returned.
+TEST_F(Taxation, ClosingDuringTheComputersTaxAllStopsIt) {
+    Own(1, 2);
+    Own(2, 1);
+    Areas[2].Ties = 1 << 1;
+    Empires[1].Gold = 10;
+    Empires[1].IsComputer = 255;
+    AnswerBoxes(IDYES);
+    QTimer::singleShot(0, [] { GameWin->CanClose(); });
+    new TTaxCmd();
+    EXPECT_EQ(boxes, std::vector<QString>{"Verification: End game?"});
+    EXPECT_EQ(GameEnding, 1);
+    EXPECT_EQ(OpCmd, nullptr);
+    EXPECT_EQ(Empires[1].Gold, 12) << "only the court was taxed";
+    EXPECT_EQ(Empires[1].Taxed, 0);
+    FlushDeferredDeletes();
+    EXPECT_EQ(TaxCmd, nullptr);
 }
 
 }  // namespace
