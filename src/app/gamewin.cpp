@@ -12,6 +12,7 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -31,7 +32,11 @@ TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) 
 }
 
 TGameWin::~TGameWin() {
-    GameEnding = 1;
+    GameEnding = 1;  // from here on a command's destructor touches no window
+    // Quitting skips CanClose, so a command may still be current; no handler
+    // of it is running any more once the event loop has ended.
+    if (OpCmd) delete OpCmd;
+    OpCmd = nullptr;
     DeallocRCTable();
     delete AppMenu;
     AppMenu = nullptr;

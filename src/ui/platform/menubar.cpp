@@ -7,6 +7,9 @@
 
 TMenuBar::TMenuBar(QMenuBar* bar, const std::vector<MenuRow>& rows, Handler onCommand, Enabler isEnabled)
     : QObject(bar), bar_(bar), onCommand_(std::move(onCommand)), isEnabled_(std::move(isEnabled)) {
+    // A bar built again drops the menus of the old one; later, because the
+    // new bar may be installed from one of the old menu's own commands.
+    for (QMenu* old : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     bar_->clear();
     std::vector<QMenu*> open;
     for (const MenuRow& row : rows) {
