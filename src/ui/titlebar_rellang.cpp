@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint32_t PureBlack = RgbColor(0, 0, 0);
-constexpr int PanelWidth = 180;
+constexpr int PanelWidth = 210;  // room for the longest language with its group, as in the area dialog
 constexpr int PanelHeight = 72;
 
 struct TRelLang {
