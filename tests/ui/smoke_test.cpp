@@ -1,0 +1,429 @@
+/** @file smoke_test.cpp Every window and dialog of the program opened headless on the 1100 scenario, each saved as a
+ * screenshot smoke_<name>.png for people to look at. */
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "app/gamewin.h"
+#include "app/miscfont.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "app/tlcolors.h"
+#include "app/tlutils.h"
+#include "app/tocome.h"
+#include "events/hcards.h"
+#include "events/stature.h"
+#include "ops/armymtnc.h"
+#include "ops/opcmd.h"
+#include "ops/tax.h"
+#include "state/areadef.h"
+#include "state/areamask.h"
+#include "state/sanity.h"
+#include "state/savegame.h"
+#include "support/screenshot.h"
+#include "ui/areawn.h"
+#include "ui/areawn_dialogs.h"
+#include "ui/cmdmenu.h"
+#include "ui/mapwn.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
+#include "ui/platform/random.h"
+#include "ui/titlebar.h"
+
+namespace {
+
+// Saves the dialogs that close by themselves without the answer hook (timed
+// messages, the computer's answers) once they stand where they show.
+class SelfClosingShots : public QObject {
+public:
+    QString next;  // name of the next such dialog; empty = not saved
+    QStringList saved;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::Show || next.isEmpty()) return false;
+        auto* dialog = qobject_cast<TDialog*>(target);
+        if (!dialog || !(qobject_cast<TTempMsgDlg*>(dialog) || qobject_cast<TDiscardDlg*>(dialog) ||
+                         qobject_cast<TVolChkDlg*>(dialog)))
+            return false;
+        QPointer<TDialog> open = dialog;
+        QTimer::singleShot(0, this, [this, open, name = next] {
+            if (!open) return;
+            SaveScreenshot(MainWin, "smoke_" + name, open);
+            saved << name;
+        });
+        next.clear();
+        return false;
+    }
+};
+
+// A dialog the test expects: the name of its screenshot, its caption and its answer.
+struct Expected {
+    QString name;
+    QString caption;
+    std::function<int(QDialog&)> answer;
+};
+
+// The rightmost column of a picture that holds a dark (text or line) pixel, -1 for none.
+int RightmostInk(const QImage& picture) {
+    for (int x = picture.width() - 1; x >= 0; --x)
+        for (int y = 0; y < picture.height(); ++y) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80) return x;
+        }
+    return -1;
+}
+
+// The language whose name and group make the longest line of the religion-and-language panel.
+int16_t WidestLanguage() {
+    const QFontMetrics metrics(CreateTimesFont(8, 400, false));
+    int16_t widest = LangConvTable[0];
+    auto line = [](int code) {
+        char group[16] = {};
+        GetLangGroupName(code, group);
+        return QString("%1/%2").arg(LangName(code), group);
+    };
+    for (int16_t code : LangConvTable)
+        if (metrics.horizontalAdvance(line(code)) > metrics.horizontalAdvance(line(widest))) widest = code;
+    return widest;
+}
+
+// The panel's text ends clear of its sunken right edge (two white columns inside one more).
+template <class Dialog>
+int PanelTextFits(QDialog& d) {
+    const QImage picture = static_cast<Dialog&>(d).Panel()->Picture();
+    EXPECT_LT(RightmostInk(picture), picture.width() - 3) << d.windowTitle().toStdString() << ": text cut off";
+    return IDOK;
+}
+
+int Ok(QDialog&) { return IDOK; }
+
+struct SmokeTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString oldDir;
+    SelfClosingShots selfClosing;
+    std::deque<Expected> expected;
+    QStringList shots;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"talveron.amf", "1100.SCN"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SetModalHook([this](QDialog& d) { Answer(d); });
+        SetFileDialogHook([this](const TFileDialogData& d) -> std::optional<QString> {
+            if (d.Kind == FileDialogKind::Save) return dir.filePath("smoke.TL");
+            return dir.filePath("1100.SCN");
+        });
+        qApp->installEventFilter(&selfClosing);
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&selfClosing);
+        TakeDownProgram();
+        SetModalHook(nullptr);
+        SetFileDialogHook(nullptr);
+        QDir::setCurrent(oldDir);
+    }
+
+    void BuildProgram() {
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+        AllocGlobalData();
+        ComputeClientMetrics();
+        GameWin = new TGameWin();
+        MainWin = new TMainWin(GameWin);
+        SeedRandom(11);
+    }
+    void TakeDownProgram() {
+        delete MainWin;
+        MainWin = nullptr;
+        FlushDeferredDeletes();
+        GameEnding = GameEnded = 0;
+        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+        CmdsAreValid = ActiveEmp = 0;
+        ResetSavedFN();
+    }
+
+    void Answer(QDialog& d) {
+        if (expected.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << d.windowTitle().toStdString() << " "
+                          << MessageBoxText(d).toStdString();
+            AnswerDialog(d, IDCANCEL);
+            return;
+        }
+        const Expected e = expected.front();
+        expected.pop_front();
+        EXPECT_EQ(d.windowTitle(), e.caption) << e.name.toStdString();
+        SaveScreenshot(MainWin, "smoke_" + e.name, &d);
+        shots << e.name;
+        AnswerDialog(d, e.answer(d));
+    }
+
+    // Runs `open`, during which the expected dialogs must all open.
+    void Expect(std::deque<Expected> dialogs, const std::function<void()>& open) {
+        expected = std::move(dialogs);
+        open();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        FlushDeferredDeletes();
+        for (const Expected& e : expected) ADD_FAILURE() << "no dialog for " << e.name.toStdString();
+        expected.clear();
+    }
+
+    // Saves the main window as the program would show it back in its event loop.
+    void Shot(const QString& name) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        FlushDeferredDeletes();
+        SaveScreenshot(MainWin, "smoke_" + name);
+        shots << name;
+    }
+
+    // Handles the posted messages until a person's turn waits for commands.
+    void PlayToAPersonsTurn() {
+        for (int i = 0; i < 500 && !GameEnding; ++i) {
+            QCoreApplication::processEvents();
+            if (GameWin->Phase() == SeqPhase::InTurn && ActiveEmp && !Empires[ActiveEmp].IsComputer) return;
+        }
+        FAIL() << "no person's turn came";
+    }
+
+    void ExpectInvariants(const char* when) {
+        for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << when << ": " << fault;
+    }
+};
+
+// A map point on the area.
+QPoint PointIn(int16_t area) {
+    const AreaRecord& r = Areas[area];
+    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
+        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x)
+            if (FindArea(QPoint(x, y)) == area) return QPoint(x, y);
+    ADD_FAILURE() << "no point on area " << area;
+    return QPoint(-1, -1);
+}
+
+// The middle of a row of a one-column command menu.
+QPoint MenuRowPoint(int row) { return QPoint(TCmdMenu::MenuWidth / 2, 2 + TCmdMenu::RowPitch * row + 10); }
+
+// An area owned by an empire other than emp, with ties, right of the panels.
+int16_t ForeignArea(int emp) {
+    for (int16_t a = 1; a <= NumAreas; ++a)
+        if (Areas[a].Owner && Areas[a].Owner != emp && Areas[a].Ties && Areas[a].MaskRect[0] > 150) return a;
+    return 0;
+}
+
+// The program from the start-up dialog to the first person's turn, then every
+// window of that turn and every dialog it can open, and the scenario editor.
+TEST_F(SmokeTest, EveryWindowAndDialog) {
+    BuildProgram();
+    // Every empire is played by a person and keeps three armies in a poor
+    // court, so the first turn starts with army maintenance.
+    auto personsPlayAll = [](QDialog& d) {
+        auto& players = static_cast<TPlrOptDlg&>(d);
+        for (int e = 1; e <= NumPlayers; ++e) {
+            if (Empires[e].IsComputer) players.HandleEmpBut(e);
+            Areas[Empires[e].CourtArea].Armies = 3;
+            Areas[Empires[e].CourtArea].PopVal = 0;
+        }
+        return int(IDOK);
+    };
+    Expect({{"startup", "Startup Options", Ok},
+            {"players", "Players", personsPlayAll},
+            {"game_options", "Game Options", Ok}},
+           [] {
+               MainWin->show();
+               ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+           });
+    PlayToAPersonsTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    const int emp = ActiveEmp;
+    EmpireRecord& e = Empires[emp];
+    const int16_t court = e.CourtArea;
+    ExpectInvariants("first turn");
+
+    // Army maintenance: its menu, the gold requester for the court's armies,
+    // and End with armies unpaid.
+    ASSERT_NE(MtncMenu, nullptr);
+    Shot("maintenance_menu");
+    MapWn->EvLButtonDown(PointIn(court));
+    Shot("maintenance_requester");
+    Expect({{"box_maintenance_end", "Army Maintainance", [](QDialog&) { return int(IDYES); }}},
+           [] { MtncMenu->EvLButtonDown(MenuRowPoint(TMtncMenu::RowEnd)); });
+    ASSERT_NE(MainMenu, nullptr);
+    ExpectInvariants("maintenance");
+    Shot("main_window");
+
+    // Taxation from the main menu's first box: its menu, the tax requester,
+    // and End Tax with nothing taxed.
+    MainMenu->EvLButtonDown(QPoint(10, 10));
+    ASSERT_NE(TaxMenu, nullptr);
+    Shot("tax_menu");
+    MapWn->EvLButtonDown(PointIn(court));
+    Shot("tax_requester");
+    TaxMenu->EvLButtonDown(MenuRowPoint(TTaxMenu::RowEndTax));
+    ASSERT_NE(MainMenu, nullptr);
+    ExpectInvariants("taxation");
+
+    // The map's panels: phase header, round box, message panel and the name window.
+    const int16_t target = ForeignArea(emp);
+    ASSERT_NE(court, 0);
+    ASSERT_NE(target, 0);
+    const QString courtName = FieldText(Areas[court].Name).c_str(), targetName = FieldText(Areas[target].Name).c_str();
+    MainMenu->hide();
+    MapWn->DispPhaseHdr("Random", "Event", "Phase");
+    MapWn->DispRMsg("Holding", "Card");
+    MapWn->CenterAWn2Lines("Select area", "to rule", WHITE);
+    MapWn->DispAreaName(target);
+    Shot("map_panels");
+    MapWn->CloseNameWn();
+    MapWn->DispPhaseHdr(nullptr, nullptr, nullptr);
+    MapWn->DispRound();
+    MainMenu->show();
+
+    // The legend stand-in over the message panel.
+    MapWn->ClearAWn();
+    MapWn->DispLegendWn();
+    Shot("legend");
+
+    // Base and target windows with each requester.
+    MapWn->OpenBaseAWn(court);
+    MapWn->OpenTargetAWn(target);
+    ASSERT_NE(BaseAWn, nullptr);
+    ASSERT_NE(TargetAWn, nullptr);
+    BaseAWn->DispCost(2);
+    BaseAWn->DispRating(5);
+    BaseAWn->ExGoldReq(3);
+    TargetAWn->DispMsg("Choose Target", LTBLUE, true);
+    Shot("area_windows_gold");
+    BaseAWn->TaxRequester();
+    TargetAWn->BoolRequester("Conquer");
+    Shot("area_windows_tax_yesno");
+    BaseAWn->DispMsg("Insufficient Gold", RED, false);
+    TargetAWn->ExGoldReq(-3);
+    Shot("area_windows_message_gold_from_1");
+
+    // The area windows' dialogs, opened by clicks on the language box and on
+    // the name; the conversion panel also with the longest language line.
+    auto clickLanguage = [] { QTest::mouseClick(BaseAWn, Qt::LeftButton, {}, QPoint(120, 20)); };
+    Areas[target].MPType = 2;
+    Expect({{"conversion", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
+    const int16_t courtLanguage = Areas[court].Language;
+    Areas[court].Language = WidestLanguage();
+    Expect({{"conversion_widest_language", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
+    Areas[court].Language = courtLanguage;
+    Expect({{"minor_power", targetName, Ok}},
+           [] { QTest::mouseClick(TargetAWn, Qt::LeftButton, {}, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
+    Areas[target].MPType = 0;
+    delete TargetAWn;
+    delete BaseAWn;
+    FlushDeferredDeletes();
+
+    // The title bar's religion and language, and the cards that open dialogs.
+    const TTitleBarLayout& bar = TitleBarWn->Layout();
+    auto clickBar = [&bar](const TRect& r) {
+        QTest::mouseClick(TitleBarWn, Qt::LeftButton, {}, QPoint(r.left + 5, r.top + 5));
+    };
+    Expect({{"religion_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
+    const int16_t empLanguage = e.Language;
+    e.Language = WidestLanguage();
+    Expect({{"religion_language_widest_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
+    e.Language = empLanguage;
+    auto holdCards = [&](short a, short b, short c) {
+        e.HoldingCards[0] = a;
+        e.HoldingCards[1] = b;
+        e.HoldingCards[2] = c;
+        TitleBarWn->DispSpecOps(emp);
+    };
+    holdCards(HcVolStatChk, HcIncRevenue, HcExtraVotes);
+    Shot("title_bar_cards");
+    Expect({{"stature_check", "Voluntary Stature Check", [](QDialog&) { return int(TVolChkDlg::IdMilitary); }}},
+           [&] { clickBar(bar.CardSlot[0]); });
+    ExpectInvariants("voluntary stature check");
+    holdCards(HcROC, HcIncRevenue, HcExtraVotes);
+    auto discardSlot1 = [](QDialog& d) {
+        static_cast<TDiscardDlg&>(d).Choice(TDiscardDlg::IdSlot1)->setChecked(true);
+        return int(IDOK);
+    };
+    Expect({{"discard", "Discard", discardSlot1}}, [&] { Discard(short(emp), HcRevolution); });
+    EXPECT_EQ(e.HoldingCards[1], HcRevolution);
+    ExpectInvariants("discard");
+
+    // The same two dialogs answered by the computer, which closes them itself.
+    e.IsComputer = 255;
+    holdCards(HcROC, HcVolStatChk, HcExtraVotes);
+    selfClosing.next = "stature_check_computer";
+    VolStatCheck(Administration);
+    holdCards(HcROC, HcIncRevenue, HcExtraVotes);
+    selfClosing.next = "discard_computer";
+    Discard(short(emp), HcRevolution);
+    e.IsComputer = 0;
+    ExpectInvariants("the computer's answers");
+
+    // Timed messages: one at a screen position, one beside an area.
+    selfClosing.next = "timed_message";
+    TTempMsgDlg("*** ERROR ***\nGame not saved!", 300, 200, 20).Execute();
+    selfClosing.next = "area_message";
+    AreaMsgDlg(QString("Not connected to court\n%1 in unrest").arg(targetName), target, 25);
+    EXPECT_EQ(selfClosing.saved,
+              (QStringList{"stature_check_computer", "discard_computer", "timed_message", "area_message"}));
+
+    // The options dialogs from the menu, and the audit with every problem ticked.
+    Expect({{"players_in_game", "Players", Ok}}, [] { GameWin->CmSetPlayers(); });
+    Expect({{"game_options_in_game", "Game Options", Ok}}, [] { GameWin->CmSetGameOpts(); });
+    Expect({{"data_problems", "Data Problems", Ok}}, [] {
+        TAuditDlg audit(GameWin, AuditHereticCourt | AuditCourtNotClaimed | AuditNoCourt | AuditSameColors |
+                                     AuditNoAreas | AuditNoEmpires);
+        audit.Execute();
+    });
+
+    // Message boxes of each kind.
+    Expect({{"box_fatal_error", "Fatal Error", Ok}}, [] { FatalError("EvCPTurn"); });
+    Expect({{"box_file_error", "File Error", Ok}}, [] { GameWin->DispInitError("talveron.amf", 3); });
+    Expect({{"box_yes_no", "End of Round", [](QDialog&) { return int(IDYES); }}},
+           [] { MessageBox(GameWin, "Continue game?", "End of Round", MB_YESNO | MB_ICONQUESTION); });
+    Expect({{"box_yes_no_cancel", "Verification", [](QDialog&) { return int(IDCANCEL); }}}, [] {
+        MessageBox(GameWin, "Scenario file has changed.\nDo you want to save first?", "Verification",
+                   MB_YESNOCANCEL | MB_ICONQUESTION);
+    });
+    ExpectInvariants("after the dialogs");
+    Expect({{"box_end_game", "Verification", [](QDialog&) { return int(IDYES); }}}, [] { MainWin->close(); });
+    EXPECT_EQ(GameEnding, 1);
+
+    // The scenario editor with its command menu, its religion-and-language
+    // panel and the audit that offers only OK.
+    TakeDownProgram();
+    BuildProgram();
+    auto editor = [](QDialog& d) {
+        static_cast<TStartupDlg&>(d).Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+        return int(IDOK);
+    };
+    Expect({{"startup_editor", "Startup Options", editor}}, [] {
+        MainWin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+    });
+    ASSERT_EQ(GameWin->Phase(), SeqPhase::Editing);
+    Shot("editor");
+    MapWn->OpenBaseAWn(court);
+    ASSERT_NE(BaseAWn, nullptr);
+    Expect({{"rellang_editor", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
+    Expect({{"data_problems_editor", "Data Problems", Ok}}, [] {
+        TAuditDlg audit(GameWin, AuditNoCourt);
+        audit.Execute();
+    });
+    for (const std::string& fault : CheckInvariants(StatureZero::Allowed)) ADD_FAILURE() << "editor: " << fault;
+}
+
+}  // namespace
