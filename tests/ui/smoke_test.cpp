@@ -20,11 +20,9 @@
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/hcards.h"
 #include "events/stature.h"
 #include "ops/armymtnc.h"
-#include "ops/opcmd.h"
 #include "ops/tax.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
@@ -114,7 +112,6 @@ struct SmokeTest : ::testing::Test {
     QString oldDir;
     SelfClosingShots selfClosing;
     std::deque<Expected> expected;
-    QStringList shots;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -169,7 +166,6 @@ struct SmokeTest : ::testing::Test {
         expected.pop_front();
         EXPECT_EQ(d.windowTitle(), e.caption) << e.name.toStdString();
         SaveScreenshot(MainWin, "smoke_" + e.name, &d);
-        shots << e.name;
         AnswerDialog(d, e.answer(d));
     }
 
@@ -188,7 +184,6 @@ struct SmokeTest : ::testing::Test {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         FlushDeferredDeletes();
         SaveScreenshot(MainWin, "smoke_" + name);
-        shots << name;
     }
 
     // Handles the posted messages until a person's turn waits for commands.
