@@ -230,8 +230,10 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         auto& players = static_cast<TPlrOptDlg&>(d);
         for (int e = 1; e <= NumPlayers; ++e) {
             if (Empires[e].IsComputer) players.HandleEmpBut(e);
-            Areas[Empires[e].CourtArea].Armies = 3;
-            Areas[Empires[e].CourtArea].PopVal = 0;
+            if (const int16_t court = Empires[e].CourtArea) {
+                Areas[court].Armies = 3;
+                Areas[court].PopVal = 0;
+            }
         }
         return int(IDOK);
     };
