@@ -148,6 +148,8 @@ struct PlayFixture : ::testing::Test {
         SeedRandom(7);
     }
     void TakeDownProgram() {
+        GameEnding = 1;
+        DeleteOpCmd(OpCmd);  // nothing of this game reaches the next
         delete MainWin;
         FlushDeferredDeletes();
         GameEnding = GameEnded = 0;
@@ -215,8 +217,16 @@ struct PlayFixture : ::testing::Test {
         return started && !ResumedGame && !ScenEdFlag ? StatureZero::Rolled : StatureZero::Allowed;
     }
 
+    // A person's turn begins with maintenance where armies exceed what the
+    // areas support; these tests end it unsettled.
+    static void EndMaintenance() {
+        if (OpCmd && OpCmd->CmdId == CmdMaintenance) DeleteOpCmd(OpCmd);
+    }
+
     void EndHumanTurn() {
-        if (!Empires[ActiveEmp].IsComputer) PostGameMessage(GameWin, MsgEndOfTurn);
+        if (Empires[ActiveEmp].IsComputer) return;
+        EndMaintenance();
+        PostGameMessage(GameWin, MsgEndOfTurn);
     }
 
     // Writes a game to `name` as the end of a round would, then clears the state.
@@ -321,6 +331,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
         if (Round == 2 && e == 1) {
             TPlrOptDlg players(GameWin);
             players.HandleEmpBut(1);
+            EndMaintenance();
             players.CmOk();  // the computer finishes England's turn
             return;
         }
@@ -521,6 +532,7 @@ TEST_F(PlayFixture, ClosingInMidPhaseStopsTheChain) {
     GameWin->EvStartGame();
     Play([&] {
         ++turns;
+        EndMaintenance();
         new WatchedCmd(deleted);
         EndHumanTurn();
     });

@@ -1,6 +1,7 @@
 /** @file cmdmenu_test.cpp The command menus: box hits, the picture, highlights, and the main menu's clicks in play and
  * in the editor. */
 #include "ui/cmdmenu.h"
+#include "ops/tax.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,14 @@ TEST_F(MainMenuTurn, PickingTheCurrentCommandAgain) {
 
 TEST_F(MainMenuTurn, EveryBoxStartsItsCommandInPlay) {
     CreateMainMenu(0);
-    for (int box = 0; box < 8; ++box) {
+    // Tax takes the main menu away for its own until it ends.
+    Click(MainMenu, BoxCorner(0));
+    ASSERT_NE(TaxCmd, nullptr);
+    EXPECT_EQ(OpCmd, TaxCmd);
+    EXPECT_EQ(MainMenu, nullptr);
+    TaxCmd->EndTaxCmd();
+    ASSERT_NE(MainMenu, nullptr);
+    for (int box = 1; box < 8; ++box) {
         Click(MainMenu, BoxCorner(box));
         ASSERT_NE(OpCmd, nullptr) << "box " << box;
         EXPECT_EQ(OpCmd->CmdId, box + 2);
@@ -171,7 +179,7 @@ TEST_F(MainMenuTurn, EveryBoxStartsItsCommandInPlay) {
             EXPECT_EQ(Painted(MainMenu, BoxCorner(other)) == (LTORANGE & 0xFFFFFF), other == box)
                 << "box " << box << " current, box " << other;
     }
-    EXPECT_EQ(TaxCmd, nullptr) << "the tax command gave up its place when it was replaced";
+    EXPECT_EQ(TaxCmd, nullptr) << "the tax command gave up its place when it ended";
 }
 
 TEST_F(MainMenuTurn, ACommandThatCannotEndBlocksTheMenuTheCardsAndEndTurn) {
