@@ -11,6 +11,7 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "ui/areawn.h"
+#include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/loops.h"
 #include "ui/titlebar.h"

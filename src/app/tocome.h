@@ -8,9 +8,6 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// Taxation is built (ops/tax). Not a rule to come: the main menu reaches
-// TTaxCmd through this include until it includes ops/tax.h itself.
-#include "ops/tax.h"
 // The other commands the main menu starts in play (ops/rule, ops/move,
 // ops/build, ops/trade, ops/dip). Stand-ins: each only becomes the current
 // command with its number (the menu box lights up), may always be replaced
@@ -98,19 +95,10 @@ int RunTransferDlg(QWidget* parent);
 int RunTradeDlg(QWidget* parent);
 
 // ---- app (messages and delays) ----
-// The command menus are built (ui/cmdmenu). Not a rule to come: the input
-// switch, the sequencer and the area windows reach MainMenuWindow,
-// CreateMainMenu and DestroyMainMenu through this include until they
-// include ui/cmdmenu.h themselves.
-#include "ui/cmdmenu.h"
 
 // ---- ui/mapwn (map window) ----
 #include <QWidget>
 #include <cstdint>
-// The area windows are built (ui/areawn). Not a rule to come: the map, the
-// game window and the pause reach them through this include until they
-// include ui/areawn.h themselves.
-#include "ui/areawn.h"
 // The legend windows (ui/legend), one at a time in LegendWn. Stand-ins:
 // see-through windows over the message panel that draw no picture; the
 // constructor takes its place in LegendWn, the destructor gives it up.
@@ -153,14 +141,6 @@ void Heirless(int emp, int flag);
 // Random events (events/ranevent).
 void Corruption(int emp);
 void RandomEvent(int emp);
-// Holding cards are built (events/hcards). Not a rule to come: the sequencer
-// reaches HoldingCard through this include until it includes events/hcards.h
-// itself.
-#include "events/hcards.h"
-// Army maintenance is built (ops/armymtnc). Not a rule to come: the sequencer
-// reaches ArmyMaintenance through this include until it includes
-// ops/armymtnc.h itself.
-#include "ops/armymtnc.h"
 // Minor powers (minor/minpower, minor/minpowop).
 void MPAppearance();
 void MPOperations();
@@ -219,10 +199,6 @@ class TVoteCmd : public TOpCmd {
 public:
     TVoteCmd();
 };
-// The Voluntary Stature Check card is built (events/stature). Not a rule to
-// come: the title bar reaches VolStatCheck through this include until it
-// includes events/stature.h itself.
-#include "events/stature.h"
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
 // The computer's discard (cpu/cpact): until then it keeps its hand and lets

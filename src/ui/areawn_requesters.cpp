@@ -6,6 +6,7 @@
 #include "app/tocome.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
+#include "ui/cmdmenu.h"
 #include "ui/platform/loops.h"
 #include "ui/titlebar.h"
 

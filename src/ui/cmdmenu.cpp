@@ -12,6 +12,7 @@
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "ops/opcmd.h"
+#include "ops/tax.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"

@@ -3,10 +3,11 @@
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "events/hcards.h"
+#include "events/stature.h"
+#include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/titlebar.h"
-#include "ops/opcmd.h"
 
 namespace {
 
