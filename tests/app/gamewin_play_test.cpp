@@ -24,6 +24,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -135,28 +136,7 @@ struct PlayFixture : ::testing::Test {
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    void BuildProgram() {
-        GameEnding = GameEnded = 0;
-        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        CPTurnBusy = 0;
-        ResetSavedFN();
-        AllocGlobalData();
-        ComputeClientMetrics();
-        GameWin = new TGameWin();
-        MainWin = new TMainWin(GameWin);
-        SeedRandom(7);
-    }
-    void TakeDownProgram() {
-        GameEnding = 1;
-        DeleteOpCmd(OpCmd);  // nothing of this game reaches the next
-        delete MainWin;
-        FlushDeferredDeletes();
-        GameEnding = GameEnded = 0;
-        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        ResetSavedFN();
-    }
+    static void BuildProgram() { ::BuildProgram(7); }
 
     void Answer(QDialog& d) {
         dialogsSeen << d.windowTitle();

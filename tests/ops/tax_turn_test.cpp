@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -74,22 +75,10 @@ struct TurnsOf1100 : ::testing::Test {
         SetFileDialogHook([this](const TFileDialogData& d) {
             return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));
         });
-        GameEnding = GameEnded = 0;
-        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        ResetSavedFN();
-        AllocGlobalData();
-        ComputeClientMetrics();
-        GameWin = new TGameWin();
-        MainWin = new TMainWin(GameWin);
-        SeedRandom(11);
+        BuildProgram(11);
     }
     void TearDown() override {
-        delete MainWin;
-        FlushDeferredDeletes();
-        GameEnding = GameEnded = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        ResetSavedFN();
+        TakeDownProgram();
         SetModalHook(nullptr);
         SetFileDialogHook(nullptr);
         QDir::setCurrent(oldDir);

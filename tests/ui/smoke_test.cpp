@@ -28,6 +28,7 @@
 #include "state/areamask.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -134,26 +135,7 @@ struct SmokeTest : ::testing::Test {
         QDir::setCurrent(oldDir);
     }
 
-    void BuildProgram() {
-        GameEnding = GameEnded = 0;
-        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        ResetSavedFN();
-        AllocGlobalData();
-        ComputeClientMetrics();
-        GameWin = new TGameWin();
-        MainWin = new TMainWin(GameWin);
-        SeedRandom(11);
-    }
-    void TakeDownProgram() {
-        delete MainWin;
-        MainWin = nullptr;
-        FlushDeferredDeletes();
-        GameEnding = GameEnded = 0;
-        ResumedGame = ScenEdFlag = EditChangeFlag = 0;
-        CmdsAreValid = ActiveEmp = 0;
-        ResetSavedFN();
-    }
+    static void BuildProgram() { ::BuildProgram(11); }
 
     void Answer(QDialog& d) {
         if (expected.empty()) {

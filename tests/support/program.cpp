@@ -1,0 +1,36 @@
+/** @file program.cpp Building and taking down the program's windows for tests. */
+#include "support/program.h"
+
+#include "app/gamewin.h"
+#include "app/talveron.h"
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+#include "state/savegame.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/random.h"
+
+void ResetProgramGlobals() {
+    GameEnding = GameEnded = 0;
+    ResumedGame = ScenEdFlag = EditChangeFlag = 0;
+    CmdsAreValid = ActiveEmp = 0;
+    CPTurnBusy = 0;
+    ResetSavedFN();
+}
+
+void BuildProgram(uint32_t seed) {
+    ResetProgramGlobals();
+    AllocGlobalData();
+    ComputeClientMetrics();
+    GameWin = new TGameWin();
+    MainWin = new TMainWin(GameWin);
+    SeedRandom(seed);
+}
+
+void TakeDownProgram() {
+    GameEnding = 1;
+    DeleteOpCmd(OpCmd);
+    delete MainWin;
+    MainWin = nullptr;
+    FlushDeferredDeletes();
+    ResetProgramGlobals();
+}
