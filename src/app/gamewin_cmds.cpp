@@ -135,7 +135,9 @@ bool TGameWin::AreMapDispCmdsValid() {
 }
 
 bool TGameWin::AreCPCmdsValid() {
-    return !GameEnding && ActiveEmp != 0 && CmdsAreValid && (ScenEdFlag || PersonPlaysActiveEmp());
+    // Only while the turn is played: the pause at its end still lets menus work.
+    const bool inTurn = GameWin && GameWin->Phase() == SeqPhase::InTurn;
+    return !GameEnding && ActiveEmp != 0 && CmdsAreValid && (ScenEdFlag || (PersonPlaysActiveEmp() && inTurn));
 }
 
 bool TGameWin::OkToEndOpCmd() { return !CurrentCmdCannotEnd() && !GameEnded; }

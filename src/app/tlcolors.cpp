@@ -187,19 +187,19 @@ uint32_t GetMPColor(int minor) {
 uint32_t GetPureEmpColor(int e) {
     if (e < 0) return NEUTRAL;
     if (e == 0) return WHITE;
-    return ValidEmpireSlot(e) ? Empires[e].TextColor : BlackColor;
+    return ValidEmpireSlot(e) ? uint32_t{Empires[e].TextColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetEmpColor(int e) {
     if (e < 0) return MinorColorOf(e);
     if (e == 0) return OFFRED;
-    return ValidEmpireSlot(e) ? Empires[e].MainColor : BlackColor;
+    return ValidEmpireSlot(e) ? uint32_t{Empires[e].MainColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetEmpColor2(int e) {
     if (e < 0) return MinorColorOf(e);
     if (e == 0) return OFFRED;
-    return ValidEmpireSlot(e) ? Empires[e].AltColor : BlackColor;
+    return ValidEmpireSlot(e) ? uint32_t{Empires[e].AltColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetNeutralColor(int any) {

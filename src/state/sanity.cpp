@@ -2,6 +2,7 @@
 #include "state/sanity.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "state/areadef.h"
@@ -51,7 +52,9 @@ private:
         if (NumMinors != live) Fail("NumMinors", Num(NumMinors) + ", but " + Num(live) + " minor powers are in play");
     }
 
-    void CheckStatures(const std::string& who, const int16_t (&statures)[3]) {
+    // The statures come copied: the records are packed, so no reference may
+    // bind to their fields.
+    void CheckStatures(const std::string& who, std::array<int16_t, 3> statures) {
         for (int16_t s : statures) {
             if (std::find(std::begin(StatureValues), std::end(StatureValues), s) == std::end(StatureValues))
                 Fail(who, "stature " + Num(s) + " is not 0, 1, 2, 3, 5 or 9");
@@ -66,7 +69,7 @@ private:
         if (!Within(mp.Type, 0, MaxMPType)) Fail(who, "Type " + Num(mp.Type) + Range(0, MaxMPType));
         if (mp.Type == 0) return;
         if (!Within(mp.HomeArea, 1, MaxAreas)) Fail(who, "HomeArea " + Num(mp.HomeArea) + Range(1, MaxAreas));
-        CheckStatures(who, mp.Statures);
+        CheckStatures(who, {mp.Statures[0], mp.Statures[1], mp.Statures[2]});
     }
 
     void CheckArea(int a) {
@@ -75,8 +78,10 @@ private:
         CheckOwners(a, who);
         CheckStates(r, who);
         CheckTiesAndClaims(r, who);
-        for (int16_t zone : r.SeaZone)
+        for (int k = 0; k < 2; ++k) {
+            const int16_t zone = r.SeaZone[k];
             if (!Within(zone, 0, MaxSeaZone)) Fail(who, "SeaZone " + Num(zone) + Range(0, MaxSeaZone));
+        }
         if (r.SeaFaring && r.SeaZone[0] == 0) Fail(who, "seafaring but land-locked");
         if (!Within(r.Religion, 0, NumReligions - 1))
             Fail(who, "Religion " + Num(r.Religion) + Range(0, NumReligions - 1));
@@ -114,7 +119,8 @@ private:
 
     // The list ends at the first 0; every neighbour must list the area back.
     void CheckLinks(int a, const std::string& who) {
-        for (int16_t link : Areas[a].Links) {
+        for (int k = 0; k < MaxLinks; ++k) {
+            const int16_t link = Areas[a].Links[k];
             if (link == 0) break;
             if (!Within(link, 1, MaxAreas))
                 Fail(who, "link " + Num(link) + Range(1, MaxAreas));
@@ -125,7 +131,8 @@ private:
         }
     }
     static bool Links(int from, int to) {
-        for (int16_t link : Areas[from].Links) {
+        for (int k = 0; k < MaxLinks; ++k) {
+            const int16_t link = Areas[from].Links[k];
             if (link == 0) return false;
             if (link == to) return true;
         }
@@ -135,7 +142,7 @@ private:
     void CheckEmpire(int e) {
         const EmpireRecord& emp = Empires[e];
         const std::string who = EmpireLabel(e);
-        CheckStatures(who, emp.Statures);
+        CheckStatures(who, {emp.Statures[0], emp.Statures[1], emp.Statures[2]});
         if (emp.Gold < 0) Fail(who, "Gold " + Num(emp.Gold) + " below 0");
         CheckCourt(e, who);
         CheckHand(emp, who);

@@ -68,6 +68,9 @@ bool InRange(int value, int low, int high, const std::string& where, const char*
     return false;
 }
 
+// An area can only be owned by an empire in play, whose record is checked.
+int PlayersInFile() { return NumPlayers >= 0 && NumPlayers <= MaxEmpires ? NumPlayers : MaxEmpires; }
+
 bool AreaInRange(int index) {
     const AreaRecord& a = Areas[index];
     const std::string where = "area " + std::to_string(index);
@@ -75,7 +78,7 @@ bool AreaInRange(int index) {
         if (!InRange(a.Links[i], 1, MaxAreas, where, "Links")) return false;
     return InRange(a.SeaZone[0], 0, 13, where, "SeaZone") && InRange(a.SeaZone[1], 0, 13, where, "SeaZone") &&
            InRange(a.Religion, 0, NumReligions - 1, where, "Religion") &&
-           InRange(a.Language, 0, 99, where, "Language") && InRange(a.Owner, 0, MaxEmpires, where, "Owner") &&
+           InRange(a.Language, 0, 99, where, "Language") && InRange(a.Owner, 0, PlayersInFile(), where, "Owner") &&
            InRange(a.MinorOwner, 0, MaxMinors, where, "MinorOwner") && InRange(a.PopVal, -3, 3, where, "PopVal") &&
            InRange(a.NormSS, -3, 3, where, "NormSS") && InRange(a.CurSS, -3, 3, where, "CurSS") &&
            InRange(a.Forts, 0, 3, where, "Forts") && InRange(a.Armies, 0, 3, where, "Armies") &&
@@ -118,16 +121,6 @@ bool ValuesInRange() {
     for (int m = 1; m <= MaxMinors; ++m)
         if (!MinorInRange(m)) return false;
     return true;
-}
-
-// Names from a file may fill their field; the last byte is made the NUL so
-// that no reader of a name runs past it.
-void TerminateNames() {
-    for (int a = 0; a <= MaxAreas; ++a) Areas[a].Name[sizeof Areas[a].Name - 1] = '\0';
-    for (int e = 0; e <= MaxEmpires; ++e) {
-        Empires[e].ShortName[sizeof Empires[e].ShortName - 1] = '\0';
-        Empires[e].LongName[sizeof Empires[e].LongName - 1] = '\0';
-    }
 }
 
 void ClearRunTimeFields() {
@@ -228,7 +221,6 @@ int16_t ReadScenFile(const std::string& path) {
     const QByteArray bytes = file.read(ScenFileBytes);  // bytes after the trailer are ignored
     file.close();
     const int16_t result = ReadBlocks(bytes);
-    TerminateNames();
     ClearRunTimeFields();
     return result;
 }

@@ -259,7 +259,8 @@ TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
         {"sea zone 14", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 14, ScenOutOfRange},
         {"sea zone 13", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 13, ScenReadOk},
         {"owner 9", AreaField(85, offsetof(AreaRecord, Owner)), 9, ScenOutOfRange},
-        {"owner 8", AreaField(85, offsetof(AreaRecord, Owner)), 8, ScenReadOk},
+        {"owner 3 of two empires", AreaField(85, offsetof(AreaRecord, Owner)), 3, ScenOutOfRange},
+        {"owner 2", AreaField(85, offsetof(AreaRecord, Owner)), 2, ScenReadOk},
         {"minor owner 7", AreaField(1, offsetof(AreaRecord, MinorOwner)), 7, ScenOutOfRange},
         {"religion 6", AreaField(2, offsetof(AreaRecord, Religion)), 6, ScenOutOfRange},
         {"current social state 4", AreaField(2, offsetof(AreaRecord, CurSS)), 4, ScenOutOfRange},
@@ -301,14 +302,18 @@ TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
     EXPECT_EQ(ReadInto(Write("computer.SCN", computer)), ScenReadOk);
 }
 
-TEST_F(ScenFileTest, NamesWithoutTheirNulAreCutInsideTheirField) {
+TEST_F(ScenFileTest, NamesThatFillTheirFieldAreKeptWholeAndNeverReadPast) {
     QByteArray bytes = scenario;
     bytes.replace(AreaField(3, offsetof(AreaRecord, Name)), 16, QByteArray(16, 'A'));
     bytes.replace(EmpireField(1, offsetof(EmpireRecord, LongName)), 32, QByteArray(32, 'L'));
     ASSERT_EQ(ReadInto(Write("names.SCN", bytes)), ScenReadOk);
-    EXPECT_EQ(std::strlen(Areas[3].Name), 15u);
-    EXPECT_EQ(std::strlen(Empires[1].LongName), 31u);
-    EXPECT_EQ(Areas[3].Links[0], 4);  // the neighbouring field is untouched
+    EXPECT_EQ(FieldText(Areas[3].Name), std::string(16, 'A'));
+    EXPECT_EQ(FieldText(Empires[1].LongName), std::string(32, 'L'));
+    EXPECT_EQ(int{Areas[3].Links[0]}, 4);  // the neighbouring field is untouched
+    ScenEdFlag = 1;
+    SavedFN = Path("names-again.SCN");
+    ASSERT_EQ(SaveGame(), SaveOk);
+    EXPECT_EQ(Contents(SavedFN), bytes);  // and written back as they came
 }
 
 TEST_F(ScenFileTest, RoundTripIsByteForByte) {
