@@ -251,6 +251,21 @@ TEST_F(MenuFixture, ACommandThatCannotEndBlocksEndTurn) {
     EXPECT_EQ(GameWin->Phase(), SeqPhase::TurnEndDue);
 }
 
+// Once End Turn is given, the pause at the turn's end still runs the menus:
+// nothing may be bought or started for a turn that is over.
+TEST_F(MenuFixture, TurnCommandsCloseWithTheTurn) {
+    StartGame();
+    GameOptions[OptCardTrading] = 1;
+    Empires[ActiveEmp].Taxed = 1;
+    Empires[ActiveEmp].Operations = 0;
+    const int turnItems[] = {IdAreaRanges, IdRouteCosts, IdExtraOps, IdTransferGold, IdTradeCards};
+    for (int id : turnItems) EXPECT_TRUE(Enabled(id)) << "item " << id;
+    Choose(IdEndTurn);
+    ASSERT_EQ(GameWin->Phase(), SeqPhase::TurnEndDue);
+    ASSERT_EQ(CmdsAreValid, 1);  // still set until the end of the turn has run
+    for (int id : turnItems) EXPECT_FALSE(Enabled(id)) << "item " << id;
+}
+
 // Each game item in the phases that matter: a person's turn, between turns,
 // a computer's turn, after the game is over, and while the program closes.
 TEST_F(MenuFixture, GameEnablersFollowThePhase) {
