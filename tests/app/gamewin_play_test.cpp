@@ -111,11 +111,7 @@ struct PlayFixture : ::testing::Test {
     std::set<std::string> faultsSeen;
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"talveron.amf", "1100.SCN"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, Path(name)));
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         savePath = Path("game.TL");
         onBox = [](const QString& caption, const QString& text) {
             ADD_FAILURE() << "unexpected box " << caption.toStdString() << ": " << text.toStdString();

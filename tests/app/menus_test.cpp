@@ -31,6 +31,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/random.h"
+#include "support/program.h"
 
 namespace {
 
@@ -75,11 +76,7 @@ struct MenuFixture : ::testing::Test {
     int fileDialogs = 0;
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"talveron.amf", "1100.SCN"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         onBox = [](const QString& caption, const QString& text) {
             ADD_FAILURE() << "unexpected box " << caption.toStdString() << ": " << text.toStdString();
             return int(IDOK);

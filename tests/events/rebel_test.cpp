@@ -24,29 +24,9 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
+#include "support/timedmessages.h"
 
 namespace {
-
-// Writes down the text of every timed message that opens.
-class TimedMessages : public QObject {
-public:
-    TimedMessages() { qApp->installEventFilter(this); }
-    ~TimedMessages() override { qApp->removeEventFilter(this); }
-    std::vector<std::string> texts;
-    bool Shown(const std::string& text) const {
-        for (const std::string& t : texts)
-            if (t == text) return true;
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(watched))
-                texts.push_back(message->Panel()->Text().toStdString());
-        return false;
-    }
-};
 
 uint16_t Bits(std::initializer_list<int> emps) {
     uint16_t mask = 0;

@@ -20,24 +20,9 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
+#include "support/timedmessages.h"
 
 namespace {
-
-// Writes down the text of every timed message that opens.
-class TimedMessages : public QObject {
-public:
-    TimedMessages() { qApp->installEventFilter(this); }
-    ~TimedMessages() override { qApp->removeEventFilter(this); }
-    std::vector<std::string> texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(watched))
-                texts.push_back(message->Panel()->Text().toStdString());
-        return false;
-    }
-};
 
 // The first seed from which ChkForStatureChk gives `wanted` for the value.
 uint32_t SeedWhereCheck(short value, bool wanted) {

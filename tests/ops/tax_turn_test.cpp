@@ -66,11 +66,7 @@ struct TurnsOf1100 : ::testing::Test {
     QStringList boxes;  // "caption: text" of every message box, answered Yes (No to "Continue game?")
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"talveron.amf", "1100.SCN"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         SetModalHook([this](QDialog& d) { Answer(d); });
         SetFileDialogHook([this](const TFileDialogData& d) {
             return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));

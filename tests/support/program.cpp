@@ -1,6 +1,12 @@
 /** @file program.cpp Building and taking down the program's windows for tests. */
 #include "support/program.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/gamewin.h"
 #include "app/talveron.h"
 #include "ops/opcmd.h"
@@ -33,4 +39,12 @@ void TakeDownProgram() {
     MainWin = nullptr;
     FlushDeferredDeletes();
     ResetProgramGlobals();
+}
+
+void UseDataFolder(const QTemporaryDir& dir, QString& oldDir) {
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"talveron.amf", "1100.SCN"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
+    oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
 }

@@ -115,11 +115,7 @@ struct SmokeTest : ::testing::Test {
     std::deque<Expected> expected;
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"talveron.amf", "1100.SCN"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         SetModalHook([this](QDialog& d) { Answer(d); });
         SetFileDialogHook([this](const TFileDialogData& d) -> std::optional<QString> {
             if (d.Kind == FileDialogKind::Save) return dir.filePath("smoke.TL");
