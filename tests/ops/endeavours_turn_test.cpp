@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/gamewin.h"
-#include "app/options.h"
-#include "app/talveron.h"
 #include "ops/armymtnc.h"
 #include "ops/move.h"
 #include "ops/opcmd.h"
@@ -23,13 +17,12 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/sanity.h"
-#include "support/program.h"
+#include "support/newgame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/filedialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 
@@ -37,16 +30,6 @@ namespace {
 
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr short England = 1, France = 2;
-
-// A map point on the area's own shape.
-QPoint PointIn(int16_t area) {
-    const AreaRecord& r = Areas[area];
-    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
-        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x)
-            if (FindArea(QPoint(x, y)) == area) return QPoint(x, y);
-    ADD_FAILURE() << "no point on area " << area;
-    return QPoint(-1, -1);
-}
 
 void ClickMap(int16_t area) { QTest::mouseClick(MapWn, Qt::LeftButton, Qt::NoModifier, PointIn(area)); }
 
@@ -75,69 +58,10 @@ int16_t NeighbourOf(int16_t from, const std::function<bool(const AreaRecord&)>& 
 
 // A new game of 1100 with France played by the computer and every other
 // empire by hand.
-struct EndeavoursOf1100 : ::testing::Test {
-    QTemporaryDir dir;
-    QString oldDir;
-    QStringList boxes;
-
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
-        SetModalHook([this](QDialog& d) { Answer(d); });
-        SetFileDialogHook([this](const TFileDialogData& d) {
-            return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));
-        });
-        BuildProgram(7);
-    }
-    void TearDown() override {
-        ClearScriptedRandom();
-        TakeDownProgram();
-        SetModalHook(nullptr);
-        SetFileDialogHook(nullptr);
-        QDir::setCurrent(oldDir);
-    }
-    void Answer(QDialog& d) {
-        if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
-        } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
-            for (int e = 1; e <= NumPlayers; ++e)
-                if ((e == France) != (Empires[e].IsComputer != 0)) players->HandleEmpBut(e);
-        } else if (!qobject_cast<TGameOptDlg*>(&d)) {
-            boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
-            return;
-        }
-        AnswerDialog(d, IDOK);
-    }
+struct EndeavoursOf1100 : NewGameOf1100 {
+    EndeavoursOf1100() : NewGameOf1100(France, 7) {}
     static void ExpectInvariants(const char* when) {
         for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << when << ": " << fault;
-    }
-    // Plays round 1, calling onTurn once at the start of every turn.
-    void PlayRound(const std::function<void()>& onTurn) {
-        GameWin->EvStartGame();
-        int lastTurn = -1;
-        for (int i = 0; i < 3000 && !GameEnding; ++i) {
-            QCoreApplication::processEvents();
-            if (GameWin->Phase() == SeqPhase::InTurn && GameWin->TurnIndex() != lastTurn) {
-                lastTurn = GameWin->TurnIndex();
-                onTurn();
-            }
-        }
-    }
-};
-
-// Holds the game messages back while the test plays for the computer, as
-// the computer's own turn handler would.
-struct HeldGameMessages : QObject {
-    std::vector<int> held;
-    HeldGameMessages() { GameWin->installEventFilter(this); }
-    ~HeldGameMessages() override {
-        GameWin->removeEventFilter(this);
-        for (int message : held) PostGameMessage(GameWin, message);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != GameMessageEvent::Type) return false;
-        held.push_back(static_cast<GameMessageEvent*>(event)->Message());
-        return true;
     }
 };
 
