@@ -6,6 +6,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "minor/minpower.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -142,7 +143,10 @@ struct PlayFixture : ::testing::Test {
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             if (onPlayers) onPlayers(*players);
             AnswerDialog(d, playersAnswer);
-        } else if (qobject_cast<TGameOptDlg*>(&d)) {
+        } else if (auto* options = qobject_cast<TGameOptDlg*>(&d)) {
+            // The sequence is watched alone: no minor power is born.
+            const int minorPowers = int(TGameOptDlg::IdFirstOption) + int(OptMinorPowers);
+            if (auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers))) box->setChecked(false);
             AnswerDialog(d, optionsAnswer);
         } else if (qobject_cast<TAuditDlg*>(&d)) {
             AnswerDialog(d, auditAnswer);
