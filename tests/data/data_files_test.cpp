@@ -214,6 +214,31 @@ TEST(DataFiles, MaskFileShapesAndBoxes) {
     }
 }
 
+// Every area can be seen and clicked: at least 200 pixels, with a square of
+// 8 x 8 of its own pixels somewhere (no slivers and no strips).
+TEST(DataFiles, EveryAreaIsLargeEnoughToSeeAndClick) {
+    const MaskFile m = ReadMasks();
+    ASSERT_TRUE(m.problems.empty()) << m.problems.join("; ").toStdString();
+    std::vector<int> side(Width * Height, 0);
+    std::array<int, NumAreas + 1> across{};
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const int a = m.owner[y * Width + x];
+            if (!a) continue;
+            int s = 1;
+            if (x > 0 && y > 0 && m.owner[y * Width + x - 1] == a && m.owner[(y - 1) * Width + x] == a &&
+                m.owner[(y - 1) * Width + x - 1] == a)
+                s = 1 + std::min({side[y * Width + x - 1], side[(y - 1) * Width + x], side[(y - 1) * Width + x - 1]});
+            side[y * Width + x] = s;
+            across[a] = std::max(across[a], s);
+        }
+    for (int a = 1; a <= NumAreas; ++a) {
+        SCOPED_TRACE("area " + std::to_string(a));
+        EXPECT_GE(m.shapes[a].pixels.size(), 200u);
+        EXPECT_GE(across[a], 8);
+    }
+}
+
 // The scenario files: their size and header, the map fields each record must
 // agree on with the mask file, and the links and sea zones.
 TEST(DataFiles, ScenarioRecordsMatchTheMap) {

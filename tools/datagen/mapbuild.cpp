@@ -59,7 +59,7 @@ std::pair<int, int> Nearest(int x0, int y0, Pred pred, int maxRadius = 20) {
 // 4-connected piece. Growth stops at the area's reach from its anchor and at its
 // inland limit from the coast.
 std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>& land,
-                               const std::vector<int>& coastDistance) {
+                               const std::vector<int>& coastDistance, const std::vector<uint8_t>& wall) {
     std::vector<int16_t> label(NumPixels, 0);
     struct Entry {
         long long cost;
@@ -76,7 +76,7 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
         for (const LonLat& anchor : a.anchors) {
             auto [x, y] = Pixel(src.proj, anchor);
             auto [lx, ly] = Nearest(
-                x, y, [&](int px, int py) { return land[Idx(px, py)] != 0; }, 6);
+                x, y, [&](int px, int py) { return land[Idx(px, py)] && !wall[Idx(px, py)]; }, 6);
             if (lx < 0) Fail(QString("%1: anchor %2 %3 is not near land").arg(a.name).arg(anchor.lon).arg(anchor.lat));
             anchors.emplace_back(lx, ly);
             anchorArea.push_back(&a);
@@ -91,14 +91,99 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
         const int x = int(e.pixel % MapWidth), y = int(e.pixel / MapWidth);
         for (int d = 0; d < 4; ++d) {
             int nx = x + Dx[d], ny = y + Dy[d];
-            if (!Inside(nx, ny) || !land[Idx(nx, ny)] || label[Idx(nx, ny)]) continue;
+            if (!Inside(nx, ny) || !land[Idx(nx, ny)] || label[Idx(nx, ny)] || wall[Idx(nx, ny)]) continue;
             if (a.inland > 0 && coastDistance[Idx(nx, ny)] > a.inland) continue;
             const double dist = std::hypot(nx - anchors[e.anchor].first, ny - anchors[e.anchor].second);
             if (dist > a.reach) continue;
             queue.push({std::llround(dist * 1000.0 / a.speed), e.area, e.anchor, Idx(nx, ny)});
         }
     }
+    // The border hints themselves go to the area beside them, a ring at a time.
+    for (bool more = true; more;) {
+        more = false;
+        std::vector<std::pair<size_t, int16_t>> taken;
+        for (size_t p = 0; p < NumPixels; ++p) {
+            if (!wall[p] || !land[p] || label[p]) continue;
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int d = 0; d < 4; ++d)
+                if (Inside(x + Dx[d], y + Dy[d]) && label[Idx(x + Dx[d], y + Dy[d])]) {
+                    taken.emplace_back(p, label[Idx(x + Dx[d], y + Dy[d])]);
+                    break;
+                }
+        }
+        for (auto [p, a] : taken) label[p] = a;
+        more = !taken.empty();
+    }
     return label;
+}
+
+std::vector<std::pair<int, int>> PolyLinePixels(const Projection& proj, const std::vector<LonLat>& points) {
+    std::vector<std::pair<int, int>> pixels;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        for (auto p : Line4(proj.project(points[i].lon, points[i].lat),
+                            proj.project(points[i + 1].lon, points[i + 1].lat)))
+            if (Inside(p.first, p.second)) pixels.push_back(p);
+    return pixels;
+}
+
+// Islands too small to see or click at the map's scale grow into the sea around
+// them, each staying two pixels clear of any other land so straits stay open.
+void EnlargeIslands(const MapSources& src, std::vector<uint8_t>& land) {
+    for (const IslandDef& island : src.islands) {
+        auto [x0, y0] = Pixel(src.proj, island.at);
+        auto [sx, sy] = Nearest(x0, y0, [&](int x, int y) { return land[Idx(x, y)] != 0; }, 6);
+        if (sx < 0) Fail(QString("island %1 is not near land").arg(island.name));
+        std::vector<uint8_t> mine(NumPixels, 0);
+        std::vector<size_t> piece;
+        std::deque<size_t> todo{Idx(sx, sy)};
+        mine[Idx(sx, sy)] = 1;
+        while (!todo.empty()) {
+            const size_t p = todo.front();
+            todo.pop_front();
+            piece.push_back(p);
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int d = 0; d < 4; ++d) {
+                const int nx = x + Dx[d], ny = y + Dy[d];
+                if (Inside(nx, ny) && land[Idx(nx, ny)] && !mine[Idx(nx, ny)])
+                    mine[Idx(nx, ny)] = 1, todo.push_back(Idx(nx, ny));
+            }
+        }
+        if (piece.size() > 2000) Fail(QString("island %1 is not an island").arg(island.name));
+        const int g = island.grow;
+        std::vector<size_t> added;
+        for (size_t p : piece) {
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int dy = -g; dy <= g; ++dy)
+                for (int dx = -g; dx <= g; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (dx * dx + dy * dy > g * g || !Inside(nx, ny) || land[Idx(nx, ny)]) continue;
+                    bool clear = true;
+                    for (int cy = ny - 2; cy <= ny + 2 && clear; ++cy)
+                        for (int cx = nx - 2; cx <= nx + 2; ++cx)
+                            if (Inside(cx, cy) && land[Idx(cx, cy)] && !mine[Idx(cx, cy)]) {
+                                clear = false;
+                                break;
+                            }
+                    if (clear) added.push_back(Idx(nx, ny));
+                }
+        }
+        for (size_t p : added) land[p] = 1;
+    }
+}
+
+// Side of the largest square of each area's pixels: how wide the shape is at its widest.
+void MeasureAcross(MapData& map) {
+    std::vector<int> side(NumPixels, 0);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const int a = map.at(x, y);
+            if (!a) continue;
+            int s = 1;
+            if (x > 0 && y > 0 && map.at(x - 1, y) == a && map.at(x, y - 1) == a && map.at(x - 1, y - 1) == a)
+                s = 1 + std::min({side[Idx(x - 1, y)], side[Idx(x, y - 1)], side[Idx(x - 1, y - 1)]});
+            side[Idx(x, y)] = s;
+            map.areas[a].across = std::max(map.areas[a].across, s);
+        }
 }
 
 // Steps over land from the nearest sea pixel.
@@ -409,6 +494,31 @@ MapSources ReadMapSources(const QString& dir) {
         src.bridges.push_back({{pts[0].first, pts[0].second}, {pts[1].first, pts[1].second}, row.cells.value(1)});
     }
 
+    if (areas.sections.count("islands"))
+        for (const TableRow& row : areas.section("islands").rows) {
+            auto pts = ToPoints(row.cells[0], areas.path, row.line);
+            if (pts.size() != 1 || row.cells.size() != 3)
+                TableError(areas.path, row.line, "expected: lon lat | pixels | island");
+            src.islands.push_back(
+                {{pts[0].first, pts[0].second}, ToInt(row.cells[1], areas.path, row.line), row.cells[2]});
+        }
+    auto polyLines = [&](const QString& section, std::vector<PolyLineDef>& out, bool widths) {
+        if (!areas.sections.count(section)) return;
+        for (const TableRow& row : areas.section(section).rows) {
+            PolyLineDef l;
+            for (auto [lon, lat] : ToPoints(row.cells[0], areas.path, row.line)) l.points.push_back({lon, lat});
+            if (l.points.size() < 2) TableError(areas.path, row.line, "a line needs two points or more");
+            if (widths) {
+                if (row.cells.size() != 3) TableError(areas.path, row.line, "expected: points | pixels | name");
+                l.width = ToInt(row.cells[1], areas.path, row.line);
+            }
+            l.name = row.cells.value(widths ? 2 : 1);
+            out.push_back(l);
+        }
+    };
+    polyLines("channels", src.channels, true);
+    polyLines("borders", src.borders, false);
+
     const TableFile zones = ReadTableFile(dir + "/seazones.txt");
     for (const TableRow& row : zones.section("zones").rows) {
         if (row.cells.size() != 4) TableError(zones.path, row.line, "expected: zone | name | label | seeds");
@@ -439,6 +549,12 @@ MapData BuildMap(const MapSources& src) {
     map.proj = src.proj;
     map.zones = src.zones;
     map.land = RasteriseRings(src.land, src.proj, MapWidth, MapHeight);
+    EnlargeIslands(src, map.land);
+    for (const PolyLineDef& c : src.channels)
+        for (auto [x, y] : PolyLinePixels(src.proj, c.points))
+            for (int dy = 0; dy < c.width; ++dy)
+                for (int dx = 0; dx < c.width; ++dx)
+                    if (Inside(x + dx, y + dy)) map.land[Idx(x + dx, y + dy)] = 0;
     std::vector<uint8_t> land = map.land;
     for (const BridgeDef& b : src.bridges)
         for (auto [x, y] : Line4(src.proj.project(b.from.lon, b.from.lat), src.proj.project(b.to.lon, b.to.lat)))
@@ -455,7 +571,10 @@ MapData BuildMap(const MapSources& src) {
             if (!within[p]) land[p] = 0;
     }
 
-    const std::vector<int16_t> grown = GrowAreas(src, land, coastDistance);
+    std::vector<uint8_t> wall(NumPixels, 0);
+    for (const PolyLineDef& b : src.borders)
+        for (auto [x, y] : PolyLinePixels(src.proj, b.points)) wall[Idx(x, y)] = 1;
+    const std::vector<int16_t> grown = GrowAreas(src, land, coastDistance, wall);
     map.label = grown;
     DrawBorders(map.label);
     KeepLargestPieces(map.label, NumMapAreas);
@@ -474,6 +593,7 @@ MapData BuildMap(const MapSources& src) {
     for (int a = 1; a <= NumMapAreas; ++a)
         if (!map.areas[a].pixelCount) Fail(map.areas[a].name + ": the shape is empty");
 
+    MeasureAcross(map);
     PlaceBoxes(map);
     FindLinks(map, src);
     FindSeaZones(map, grown);
@@ -574,7 +694,7 @@ void PrintMapReport(const MapData& map) {
         const AreaShape& s = map.areas[a];
         QStringList links;
         for (int b : s.links) links << QString::number(b);
-        std::printf("%2d %-15s %5d px  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name), s.pixelCount,
+        std::printf("%2d %-15s %5d px %3d across  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name), s.pixelCount, s.across,
                     s.boxOutside ? "out" : "in ", s.seaZone[0], s.seaZone[1], qPrintable(links.join(' ')));
     }
 }
