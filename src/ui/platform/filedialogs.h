@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 enum class FileDialogKind { Open, Save };
@@ -35,6 +36,10 @@ TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString
 // Shows the dialog; on OK stores the chosen path (with the default extension
 // when it had none) in data.FileName, its folder in data.Folder, and returns true.
 bool RunFileDialog(TFileDialogData& data);
+
+// Sizes a dialog for its columns and centres it on the owner's window, whole
+// on the screen.
+void PlaceFileDialog(QFileDialog& dialog, QWidget* owner);
 
 // The window the dialogs belong to; null until the game window exists.
 void SetFileDialogOwner(QWidget* owner);
