@@ -226,6 +226,7 @@ void DrawBorders(std::vector<int16_t>& label) {
 
 // Keeps the largest 4-connected piece of every area; crumbs cut off by the border
 // lines go back to the background.
+constexpr int MaxCrumb = 12;
 void KeepLargestPieces(std::vector<int16_t>& label, int numAreas) {
     std::vector<int> piece(NumPixels, -1);
     std::vector<std::pair<int, int>> pieces;  // area, size
@@ -254,6 +255,10 @@ void KeepLargestPieces(std::vector<int16_t>& label, int numAreas) {
         int a = pieces[i].first;
         if (best[a] < 0 || pieces[i].second > pieces[best[a]].second) best[a] = i;
     }
+    // A large piece cut off (by a border line, say) would leave a hole of no area.
+    for (int i = 0; i < int(pieces.size()); ++i)
+        if (i != best[pieces[i].first] && pieces[i].second > MaxCrumb)
+            Fail(QString("area %1 falls apart: a piece of %2 pixels is cut off").arg(pieces[i].first).arg(pieces[i].second));
     for (size_t p = 0; p < NumPixels; ++p)
         if (label[p] && piece[p] != best[label[p]]) label[p] = 0;
 }
