@@ -239,6 +239,26 @@ TEST(DataFiles, EveryAreaIsLargeEnoughToSeeAndClick) {
     }
 }
 
+// The Bosporus shows as water between Constantinople and Bithynia, wider
+// than a border line: no pixel of one lies within two pixels of the other.
+TEST(DataFiles, TheBosporusSeparatesConstantinopleFromBithynia) {
+    const MaskFile m = ReadMasks();
+    ASSERT_TRUE(m.problems.empty());
+    const std::vector<Scenario> scenarios = ReadScenarios();
+    ASSERT_FALSE(scenarios.empty());
+    auto byName = [&](const char* name) {
+        for (int a = 1; a <= NumAreas; ++a)
+            if (strncmp(scenarios[0].b.constData() + scenarios[0].area(a).at + 24, name, 16) == 0) return a;
+        return 0;
+    };
+    const int city = byName("Constantinople"), asia = byName("Bithynia");
+    ASSERT_TRUE(city && asia);
+    int closest = 1 << 30;
+    for (auto [x, y] : m.shapes[city].pixels)
+        for (auto [u, v] : m.shapes[asia].pixels) closest = std::min(closest, std::max(std::abs(x - u), std::abs(y - v)));
+    EXPECT_GE(closest, 3);
+}
+
 // The scenario files: their size and header, the map fields each record must
 // agree on with the mask file, and the links and sea zones.
 TEST(DataFiles, ScenarioRecordsMatchTheMap) {
