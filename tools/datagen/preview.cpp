@@ -151,7 +151,25 @@ void WriteZoom(const MapData& map, const QRect& part, int factor, const QString&
     Save(img, path);
 }
 
+namespace {
+
+// The map pixels that hold a box of longitudes and latitudes.
+QRect PartOf(const MapData& map, double lonMin, double latMin, double lonMax, double latMax) {
+    QRectF r;
+    for (double lon : {lonMin, (lonMin + lonMax) / 2, lonMax})
+        for (double lat : {latMin, latMax}) {
+            const QPointF p = map.proj.project(lon, lat);
+            r = r.isNull() ? QRectF(p, QSizeF(1, 1)) : r.united(QRectF(p, QSizeF(1, 1)));
+        }
+    return r.toAlignedRect();
+}
+
+}  // namespace
+
 void WritePreviews(const MapData& map, const std::vector<Scenario>& scenarios, const QString& dir) {
+    // The small areas of the east at four times their size.
+    WriteZoom(map, PartOf(map, 25.5, 39.6, 31.0, 42.6), 4, dir + "/bosporus-4x.png");
+    WriteZoom(map, PartOf(map, 21.5, 34.4, 29.5, 41.2), 4, dir + "/aegean-4x.png");
     // Areas with their numbers, status boxes and links.
     {
         QImage img = Render(map, [&](int a) { return QColor::fromHsv((a * 47) % 360, 70, 230).rgb(); });
