@@ -158,7 +158,7 @@ private:
 
     bool setUp_ = false;
     bool nameAway_ = false;  ///< the name window no longer answers to this window
-    bool drawing_ = false;  ///< a drawing into WinImage is under way
+    bool drawing_ = false;   ///< a drawing into WinImage is under way
 };
 
 extern TAreaWn* BaseAWn;

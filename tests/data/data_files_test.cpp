@@ -255,7 +255,8 @@ TEST(DataFiles, TheBosporusSeparatesConstantinopleFromBithynia) {
     ASSERT_TRUE(city && asia);
     int closest = 1 << 30;
     for (auto [x, y] : m.shapes[city].pixels)
-        for (auto [u, v] : m.shapes[asia].pixels) closest = std::min(closest, std::max(std::abs(x - u), std::abs(y - v)));
+        for (auto [u, v] : m.shapes[asia].pixels)
+            closest = std::min(closest, std::max(std::abs(x - u), std::abs(y - v)));
     EXPECT_GE(closest, 3);
 }
 

@@ -120,8 +120,8 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
 std::vector<std::pair<int, int>> PolyLinePixels(const Projection& proj, const std::vector<LonLat>& points) {
     std::vector<std::pair<int, int>> pixels;
     for (size_t i = 0; i + 1 < points.size(); ++i)
-        for (auto p : Line4(proj.project(points[i].lon, points[i].lat),
-                            proj.project(points[i + 1].lon, points[i + 1].lat)))
+        for (auto p :
+             Line4(proj.project(points[i].lon, points[i].lat), proj.project(points[i + 1].lon, points[i + 1].lat)))
             if (Inside(p.first, p.second)) pixels.push_back(p);
     return pixels;
 }
@@ -131,7 +131,8 @@ std::vector<std::pair<int, int>> PolyLinePixels(const Projection& proj, const st
 void EnlargeIslands(const MapSources& src, std::vector<uint8_t>& land) {
     for (const IslandDef& island : src.islands) {
         auto [x0, y0] = Pixel(src.proj, island.at);
-        auto [sx, sy] = Nearest(x0, y0, [&](int x, int y) { return land[Idx(x, y)] != 0; }, 6);
+        auto [sx, sy] = Nearest(
+            x0, y0, [&](int x, int y) { return land[Idx(x, y)] != 0; }, 6);
         if (sx < 0) Fail(QString("island %1 is not near land").arg(island.name));
         std::vector<uint8_t> mine(NumPixels, 0);
         std::vector<size_t> piece;
@@ -258,7 +259,9 @@ void KeepLargestPieces(std::vector<int16_t>& label, int numAreas) {
     // A large piece cut off (by a border line, say) would leave a hole of no area.
     for (int i = 0; i < int(pieces.size()); ++i)
         if (i != best[pieces[i].first] && pieces[i].second > MaxCrumb)
-            Fail(QString("area %1 falls apart: a piece of %2 pixels is cut off").arg(pieces[i].first).arg(pieces[i].second));
+            Fail(QString("area %1 falls apart: a piece of %2 pixels is cut off")
+                     .arg(pieces[i].first)
+                     .arg(pieces[i].second));
     for (size_t p = 0; p < NumPixels; ++p)
         if (label[p] && piece[p] != best[label[p]]) label[p] = 0;
 }
@@ -599,6 +602,13 @@ MapData BuildMap(const MapSources& src) {
         if (!map.areas[a].pixelCount) Fail(map.areas[a].name + ": the shape is empty");
 
     MeasureAcross(map);
+    // Every area must be large enough to see and to click.
+    for (int a = 1; a <= NumMapAreas; ++a)
+        if (map.areas[a].pixelCount < MinAreaPixels || map.areas[a].across < MinAreaAcross)
+            Fail(QString("%1 is too small: %2 pixels, %3 across")
+                     .arg(map.areas[a].name)
+                     .arg(map.areas[a].pixelCount)
+                     .arg(map.areas[a].across));
     PlaceBoxes(map);
     FindLinks(map, src);
     FindSeaZones(map, grown);
@@ -699,7 +709,8 @@ void PrintMapReport(const MapData& map) {
         const AreaShape& s = map.areas[a];
         QStringList links;
         for (int b : s.links) links << QString::number(b);
-        std::printf("%2d %-15s %5d px %3d across  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name), s.pixelCount, s.across,
-                    s.boxOutside ? "out" : "in ", s.seaZone[0], s.seaZone[1], qPrintable(links.join(' ')));
+        std::printf("%2d %-15s %5d px %3d across  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name),
+                    s.pixelCount, s.across, s.boxOutside ? "out" : "in ", s.seaZone[0], s.seaZone[1],
+                    qPrintable(links.join(' ')));
     }
 }

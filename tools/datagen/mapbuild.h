@@ -16,6 +16,7 @@ constexpr int PanelRight = 146;
 constexpr int NumMapAreas = 85;
 constexpr int NumSeaZones = 13;
 constexpr int BoxWidth = 10, BoxHeight = 14;
+constexpr int MinAreaPixels = 200, MinAreaAcross = 8;  // the smallest area a player can see and click
 
 struct AreaDef {
     int index = 0;
