@@ -125,6 +125,7 @@ bool RunFileDialog(TFileDialogData& data) {
 }
 
 void SetFileDialogOwner(QWidget* owner) { dialogOwner = owner; }
+QWidget* FileDialogOwner() { return dialogOwner.data(); }
 
 void SetFileDialogHook(FileDialogHook hook) { dialogHook = std::move(hook); }
 

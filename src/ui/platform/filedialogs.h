@@ -41,8 +41,10 @@ bool RunFileDialog(TFileDialogData& data);
 // on the screen.
 void PlaceFileDialog(QFileDialog& dialog, QWidget* owner);
 
-// The window the dialogs belong to; null until the game window exists.
+// The window the dialogs belong to and open centred on (the main window sets
+// itself); without one, the active window.
 void SetFileDialogOwner(QWidget* owner);
+QWidget* FileDialogOwner();
 
 // Answers a dialog instead of showing it, so tests never block: the hook gets
 // the dialog's data as it would open and returns the chosen path, or nullopt

@@ -77,7 +77,7 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
     game.setGeometry(centred);
     game.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
-    SetFileDialogOwner(&game);
+    SetFileDialogOwner(&game);  // as the main window does
     for (FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
         SCOPED_TRACE(kind == FileDialogKind::Open ? "open" : "save");
         const Seen seen = OpenAndLook(&game, kind, dir.path(),
@@ -91,11 +91,15 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
             EXPECT_GE(section.width(), 40);
         }
     }
-    // A game window in a corner of the screen: the dialog stays whole on it.
-    game.move(screen.topLeft());
-    const Seen corner = OpenAndLook(&game, FileDialogKind::Open, dir.path(), "file_dialog_corner");
+    // A window in a corner of the screen: the dialog stays whole on it.
+    QWidget other;
+    other.setGeometry(QRect(screen.topLeft(), QSize(320, 240)));
+    other.show();
+    SetFileDialogOwner(&other);
+    const Seen corner = OpenAndLook(&other, FileDialogKind::Open, dir.path(), "file_dialog_corner");
     ASSERT_TRUE(corner.shown);
     EXPECT_TRUE(screen.contains(corner.dialog));
+    EXPECT_LT(corner.dialog.center().x(), screen.center().x());
     SetFileDialogOwner(nullptr);
 }
 
