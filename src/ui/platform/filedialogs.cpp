@@ -62,23 +62,8 @@ private:
 // Room for the names with their size, type and date columns beside the folders.
 constexpr QSize FileDialogSize(760, 440);
 
-std::optional<QString> ShowDialog(const TFileDialogData& data) {
-    QWidget* owner = dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
-    TCheckedFileDialog dialog(owner, data.Flags);
-    PlaceFileDialog(dialog, owner);
-    dialog.setAcceptMode(data.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode((data.Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(data.Flags & OverwritePrompt));
-    dialog.setNameFilters(QtNameFilters(data.Filter));
-    dialog.setDefaultSuffix(data.DefaultExtension);
-    dialog.setDirectory(data.Folder);
-    if (!data.FileName.isEmpty()) dialog.selectFile(QFileInfo(data.FileName).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-}
-
-}  // namespace
-
+// Sizes a dialog for its columns and centres it on the owner's window, whole
+// on the screen.
 void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
@@ -103,6 +88,23 @@ void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
 }
+
+std::optional<QString> ShowDialog(const TFileDialogData& data) {
+    QWidget* owner = dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
+    TCheckedFileDialog dialog(owner, data.Flags);
+    PlaceFileDialog(dialog, owner);
+    dialog.setAcceptMode(data.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode((data.Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(data.Flags & OverwritePrompt));
+    dialog.setNameFilters(QtNameFilters(data.Filter));
+    dialog.setDefaultSuffix(data.DefaultExtension);
+    dialog.setDirectory(data.Folder);
+    if (!data.FileName.isEmpty()) dialog.selectFile(QFileInfo(data.FileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
 
 TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString& filter,
                                    const QString& defaultExtension) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 enum class FileDialogKind { Open, Save };
@@ -36,10 +35,6 @@ TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString
 // Shows the dialog; on OK stores the chosen path (with the default extension
 // when it had none) in data.FileName, its folder in data.Folder, and returns true.
 bool RunFileDialog(TFileDialogData& data);
-
-// Sizes a dialog for its columns and centres it on the owner's window, whole
-// on the screen.
-void PlaceFileDialog(QFileDialog& dialog, QWidget* owner);
 
 // The window the dialogs belong to and open centred on (the main window sets
 // itself); without one, the active window.
