@@ -12,6 +12,7 @@
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/status.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"

@@ -16,8 +16,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (game window commands) ----
-void VPDisp() {}
-void EnemyRatingDisp() {}
 void MPSummary() {}
 void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
@@ -57,12 +55,6 @@ void MPOperations() {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-void CalcVP() {}
-void UpdateVPs() {}
-void LastVPDisp() {}
-bool VPWinOpen() { return false; }
-void UpdateVPDisp() {}
-void CloseVPWin() {}
 void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }

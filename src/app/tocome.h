@@ -65,11 +65,8 @@ int RunSetYearDlg(QWidget* parent);
 // ---- app (game window commands) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The status displays: the empire status window and the enemy matrix
-// (ui/status), the minor-power window (minor/minpower). Until built the
-// Status items open nothing.
-void VPDisp();
-void EnemyRatingDisp();
+// The minor-power status window (minor/minpower). Until built the Status
+// item opens nothing.
 void MPSummary();
 // The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
 class TVPChart {
@@ -131,8 +128,8 @@ public:
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
 // stub below does nothing: no king dies, no event, corruption,
-// minor power, increase or conversion happens, victory points
-// stay as they are and a computer empire ends its turn at once.
+// minor power, increase or conversion happens and a computer empire ends
+// its turn at once.
 // Death of kings (events/death): a king's life span in years (0 until built),
 // the death of the king with or without an heir; flag = Longevity was not 0.
 int16_t CalcLongevity();
@@ -148,17 +145,6 @@ void MPOperations();
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// Victory points (ui/status): CalcVP stores the round's VPs in
-// VPHistory[Round], UpdateVPs adds them to TotalVP. VPHistory has slots for
-// rounds 0..99 only: round 100's VPs must be kept outside the record.
-void CalcVP();
-void UpdateVPs();
-void LastVPDisp();
-// The empire status window VPWin (ui/status): whether it is open,
-// TVPWin::UpdateVPDisp on it, and closing and deleting it.
-bool VPWinOpen();
-void UpdateVPDisp();
-void CloseVPWin();
 // The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
 // to do, so the turn ends; CPEndev true = an endeavour was started.
 void InitCPTurn();
