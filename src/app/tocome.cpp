@@ -58,7 +58,6 @@ void AutoConversion() {}
 void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
-int RunVoteDlg(int, int, int) { return 0; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
@@ -66,7 +65,6 @@ TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
 TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
 TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
 TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
-TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
 void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
 

@@ -150,15 +150,12 @@ void AutoConversion();
 void InitCPTurn();
 bool CPAction();
 bool CPEndev();
-// The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
-// 4 is the readmission of an excommunicated empire; non-zero = readmitted.
-int RunVoteDlg(int emp, int area, int kind);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 // The card commands a click on the title bar starts (events/spopcmds: cards
-// 1, 2, 4, 5, 9) and the claim by parley (events/vote: card 7). Stand-ins:
+// 1, 2, 4, 5, 9). Stand-ins:
 // each only becomes the current command, with its number, and does nothing
 // with the clicks it is handed.
 class TROCCard : public TOpCmd {
@@ -180,10 +177,6 @@ public:
 class TRelConv : public TOpCmd {
 public:
     TRelConv();
-};
-class TVoteCmd : public TOpCmd {
-public:
-    TVoteCmd();
 };
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);

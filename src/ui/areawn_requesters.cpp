@@ -46,6 +46,7 @@ private:
 
 void TAreaWn::DispMsg(const char* text, uint32_t colour, bool flag) {
     ReqKind = ReqKindNone;
+    MsgText = text ? QString::fromLatin1(text) : QString();
     {
         TBgDraw dc(*this);
         if (!dc) return;
