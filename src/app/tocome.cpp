@@ -5,7 +5,6 @@
 TRuleCmd::TRuleCmd() : TOpCmd(CmdRule) { OpCmd = this; }
 TMoveCmd::TMoveCmd(short kind) : TOpCmd(kind) { OpCmd = this; }
 TBuildCmds::TBuildCmds(short kind) : TOpCmd(kind) { OpCmd = this; }
-TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) { OpCmd = this; }
 TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
 TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }

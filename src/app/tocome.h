@@ -9,7 +9,7 @@
 #include "ops/opcmd.h"
 class QWidget;
 // The other commands the main menu starts in play (ops/rule, ops/move,
-// ops/build, ops/trade, ops/dip). Stand-ins: each only becomes the current
+// ops/build, ops/dip). Stand-ins: each only becomes the current
 // command with its number (the menu box lights up), may always be replaced
 // and does nothing with the clicks it is handed.
 class TRuleCmd : public TOpCmd {
@@ -23,10 +23,6 @@ public:
 class TBuildCmds : public TOpCmd {
 public:
     explicit TBuildCmds(short kind);  // 6 fort, 7 army
-};
-class TTradeCmd : public TOpCmd {
-public:
-    TTradeCmd();
 };
 class TDipCmd : public TOpCmd {
 public:

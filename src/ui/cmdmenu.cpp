@@ -13,6 +13,7 @@
 #include "app/tocome.h"
 #include "ops/opcmd.h"
 #include "ops/tax.h"
+#include "ops/trade.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
