@@ -118,7 +118,8 @@ public:
     int16_t ShownForts = 0, ShownArmies = 0;                   ///< forces last drawn
     int16_t ShownCurSS = 0, ShownPopVal = 0, ShownNormSS = 0;  ///< social state last drawn
     uint8_t ShownUnrest = 0;                                   ///< unrest last drawn
-    QString MsgText;                                           ///< text of the message strip, empty = none
+    QString ShownMsg;                                          ///< text on the message strip, empty for none
+    int16_t ShownCost = 0, ShownRating = 0;                    ///< numbers last drawn in the cost and rating boxes
 
 private:
     // Drawing into WinImage; refused (and reported) when the window has no

@@ -426,7 +426,7 @@ TEST_F(ClaimByParley, AreaChecksInTheirOrder) {
         ASSERT_NE(OpCmd, nullptr);
         OpCmd->HandleAreaSelection(1);
         ASSERT_NE(BaseAWn, nullptr);
-        EXPECT_EQ(BaseAWn->MsgText.toStdString(), c.refusal);
+        EXPECT_EQ(BaseAWn->ShownMsg.toStdString(), c.refusal);
         EXPECT_NE(OpCmd, nullptr) << "a refusal keeps the command";
         DeleteOpCmd(OpCmd);
         FlushDeferredDeletes();
@@ -458,7 +458,7 @@ TEST_F(ClaimByParley, TheParleyDecidesTheClaim) {
     EXPECT_EQ(int(Areas[1].Claims), Bits({1}));
     EXPECT_EQ(int(Areas[1].ParleyTried), 1);
     ASSERT_NE(BaseAWn, nullptr);
-    EXPECT_EQ(BaseAWn->MsgText, "Claimed!");
+    EXPECT_EQ(BaseAWn->ShownMsg, "Claimed!");
 
     Areas[4].Owner = 1;
     Areas[4].Ties = Bits({1, 2});
@@ -479,7 +479,7 @@ TEST_F(ClaimByParley, TheParleyDecidesTheClaim) {
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(int(Areas[4].Claims), 0);
     EXPECT_EQ(int(Areas[4].ParleyTried), 1);
-    EXPECT_EQ(BaseAWn->MsgText, "Not Claimed");
+    EXPECT_EQ(BaseAWn->ShownMsg, "Not Claimed");
 }
 
 }  // namespace

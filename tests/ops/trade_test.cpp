@@ -158,7 +158,7 @@ TEST_F(Trade, PartnerChecksInTheirOrder) {
         ASSERT_NE(BaseAWn, nullptr);
         EXPECT_EQ(BaseAWn->Area, 10);
         if (c.refusal) {
-            EXPECT_EQ(BaseAWn->MsgText.toStdString(), c.refusal);
+            EXPECT_EQ(BaseAWn->ShownMsg.toStdString(), c.refusal);
             EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone);
         } else {
             EXPECT_EQ(BaseAWn->ReqKind, ReqKindGold);
@@ -209,13 +209,13 @@ TEST_F(Trade, ATradeThroughTheRequester) {
     EXPECT_EQ(OpCmd->Cost, 2);
     EXPECT_EQ(OpCmd->Rating, 5);
     EXPECT_EQ(OpCmd->TargetArea, 0);
-    EXPECT_EQ(BaseAWn->MsgText, "Gold Gained 1");
+    EXPECT_EQ(BaseAWn->ShownMsg, "Gold Gained 1");
     EXPECT_EQ(int(Empires[1].Gold), 9);
     EXPECT_EQ(int(Empires[1].Operations), 2);
     EXPECT_EQ(TradeFlag[10], 1);
     SaveScreenshot(MapWn, "trade_gold_gained");
     OpCmd->HandleAreaSelection(10);
-    EXPECT_EQ(BaseAWn->MsgText, "Already Traded");
+    EXPECT_EQ(BaseAWn->ShownMsg, "Already Traded");
 
     Areas[11].Owner = 2;
     Areas[11].Ties = 1u << 1;
@@ -227,7 +227,7 @@ TEST_F(Trade, ATradeThroughTheRequester) {
     ASSERT_EQ(BaseAWn->ReqKind, ReqKindGold);
     EXPECT_EQ(BaseAWn->ReqMax, 0);
     Click(BaseAWn, BaseAWn->PictureOrigin() + QPoint(5, 110));
-    EXPECT_EQ(BaseAWn->MsgText, "Gold Loss 1");
+    EXPECT_EQ(BaseAWn->ShownMsg, "Gold Loss 1");
     EXPECT_EQ(int(Empires[1].Gold), 0);
 
     Click(BaseAWn, BaseAWn->PictureOrigin() + QPoint(60, 50));  // a click on the window ends it
