@@ -2,7 +2,6 @@
 #include "app/tocome.h"
 
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
 TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
 TRelEdCmd::TRelEdCmd() : TOpCmd(4) { OpCmd = this; }

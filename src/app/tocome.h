@@ -8,13 +8,6 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The diplomacy command the main menu starts in play (ops/dip). Stand-in:
-// it only becomes the current command with its number (the menu box lights
-// up), may always be replaced and does nothing with the clicks it is handed.
-class TDipCmd : public TOpCmd {
-public:
-    TDipCmd();
-};
 // The editor's commands behind the menu's boxes 2..7 (editor/scened): the
 // same kind of stand-ins, numbered 2..7.
 class TAreaEdCmd : public TOpCmd {

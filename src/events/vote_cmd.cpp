@@ -82,8 +82,10 @@ bool TVoteCmd::ChkArea(short area, bool showMsg) {
 void TVoteCmd::HandleAreaSelection(short area) {
     if (!ValidArea(area) || !SelectBaseArea(area)) return;
     if (!ChkArea(area, true)) return;  // refused: another area may be picked
+    Resolving = true;  // nothing replaces the command while the parley runs
     const bool passed = RunVoteDlg(ActiveEmp, area, VoteClaim) != 0;
     if (GameEnding) return;
+    Resolving = false;
     AreaRecord& a = Areas[area];
     a.ParleyTried = 1;
     if (passed) {
