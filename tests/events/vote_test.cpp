@@ -325,9 +325,11 @@ TEST_F(Parley, ReadmissionAmongComputers) {
     GameOptions[OptFreeRunning] = 1;
     Driver d;
     d.pressOk = false;
+    const long waited = DelayTicksWaited();
     EXPECT_EQ(Run(2, 0, VoteReadmission, d), 0);
     EXPECT_TRUE(d.finishedSeen);
     EXPECT_EQ(d.asked, 0);
+    EXPECT_EQ(DelayTicksWaited() - waited, 2 * FreeRunningTicks(TVoteDlg::CPVoteDelay)) << "each computer paused";
 
     Areas[2].Owner = Areas[3].Owner = 0;
     Areas[1].Owner = 1;  // now empire 1 leads, empire 2 trails: 1 says yes, 3 still no

@@ -22,6 +22,7 @@
 #include "ops/trade.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "support/mapclicks.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
@@ -48,15 +49,6 @@ void Click(QWidget* window, QPoint point) {
 QPoint BoxPoint(short box) {
     const TRect r = MainMenu->BoxRect(box);
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-// A map point on the area.
-QPoint PointIn(int16_t area) {
-    const AreaRecord& r = Areas[area];
-    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
-        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x)
-            if (FindArea(QPoint(x, y)) == area) return QPoint(x, y);
-    ADD_FAILURE() << "no point on area " << area;
-    return QPoint(-1, -1);
 }
 // Extra gold `n` on the base window's requester.
 void ClickGold(int n) { Click(BaseAWn, BaseAWn->PictureOrigin() + QPoint(n * 20 + 5, 110)); }
