@@ -22,7 +22,7 @@
 #include "ops/trade.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
-#include "support/mapclicks.h"
+#include "support/newgame.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"

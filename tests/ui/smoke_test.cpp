@@ -28,8 +28,8 @@
 #include "state/areamask.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
-#include "support/mapclicks.h"
 #include "support/program.h"
+#include "support/newgame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -178,7 +178,6 @@ struct SmokeTest : ::testing::Test {
         for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << when << ": " << fault;
     }
 };
-
 
 // The middle of a row of a one-column command menu.
 QPoint MenuRowPoint(int row) { return QPoint(TCmdMenu::MenuWidth / 2, 2 + TCmdMenu::RowPitch * row + 10); }
