@@ -11,7 +11,6 @@
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "ui/platform/fonts.h"
-#include "ui/platform/random.h"
 #include "ui/platform/timers.h"
 #include "ui/status.h"
 #include "ui/titlebar.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr uint32_t PureWhite = RgbColor(255, 255, 255);
 constexpr int FirstChristian = Catholic, LastChristian = Orthodox;
 constexpr int NameInset = 3;  // the voter's name stands this far from the table's left edge
-constexpr int CloseBy = 9;    // a computer voter sides with the one far ahead or behind in score
 
 // Layout of the dialog in pixels.
 constexpr int DialogWidth = 320;
@@ -50,7 +48,6 @@ private:
 const QEvent::Type TCPVoteEvent::Type = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool IsEmpire(int e) { return Empires && e >= 1 && e <= MaxEmpires; }
-bool InMask(uint16_t mask, int e) { return e >= 1 && e <= MaxEmpires && (mask >> e & 1u); }
 bool Christian(int religion) { return religion >= FirstChristian && religion <= LastChristian; }
 int Players() { return Empires ? std::clamp<int>(NumPlayers, 0, MaxEmpires) : 0; }
 short Dip(int e) { return IsEmpire(e) ? Empires[e].Statures[Diplomatic] : 0; }
@@ -59,13 +56,6 @@ QString AreaText(int area) {
     return Areas && area >= 1 && area <= MaxAreas ? QString::fromStdString(FieldText(Areas[area].Name)) : QString();
 }
 QString LongName(int e) { return IsEmpire(e) ? QString::fromStdString(FieldText(Empires[e].LongName)) : QString(); }
-
-// An empire's rating of itself never moves: an empire proposing the claim
-// of its own area is its own owner.
-void AddRating(int of, int toward, int change) {
-    if (!IsEmpire(of) || !IsEmpire(toward) || of == toward) return;
-    Empires[of].EnemyRating[toward] = static_cast<int16_t>(Empires[of].EnemyRating[toward] + change);
-}
 
 TColorStatic* AddPanel(QWidget* parent, int id, const QRect& rect, uint32_t text, uint32_t background) {
     auto* panel = new TColorStatic(parent, QString(), text, background);
@@ -160,11 +150,16 @@ bool TVoteDlg::Run() { return Execute() == IDYES; }
 
 TColorStatic* TVoteDlg::Control(int id) const {
     switch (id) {
-        case IdQuestion: return question_;
-        case IdYesTotal: return yesTotal_;
-        case IdNoTotal: return noTotal_;
-        case IdResult: return result_;
-        default: return nullptr;
+        case IdQuestion:
+            return question_;
+        case IdYesTotal:
+            return yesTotal_;
+        case IdNoTotal:
+            return noTotal_;
+        case IdResult:
+            return result_;
+        default:
+            return nullptr;
     }
 }
 
@@ -197,15 +192,6 @@ void TVoteDlg::timerEvent(QTimerEvent* event) {
     } else if (Finished) {
         done(Result());  // Free Running closes the finished vote by itself
     }
-}
-
-short TVoteDlg::RemVotes() const {
-    int left = 0;
-    for (int pos = 1; pos <= Players(); ++pos) {
-        const int e = TurnOrder[pos];
-        if (IsEmpire(e) && !Voted[e]) left += Votes[e];
-    }
-    return static_cast<short>(left);
 }
 
 void TVoteDlg::NextVoter() {
@@ -322,55 +308,6 @@ void TVoteDlg::CastVote(bool yes) {
     NextVoter();
 }
 
-bool TVoteDlg::DecideCPVote() {
-    const short v = Voter, p = Proposer, o = AreaOwner;
-    HasTie = 0;  // a tie is the voter's own, never the one before it
-    if (v == p) return true;
-    if (v == o) return false;
-    if (VoteArea && InMask(Areas[VoteArea].Ties, v)) {
-        HasTie = 1;
-        return false;
-    }
-    const EmpireRecord& voter = Empires[v];
-    if (o == 0) return !InMask(voter.LeaderMask, p);
-    if (o == p) {
-        if (InMask(voter.EnemyMask, p)) return false;
-        if (InMask(voter.FriendMask, p)) return true;
-        return !InMask(voter.LeaderMask, p);
-    }
-    const bool pLeads = InMask(voter.LeaderMask, p), oLeads = InMask(voter.LeaderMask, o);
-    if (pLeads && !oLeads) return false;
-    if (oLeads && !pLeads) return true;
-    const int ownerVP = IsEmpire(o) ? Empires[o].VP : 0;
-    const int proposerVP = IsEmpire(p) ? Empires[p].VP : 0;
-    const int d = ownerVP - (proposerVP + RandomN(3));
-    if (d > CloseBy) return true;
-    if (d < -CloseBy) return false;
-    if (InMask(voter.EnemyMask, o) || InMask(voter.FriendMask, p)) return true;
-    if (InMask(voter.EnemyMask, p) || InMask(voter.FriendMask, o)) return false;
-    return d >= 0;
-}
-
-bool TVoteDlg::DecideCPExtra() const {
-    const short v = Voter;
-    const int own = Votes[v], bonus = ExtraVotesPerStature * Dip(v), left = RemVotes();
-    if (v == Proposer) return YesTotal + own + bonus > NoTotal && !(left + NoTotal < YesTotal + 2 * own);
-    if (v == AreaOwner || HasTie) return NoTotal + own + bonus > YesTotal && !(left + YesTotal < NoTotal + 2 * own);
-    return false;
-}
-
-void TVoteDlg::UpdateCPAction(short voter, bool yes) {
-    const short p = Proposer, o = AreaOwner;
-    if (voter == p) {
-        if (o != 0) AddRating(o, p, -2);
-    } else if (voter == o) {
-        if (yes) AddRating(p, o, 2);
-    } else {
-        AddRating(p, voter, yes ? 1 : -1);
-        if (o != 0) AddRating(o, voter, yes ? -1 : 1);
-    }
-}
-
 void TVoteDlg::DispYesTotal() {
     yesTotal_->SetTextString(QString("Yes\n%1").arg(YesTotal));
     yesTotal_->repaint();
@@ -410,7 +347,8 @@ void TVoteDlg::PaintDispArea(TDC& dc) {
         const TRect name{1, top, lines[0], top + RowHeight - 1};
         dc.FillRect(name, TBrush(Current[e] ? GetPureEmpColor(e) : PureWhite));
         dc.SetTextColor(TColor(BlackColor));
-        dc.DrawText(QString::fromStdString(FieldText(Empires[e].ShortName)), TRect{name.left + NameInset - 1, name.top, name.right, name.bottom},
+        dc.DrawText(QString::fromStdString(FieldText(Empires[e].ShortName)),
+                    TRect{name.left + NameInset - 1, name.top, name.right, name.bottom},
                     DtLeft | DtVCenter | DtSingleLine);
         const TRect cells[3] = {{lines[0] + 1, top, lines[1], top + RowHeight - 1},
                                 {lines[1] + 1, top, lines[2], top + RowHeight - 1},

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int StrExcomParley = 32;     // "Cannot call a parley\nwhen excommunicated."
-constexpr int StrNotChristian = 33;    // "Cannot call a parley\nunless Christian religion."
+constexpr int StrExcomParley = 32;   // "Cannot call a parley\nwhen excommunicated."
+constexpr int StrNotChristian = 33;  // "Cannot call a parley\nunless Christian religion."
 constexpr int LastChristian = Orthodox;
 
 bool Has(uint16_t mask, int e) { return e >= 1 && e <= MaxEmpires && (mask >> e & 1u); }
@@ -82,7 +82,7 @@ bool TVoteCmd::ChkArea(short area, bool showMsg) {
 void TVoteCmd::HandleAreaSelection(short area) {
     if (!ValidArea(area) || !SelectBaseArea(area)) return;
     if (!ChkArea(area, true)) return;  // refused: another area may be picked
-    Resolving = true;  // nothing replaces the command while the parley runs
+    Resolving = true;                  // nothing replaces the command while the parley runs
     const bool passed = RunVoteDlg(ActiveEmp, area, VoteClaim) != 0;
     if (GameEnding) return;
     Resolving = false;

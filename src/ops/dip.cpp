@@ -18,12 +18,12 @@ namespace {
 constexpr int CourtAreaMsg = 20, MongolAreaMsg = 21, HaveTieMsg = 22, UnsuccessfulMsg = 19, NoEffectMsg = 10,
               ChooseTargetMsg = 16;
 constexpr int MongolKind = 4;
-constexpr int StubbornArea = 47;      // a neutral area that resists with 5
+constexpr int StubbornArea = 47;  // a neutral area that resists with 5
 constexpr int StubbornResistance = 5;
 constexpr int NeutralResistance = 3;
 constexpr int TieBonus = 2;
 constexpr int ExcommunicatedLoss = 2;
-constexpr int TakeoverRating = 5;     // the least rating that can take an area over
+constexpr int TakeoverRating = 5;  // the least rating that can take an area over
 constexpr int TakeoverMargin = 12;
 constexpr int TooManyArmies = 2;      // this many armies keep an area from being taken
 constexpr int OwnerAcceptsFrom = 15;  // a computer owner accepts on a roll 0..99 of this or more

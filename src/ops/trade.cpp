@@ -82,11 +82,11 @@ bool TTradeCmd::CanTradeWith(short area, bool show) {
         if (show) Refuse(text);
         return false;
     };
-    if (emp->Operations == 0) return refuse(TLMsg(2));            // "No Operations"
-    if (a.Owner == ActiveEmp) return refuse(TLMsg(23));          // "Not Allowed"
-    if (!HasBit(a.Ties, ActiveEmp)) return refuse(TLMsg(24));    // "No Tie/Claim"
+    if (emp->Operations == 0) return refuse(TLMsg(2));         // "No Operations"
+    if (a.Owner == ActiveEmp) return refuse(TLMsg(23));        // "Not Allowed"
+    if (!HasBit(a.Ties, ActiveEmp)) return refuse(TLMsg(24));  // "No Tie/Claim"
     if (TradeFlag[area]) return refuse("Already Traded");
-    if (MongolArea(a)) return refuse(TLMsg(21));                 // "Mongol Area"
+    if (MongolArea(a)) return refuse(TLMsg(21));  // "Mongol Area"
     Rating = -999;
     BaseArea = 0;
     for (short b = 1; b <= AreaTotal(); ++b) {
@@ -134,14 +134,11 @@ void TTradeCmd::ResolveTrade(short gold) {
     Rating = ClampRating(Rating);
     if (BaseAWn) BaseAWn->DispRating(Rating);
     const short outcome = TradeOutcome(Rating, RandomN(100));
-    if (BaseAWn) {
-        switch (outcome) {
-            case -1: BaseAWn->DispMsg("Gold Loss 1", ORANGE, false); break;
-            case 0: BaseAWn->DispMsg(TLMsg(10), YELLOW, false); break;  // "No Effect"
-            case 1: BaseAWn->DispMsg("Gold Gained 1", GREEN, false); break;
-            default: BaseAWn->DispMsg("Gold Gained 2", GREEN, false); break;
-        }
-    }
+    const char* text = outcome < 0    ? "Gold Loss 1"
+                       : outcome == 0 ? TLMsg(10)
+                       : outcome == 1 ? "Gold Gained 1"
+                                      : "Gold Gained 2";
+    if (BaseAWn) BaseAWn->DispMsg(text, outcome < 0 ? ORANGE : outcome == 0 ? YELLOW : GREEN, false);
     emp->Gold = static_cast<int16_t>(std::max(emp->Gold + outcome, 0));
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     if (ValidArea(TargetArea)) TradeFlag[TargetArea] = 1;

@@ -30,8 +30,8 @@ struct TColumn {
     int left, right;
 };
 constexpr TColumn VPColumns[] = {
-    {"Empire", 0, 104}, {"King", 104, 160}, {"Actv", 160, 200}, {"Gold", 200, 240},
-    {"Op", 240, 272},   {"Areas", 272, 320}, {"Tax", 320, 360}, {"Mtnc", 360, 400},
+    {"Empire", 0, 104}, {"King", 104, 160},  {"Actv", 160, 200}, {"Gold", 200, 240},
+    {"Op", 240, 272},   {"Areas", 272, 320}, {"Tax", 320, 360},  {"Mtnc", 360, 400},
     {"Conv", 400, 440}, {"VPs", 440, 480},   {"Avg", 480, 526},
 };
 enum VPColumn { ColEmpire, ColKing, ColActv, ColGold, ColOp, ColAreas, ColTax, ColMtnc, ColConv, ColVPs, ColAvg };
@@ -178,9 +178,10 @@ void TVPWin::Draw() {
                                  .arg(emp.Statures[Military])
                                  .arg(emp.Statures[Administration])
                                  .arg(emp.Statures[Diplomatic]);
-        const QString texts[] = {Name(e),          king,         Num(emp.KingYears), Num(emp.Gold),
-                                 Num(emp.Operations), Num(AreaCount[e]), Num(TaxSum[e]), Num(MtncSum[e]),
-                                 Num(emp.ConvVP), Num(RoundVP[e]), Num(emp.VP)};
+        const QString texts[] = {
+            Name(e),           king,           Num(emp.KingYears), Num(emp.Gold),   Num(emp.Operations),
+            Num(AreaCount[e]), Num(TaxSum[e]), Num(MtncSum[e]),    Num(emp.ConvVP), Num(RoundVP[e]),
+            Num(emp.VP)};
         for (int c = ColEmpire; c <= ColAvg; ++c) {
             const TRect cell{VPColumns[c].left, RowHeight * k, VPColumns[c].right, RowHeight * k + RowHeight};
             const uint32_t cellFill = c == ColKing && emp.Excommunicated ? PureWhite : fill;

@@ -250,12 +250,9 @@ TEST_F(Parley, RatingsMovedByEachVote) {
         int oOfP, pOfO, pOfV, oOfV;  // changes: O's rating of P, P's of O, P's of V, O's of V
     };
     const Case cases[] = {
-        {"the proposer votes", 2, 1, true, -2, 0, 0, 0},
-        {"the owner agrees", 2, 2, true, 0, 2, 0, 0},
-        {"the owner refuses", 2, 2, false, 0, 0, 0, 0},
-        {"another says yes", 2, 3, true, 0, 0, 1, -1},
-        {"another says no", 2, 3, false, 0, 0, -1, 1},
-        {"no owner: another says no", 0, 3, false, 0, 0, -1, 0},
+        {"the proposer votes", 2, 1, true, -2, 0, 0, 0}, {"the owner agrees", 2, 2, true, 0, 2, 0, 0},
+        {"the owner refuses", 2, 2, false, 0, 0, 0, 0},  {"another says yes", 2, 3, true, 0, 0, 1, -1},
+        {"another says no", 2, 3, false, 0, 0, -1, 1},   {"no owner: another says no", 0, 3, false, 0, 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,10 +408,30 @@ TEST_F(ClaimByParley, AreaChecksInTheirOrder) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"another's area", [](AreaRecord& a) { a.Owner = 2; a.Claims = Bits({1}); }, "Not Controlled"},
-        {"claimed already", [](AreaRecord& a) { a.Claims = Bits({1}); a.Ties = 0; }, "Already Claimed"},
-        {"no tie", [](AreaRecord& a) { a.Ties = Bits({2}); a.ParleyTried = 1; }, "Must Have Tie"},
-        {"tried this turn", [](AreaRecord& a) { a.ParleyTried = 1; a.Religion = Islamic; }, "Already Tried"},
+        {"another's area",
+         [](AreaRecord& a) {
+             a.Owner = 2;
+             a.Claims = Bits({1});
+         },
+         "Not Controlled"},
+        {"claimed already",
+         [](AreaRecord& a) {
+             a.Claims = Bits({1});
+             a.Ties = 0;
+         },
+         "Already Claimed"},
+        {"no tie",
+         [](AreaRecord& a) {
+             a.Ties = Bits({2});
+             a.ParleyTried = 1;
+         },
+         "Must Have Tie"},
+        {"tried this turn",
+         [](AreaRecord& a) {
+             a.ParleyTried = 1;
+             a.Religion = Islamic;
+         },
+         "Already Tried"},
         {"not Christian", [](AreaRecord& a) { a.Religion = Heretical; }, "Invalid Relig"},
     };
     Areas[3].Owner = 1;  // keeps the command waiting

@@ -88,7 +88,12 @@ TEST_F(Diplomacy, RatingAndTheResistanceOfArea47) {
         {"its own, nothing resists", 4, [] { Areas[4].Owner = 1; }, 5},
         {"with its tie", 5, [] { Areas[5].Ties = Bit(1); }, 4},
         {"excommunicated", 5, [] { Empires[1].Excommunicated = 1; }, 0},
-        {"social state and religion", 5, [] { Areas[5].CurSS = 2; Areas[5].Religion = Orthodox; }, -1},
+        {"social state and religion", 5,
+         [] {
+             Areas[5].CurSS = 2;
+             Areas[5].Religion = Orthodox;
+         },
+         -1},
         {"a foreign language", 5, [] { Areas[5].Language = 81; }, 0},
     };
     for (const Case& c : cases) {
@@ -122,8 +127,18 @@ TEST_F(Diplomacy, TheTakeoverRoll) {
         {"its own area", 1, 8, 1, [] {}, false},
         {"2 armies", 5, 8, 1, [] { Areas[5].Armies = 2; }, false},
         {"1 army", 6, 8, 1, [] { Areas[6].Armies = 1; }, true},
-        {"excommunicated, a close religion", 5, 8, 1, [] { Empires[1].Excommunicated = 1; Areas[5].Religion = Orthodox; }, false},
-        {"excommunicated, a foreign religion", 5, 8, 1, [] { Empires[1].Excommunicated = 1; Areas[5].Religion = Islamic; }, true},
+        {"excommunicated, a close religion", 5, 8, 1,
+         [] {
+             Empires[1].Excommunicated = 1;
+             Areas[5].Religion = Orthodox;
+         },
+         false},
+        {"excommunicated, a foreign religion", 5, 8, 1,
+         [] {
+             Empires[1].Excommunicated = 1;
+             Areas[5].Religion = Islamic;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,13 +160,53 @@ TEST_F(Diplomacy, ChecksInTheirOrder) {
         const char* target;  // refusal in the target window
     };
     const Case cases[] = {
-        {"no operations", [] { Empires[1].Operations = 0; Empires[1].Gold = 0; Areas[5].Court = 1; }, "No Operations", ""},
-        {"no gold", [] { Empires[1].Gold = 0; Areas[5].Court = 1; }, "Insufficient Gold", ""},
-        {"a court", [] { Areas[5].Court = 1; Areas[5].MinorOwner = 1; }, "", "Court Area"},
-        {"Mongols", [] { Areas[5].MinorOwner = 1; Areas[5].Owner = 1; Areas[5].Ties = Bit(1); }, "", "Mongol Area"},
-        {"own area with a tie", [] { Areas[5].Owner = 1; Areas[5].Ties = Bit(1); Areas[5].Armies = 2; }, "", "Have Tie/Claim"},
-        {"a tie and 2 armies", [] { Areas[5].Ties = Bit(1); Areas[5].Armies = 2; Empires[1].Excommunicated = 1; }, "", "Has 2 Armies"},
-        {"a tie, excommunicated, close religion", [] { Areas[5].Ties = Bit(1); Empires[1].Excommunicated = 1; Areas[5].Religion = Protestant; }, "", "Can't succeed"},
+        {"no operations",
+         [] {
+             Empires[1].Operations = 0;
+             Empires[1].Gold = 0;
+             Areas[5].Court = 1;
+         },
+         "No Operations", ""},
+        {"no gold",
+         [] {
+             Empires[1].Gold = 0;
+             Areas[5].Court = 1;
+         },
+         "Insufficient Gold", ""},
+        {"a court",
+         [] {
+             Areas[5].Court = 1;
+             Areas[5].MinorOwner = 1;
+         },
+         "", "Court Area"},
+        {"Mongols",
+         [] {
+             Areas[5].MinorOwner = 1;
+             Areas[5].Owner = 1;
+             Areas[5].Ties = Bit(1);
+         },
+         "", "Mongol Area"},
+        {"own area with a tie",
+         [] {
+             Areas[5].Owner = 1;
+             Areas[5].Ties = Bit(1);
+             Areas[5].Armies = 2;
+         },
+         "", "Have Tie/Claim"},
+        {"a tie and 2 armies",
+         [] {
+             Areas[5].Ties = Bit(1);
+             Areas[5].Armies = 2;
+             Empires[1].Excommunicated = 1;
+         },
+         "", "Has 2 Armies"},
+        {"a tie, excommunicated, close religion",
+         [] {
+             Areas[5].Ties = Bit(1);
+             Empires[1].Excommunicated = 1;
+             Areas[5].Religion = Protestant;
+         },
+         "", "Can't succeed"},
         {"excommunicated without a tie", [] { Empires[1].Excommunicated = 1; }, "", "Diplomacy Target"},
     };
     for (const Case& c : cases) {
@@ -193,14 +248,70 @@ TEST_F(Diplomacy, OutcomesOfTheTwoRolls) {
     };
     const Case cases[] = {
         {"the first roll fails", 6, [] {}, {R100(61)}, "Unsuccessful", 0, 0, 2, -1},
-        {"a negative rating fails", 6, [] { Areas[6].CurSS = 3; Areas[1].CurSS = -3; }, {R100(1)}, "Unsuccessful", 0, 0, 2, -1},
+        {"a negative rating fails",
+         6,
+         [] {
+             Areas[6].CurSS = 3;
+             Areas[1].CurSS = -3;
+         },
+         {R100(1)},
+         "Unsuccessful",
+         0,
+         0,
+         2,
+         -1},
         {"a tie", 6, [] {}, {R100(60), R100(1)}, "Diplomatic Tie", Bit(1), 0, 2, -1},
         {"a tie held already", 6, [] { Areas[6].Ties = Bit(1); }, {R100(1), R100(100)}, "No Effect", Bit(1), 0, 2, -1},
         {"own area without ties", 4, [] { Areas[4].Owner = 1; }, {R100(1), R100(1)}, "Claimed!", Bit(1), Bit(1), 1, 0},
-        {"own area with another's tie", 4, [] { Areas[4].Owner = 1; Areas[4].Ties = Bit(2); }, {R100(1), R100(1)}, "Diplomatic Tie", Bits(1, 2), 0, 1, 0},
-        {"own area of a foreign religion", 4, [] { Areas[4].Owner = 1; Areas[4].Religion = Islamic; }, {R100(1), R100(1)}, "Diplomatic Tie", Bit(1), 0, 1, 0},
-        {"a neutral area taken", 5, [] { Areas[1].CurSS = 3; Empires[1].Statures[Diplomatic] = 5; Areas[5].Armies = 1; }, {R100(1), R100(17)}, "Conquered!", 0, 0, 1, 0},
-        {"rating 5, the second roll too high", 5, [] { Areas[1].CurSS = 3; Empires[1].Statures[Diplomatic] = 5; }, {R100(1), R100(18)}, "Diplomatic Tie", Bit(1), 0, 0, 0},
+        {"own area with another's tie",
+         4,
+         [] {
+             Areas[4].Owner = 1;
+             Areas[4].Ties = Bit(2);
+         },
+         {R100(1), R100(1)},
+         "Diplomatic Tie",
+         Bits(1, 2),
+         0,
+         1,
+         0},
+        {"own area of a foreign religion",
+         4,
+         [] {
+             Areas[4].Owner = 1;
+             Areas[4].Religion = Islamic;
+         },
+         {R100(1), R100(1)},
+         "Diplomatic Tie",
+         Bit(1),
+         0,
+         1,
+         0},
+        {"a neutral area taken",
+         5,
+         [] {
+             Areas[1].CurSS = 3;
+             Empires[1].Statures[Diplomatic] = 5;
+             Areas[5].Armies = 1;
+         },
+         {R100(1), R100(17)},
+         "Conquered!",
+         0,
+         0,
+         1,
+         0},
+        {"rating 5, the second roll too high",
+         5,
+         [] {
+             Areas[1].CurSS = 3;
+             Empires[1].Statures[Diplomatic] = 5;
+         },
+         {R100(1), R100(18)},
+         "Diplomatic Tie",
+         Bit(1),
+         0,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +386,16 @@ TEST_F(Diplomacy, AContestedTakeoverGoesToAParley) {
         // in the parley, -2 more when the decision goes against the owner.
         {"not upheld: a tie", 9, 255, {R100(1), R100(1)}, "Successful Tie", 2, Bits(1, 2), Bit(2), 0, -3},
         {"upheld, accepted", 1, 255, {R100(1), R100(1), RandFor(100, 15)}, "Conquered!", 1, Bit(2), Bit(2), 0, 0},
-        {"upheld, refused", 1, 255, {R100(1), R100(1), RandFor(100, 14)}, "Successful Claim", 2, Bits(1, 2), Bits(1, 2), 1, -5},
+        {"upheld, refused",
+         1,
+         255,
+         {R100(1), R100(1), RandFor(100, 14)},
+         "Successful Claim",
+         2,
+         Bits(1, 2),
+         Bits(1, 2),
+         1,
+         -5},
         {"upheld, refused by a person", 1, 0, {R100(1), R100(1)}, "Successful Claim", 2, Bits(1, 2), Bits(1, 2), 1, -5},
     };
     for (const Case& c : cases) {

@@ -172,7 +172,8 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     // The Status menu: the points of every empire, ranked, and the ratings.
     Choose(IdEmpireStatus);
     ASSERT_NE(VPWin, nullptr);
-    for (int e = 1; e <= NumPlayers; ++e) EXPECT_EQ(int(Empires[e].VP), ScoreFor(RoundVP[e], Empires[e].TotalVP, Round));
+    for (int e = 1; e <= NumPlayers; ++e)
+        EXPECT_EQ(int(Empires[e].VP), ScoreFor(RoundVP[e], Empires[e].TotalVP, Round));
     for (int k = 2; k <= NumPlayers; ++k)
         EXPECT_GE(Empires[VPWin->RankOrder[k - 1]].VP, Empires[VPWin->RankOrder[k]].VP) << "rank " << k;
     SaveScreenshot(VPWin, "status_1100");
@@ -196,7 +197,8 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     ClickGold(1);
     const QString traded = BaseAWn->ShownMsg;
     const int outcome = traded == "Gold Loss 1" ? -1 : traded == "No Effect" ? 0 : traded == "Gold Gained 1" ? 1 : 2;
-    EXPECT_TRUE(traded == "Gold Loss 1" || traded == "No Effect" || traded.startsWith("Gold Gained")) << traded.toStdString();
+    EXPECT_TRUE(traded == "Gold Loss 1" || traded == "No Effect" || traded.startsWith("Gold Gained"))
+        << traded.toStdString();
     EXPECT_EQ(int(england.Gold), 29 + outcome);
     EXPECT_EQ(int(england.Operations), 5);
     EXPECT_EQ(TradeFlag[partner], 1);
@@ -281,7 +283,8 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     boxes.clear();
     ClickGold(3);
     EXPECT_EQ(parleys, 2);
-    EXPECT_TRUE(boxes.contains(QString("Parley: %1:\nAccept Decision?").arg(FieldText(Empires[France].ShortName).c_str())))
+    EXPECT_TRUE(
+        boxes.contains(QString("Parley: %1:\nAccept Decision?").arg(FieldText(Empires[France].ShortName).c_str())))
         << boxes.join(" | ").toStdString();
     EXPECT_EQ(int(Areas[takeArea].Owner), England);
     EXPECT_EQ(TargetAWn->ShownMsg, "Conquered!");

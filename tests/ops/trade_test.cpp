@@ -111,18 +111,14 @@ TEST_F(Trade, BandsOfTheRoll) {
     };
     const Case cases[] = {
         {-9, {100, 0, 0, 0}}, {-1, {100, 0, 0, 0}}, {0, {25, 0, 50, 25}}, {1, {10, 0, 50, 40}},
-        {2, {5, 10, 40, 45}}, {3, {0, 20, 30, 50}},  {5, {0, 40, 20, 40}},  {8, {0, 70, 5, 25}},
+        {2, {5, 10, 40, 45}}, {3, {0, 20, 30, 50}}, {5, {0, 40, 20, 40}}, {8, {0, 70, 5, 25}},
     };
     for (const Case& c : cases) {
         std::array<int, 4> seen{};
         for (int x = 0; x < 100; ++x) {
-            switch (TradeOutcome(c.rating, x)) {
-                case -1: ++seen[0]; break;
-                case 2: ++seen[1]; break;
-                case 0: ++seen[2]; break;
-                case 1: ++seen[3]; break;
-                default: ADD_FAILURE() << "outcome out of range";
-            }
+            const short outcome = TradeOutcome(c.rating, x);
+            ASSERT_TRUE(outcome >= -1 && outcome <= 2) << outcome;
+            ++seen[outcome == -1 ? 0 : outcome == 2 ? 1 : outcome == 0 ? 2 : 3];
         }
         EXPECT_EQ(seen, c.chances) << "rating " << c.rating;
     }
@@ -139,13 +135,53 @@ TEST_F(Trade, PartnerChecksInTheirOrder) {
         const char* refusal;  // null = accepted
     };
     const Case cases[] = {
-        {"no operations", [] { Empires[1].Operations = 0; Areas[10].Owner = 1; }, "No Operations"},
-        {"own area", [] { Areas[10].Owner = 1; Areas[10].Ties = 0; }, "Not Allowed"},
-        {"a claim but no tie", [] { Areas[10].Ties = 0; Areas[10].Claims = 1u << 1; TradeFlag[10] = 1; }, "No Tie/Claim"},
-        {"traded this turn", [] { TradeFlag[10] = 1; Areas[10].Owner = 0; Areas[10].MinorOwner = 1; }, "Already Traded"},
-        {"Mongols", [] { Areas[10].Owner = 0; Areas[10].MinorOwner = 1; Areas[3].Owner = 0; Areas[1].Owner = 0; }, "Mongol Area"},
-        {"no base", [] { Areas[1].CourtCost = 3; Areas[3].Links[0] = 0; Areas[3].SeaZone[0] = 0; }, "No trade base"},
-        {"another minor power", [] { Areas[10].Owner = 0; Areas[10].MinorOwner = 2; }, nullptr},
+        {"no operations",
+         [] {
+             Empires[1].Operations = 0;
+             Areas[10].Owner = 1;
+         },
+         "No Operations"},
+        {"own area",
+         [] {
+             Areas[10].Owner = 1;
+             Areas[10].Ties = 0;
+         },
+         "Not Allowed"},
+        {"a claim but no tie",
+         [] {
+             Areas[10].Ties = 0;
+             Areas[10].Claims = 1u << 1;
+             TradeFlag[10] = 1;
+         },
+         "No Tie/Claim"},
+        {"traded this turn",
+         [] {
+             TradeFlag[10] = 1;
+             Areas[10].Owner = 0;
+             Areas[10].MinorOwner = 1;
+         },
+         "Already Traded"},
+        {"Mongols",
+         [] {
+             Areas[10].Owner = 0;
+             Areas[10].MinorOwner = 1;
+             Areas[3].Owner = 0;
+             Areas[1].Owner = 0;
+         },
+         "Mongol Area"},
+        {"no base",
+         [] {
+             Areas[1].CourtCost = 3;
+             Areas[3].Links[0] = 0;
+             Areas[3].SeaZone[0] = 0;
+         },
+         "No trade base"},
+        {"another minor power",
+         [] {
+             Areas[10].Owner = 0;
+             Areas[10].MinorOwner = 2;
+         },
+         nullptr},
         {"neutral", [] { Areas[10].Owner = 0; }, nullptr},
     };
     for (const Case& c : cases) {

@@ -40,11 +40,11 @@ TEST_F(VictoryPoints, ScoreTruncatesEachDivision) {
     struct Case {
         int roundVP, totalVP, round, score;
     } const cases[] = {
-        {10, 0, 1, 9},     // 6 + 3, not 10
-        {0, 30, 3, 6},     // nothing owned: the banked points still count
-        {10, 20, 0, 23},   // a new game's round 0 divides as round 1
-        {-5, 0, 1, -4},    // -10/3 and -5/3 truncate toward zero
-        {29, 61, 2, 39},   // avg 45: 30 + 9
+        {10, 0, 1, 9},    // 6 + 3, not 10
+        {0, 30, 3, 6},    // nothing owned: the banked points still count
+        {10, 20, 0, 23},  // a new game's round 0 divides as round 1
+        {-5, 0, 1, -4},   // -10/3 and -5/3 truncate toward zero
+        {29, 61, 2, 39},  // avg 45: 30 + 9
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScoreFor(c.roundVP, c.totalVP, c.round), c.score) << c.roundVP << "," << c.totalVP << "," << c.round;
@@ -54,10 +54,10 @@ TEST_F(VictoryPoints, ScoreTruncatesEachDivision) {
 // + 3; areas of minor powers or of nobody and another empire's claim count
 // for no one; conversions are added.
 TEST_F(VictoryPoints, RoundPointsFromAreasAndConversions) {
-    Own(1, 1, -3, true);    // 3
-    Own(2, 1, -3, false);   // 0
-    Own(3, 1, 3, true);     // 9
-    Own(4, 2, 1, false);    // 4
+    Own(1, 1, -3, true);        // 3
+    Own(2, 1, -3, false);       // 0
+    Own(3, 1, 3, true);         // 9
+    Own(4, 2, 1, false);        // 4
     Areas[4].Claims = 1u << 1;  // empire 1's claim on empire 2's area
     Areas[5].CurSS = 3;         // nobody's
     Areas[5].Claims = 1u << 3;
@@ -119,12 +119,12 @@ TEST_F(VictoryPoints, HistoryAndBankingUpToRound100) {
 // Rank by score, then this round's points, then areas owned; a full tie is
 // tossed afresh every time the window is worked out.
 TEST_F(VictoryPoints, RankingAndItsTieToss) {
-    Own(1, 1, 0, false);                     // 1: VP 3, one area
-    Own(2, 2, 0, false);                     // 2: VP 3, one area
-    Own(3, 3, 0, false);                     // 3: VP 3 and RoundVP 3 as well, two areas
+    Own(1, 1, 0, false);  // 1: VP 3, one area
+    Own(2, 2, 0, false);  // 2: VP 3, one area
+    Own(3, 3, 0, false);  // 3: VP 3 and RoundVP 3 as well, two areas
     Own(4, 3, -3, false);
     CalcVP();
-    Empires[2].VP = 5;                       // 2 leads by score
+    Empires[2].VP = 5;  // 2 leads by score
     new TVPWin(nullptr, false);
     ASSERT_NE(VPWin, nullptr);
     bool seen12 = false, seen21 = false;
@@ -133,7 +133,7 @@ TEST_F(VictoryPoints, RankingAndItsTieToss) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);
         VPWin->UpdateVPDisp();
-        EXPECT_EQ(VPWin->RankOrder[1], 3);   // same score and round points, more areas
+        EXPECT_EQ(VPWin->RankOrder[1], 3);  // same score and round points, more areas
         if (VPWin->RankOrder[2] == 1) seen12 = true;
         if (VPWin->RankOrder[2] == 2) seen21 = true;
     }
@@ -205,8 +205,8 @@ TEST_F(StatusWindows, EmpireStatusFromTheMenu) {
     EXPECT_EQ(VPWin->pos(), QPoint(100, 180));
     EXPECT_EQ(RoundVP[1], 5);
     EXPECT_EQ(RoundVP[2], 9);
-    EXPECT_EQ(int(Empires[1].VP), 5);   // avg (5 + 10) / 2 = 7: 4 + 1
-    EXPECT_EQ(int(Empires[2].VP), 5);   // avg 4: 2 + 3, ahead on the round's points
+    EXPECT_EQ(int(Empires[1].VP), 5);  // avg (5 + 10) / 2 = 7: 4 + 1
+    EXPECT_EQ(int(Empires[2].VP), 5);  // avg 4: 2 + 3, ahead on the round's points
     EXPECT_EQ(VPWin->RankOrder[1], 2);
     EXPECT_EQ(VPWin->RankOrder[2], 1);
     EXPECT_EQ(VPWin->RankOrder[3], 3);
@@ -215,9 +215,9 @@ TEST_F(StatusWindows, EmpireStatusFromTheMenu) {
     EXPECT_EQ(VPWin->MtncSum[1], 2);
     EXPECT_EQ(VPWin->MtncSum[2], 2);
     const QImage& image = VPWin->Image();
-    EXPECT_EQ(Pixel(image, 0, 0), 0u);          // the outline
-    EXPECT_EQ(Pixel(image, 2, 2), OFFWHITE);    // header
-    EXPECT_EQ(Pixel(image, 2, 22), RgbColor(128, 255, 128));  // rank 1: empire 2
+    EXPECT_EQ(Pixel(image, 0, 0), 0u);                          // the outline
+    EXPECT_EQ(Pixel(image, 2, 2), OFFWHITE);                    // header
+    EXPECT_EQ(Pixel(image, 2, 22), RgbColor(128, 255, 128));    // rank 1: empire 2
     EXPECT_EQ(Pixel(image, 106, 62), RgbColor(255, 255, 255));  // rank 3's King cell: excommunicated
     EXPECT_EQ(Pixel(image, 162, 62), RgbColor(128, 128, 255));
     SaveScreenshot(VPWin, "status_empires");
@@ -269,8 +269,8 @@ TEST_F(StatusWindows, EnemyMatrixFromTheMenu) {
     const QImage& image = ERDWin->Image();
     EXPECT_EQ(Pixel(image, 2, 2), LTGRAY);
     EXPECT_EQ(Pixel(image, 106, 2), RgbColor(255, 128, 128));  // column 1
-    EXPECT_EQ(Pixel(image, 106 + 3 * 40, 2), LTGRAY);           // column 4: no empire
-    EXPECT_EQ(Pixel(image, 2, 82), LTGRAY);                     // row 4
+    EXPECT_EQ(Pixel(image, 106 + 3 * 40, 2), LTGRAY);          // column 4: no empire
+    EXPECT_EQ(Pixel(image, 2, 82), LTGRAY);                    // row 4
     EXPECT_EQ(Pixel(image, 106, 22), OFFWHITE);
     EXPECT_EQ(Pixel(image, 2, 182), RgbColor(255, 255, 255));
     SaveScreenshot(ERDWin, "enemy_ratings");
