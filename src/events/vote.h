@@ -95,19 +95,22 @@ public:
     // True while a person's vote is awaited.
     bool AwaitsPerson() const { return awaitsPerson_; }
 
-    short Proposer, VoteArea, VoteKind, AreaOwner;
-    QString Question;
-    short YesTotal = 0, NoTotal = 0;
-    short Votes[MaxEmpires + 1] = {};
-    uint8_t HasExtra[MaxEmpires + 1] = {};
-    uint8_t Voted[MaxEmpires + 1] = {};
-    uint8_t VotedYes[MaxEmpires + 1] = {};
-    uint8_t Current[MaxEmpires + 1] = {};
-    short Voter = 0, VoterPos = 0;
-    uint8_t Finished = 0;
-    uint8_t HasTie = 0;
-    uint8_t TimerOn = 0, FirstTick = 1;
-    short Ticks = 0;
+    short Proposer;                         ///< the empire the question concerns
+    short VoteArea;                         ///< the area in question, 0 for readmission
+    short VoteKind;                         ///< a ParleyKind
+    short AreaOwner;                        ///< owner of VoteArea when the parley began, 0 without one
+    QString Question;                       ///< as shown in control 101
+    short YesTotal = 0, NoTotal = 0;        ///< votes cast so far
+    short Votes[MaxEmpires + 1] = {};       ///< by empire; 0 = does not vote
+    uint8_t HasExtra[MaxEmpires + 1] = {};  ///< holds the Extra Votes card
+    uint8_t Voted[MaxEmpires + 1] = {};     ///< has voted
+    uint8_t VotedYes[MaxEmpires + 1] = {};  ///< its vote: 1 yes, 0 no
+    uint8_t Current[MaxEmpires + 1] = {};   ///< its row is drawn highlighted
+    short Voter = 0, VoterPos = 0;          ///< the empire voting and its place in TurnOrder
+    uint8_t Finished = 0;                   ///< every vote is in
+    uint8_t HasTie = 0;                     ///< the computer voter holds a tie in VoteArea
+    uint8_t TimerOn = 0, FirstTick = 1;     ///< timer state
+    short Ticks = 0;                        ///< timer countdown
 
 protected:
     bool IgnoreCancel() const override { return !Finished; }
