@@ -454,4 +454,19 @@ TEST_F(Diplomacy, ClicksOnTheWindows) {
     EXPECT_EQ(TargetAWn, nullptr);
 }
 
+// The computer sees "Diplomacy" in the base window and answers the requester itself.
+TEST_F(Diplomacy, TheComputerAnswersItself) {
+    Empires[1].IsComputer = 255;
+    new TDipCmd();
+    EXPECT_EQ(BaseAWn->ShownMsg, "Diplomacy");
+    OpCmd->HandleAreaSelection(5);
+    EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone);
+    EXPECT_EQ(TargetAWn->ShownMsg, "Diplomacy Target");
+    ScriptRandom({R100(1), R100(100)});
+    OpCmd->HandleAreaRequester(0);
+    EXPECT_EQ(TargetText(), "Diplomatic Tie");
+    EXPECT_EQ(int(Empires[1].Operations), 2);
+    Empires[1].IsComputer = 0;
+}
+
 }  // namespace

@@ -270,4 +270,17 @@ TEST_F(Trade, ATradeThroughTheRequester) {
     EXPECT_EQ(OpCmd, nullptr);
 }
 
+// The computer sees "Trading" instead of the requester and answers it itself.
+TEST_F(Trade, TheComputerAnswersItself) {
+    Empires[1].IsComputer = 255;
+    new TTradeCmd();
+    OpCmd->HandleAreaSelection(10);
+    EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone);
+    EXPECT_EQ(BaseAWn->ShownMsg, "Trading");
+    OpCmd->HandleAreaRequester(1);
+    EXPECT_EQ(TradeFlag[10], 1);
+    EXPECT_EQ(int(Empires[1].Operations), 2);
+    Empires[1].IsComputer = 0;
+}
+
 }  // namespace
