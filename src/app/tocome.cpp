@@ -2,8 +2,6 @@
 #include "app/tocome.h"
 
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) { OpCmd = this; }
-TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
 TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
 TRelEdCmd::TRelEdCmd() : TOpCmd(4) { OpCmd = this; }
@@ -13,8 +11,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (game window commands) ----
-void VPDisp() {}
-void EnemyRatingDisp() {}
 void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
@@ -51,16 +47,9 @@ void RandomEvent(int) {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-void CalcVP() {}
-void UpdateVPs() {}
-void LastVPDisp() {}
-bool VPWinOpen() { return false; }
-void UpdateVPDisp() {}
-void CloseVPWin() {}
 void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
-int RunVoteDlg(int, int, int) { return 0; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
@@ -68,7 +57,6 @@ TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
 TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
 TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
 TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
-TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
 void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
 
