@@ -132,7 +132,7 @@ public:
     // Puts what has been drawn on screen at once.
     void UpdateWindow();
     // What has been drawn but not yet put on screen (for tests).
-    const QRegion& PendingRepaint() const { return pending_; }
+    QRegion PendingRepaint() const { return QRegion(ChangedRect()); }
 
     // The font of the message panel lines (the old picture's default, the
     // bold system font).
@@ -163,7 +163,6 @@ private:
 
     TDC dc_;          ///< draws into MapImage
     QImage boxMask_;  ///< "AREABOXMASK"
-    QRegion pending_;
 };
 
 extern TMapWn* MapWn;

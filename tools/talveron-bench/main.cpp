@@ -271,6 +271,8 @@ int ComparePictures(const QString& a, const QString& b, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Offscreen unless the caller asks for a screen, so runs compare alike.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc >= 3 && std::strcmp(argv[1], "--startup-child") == 0) return RunStartupChild(argv[2], argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "--compare") == 0)
         return ComparePictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
@@ -282,7 +284,5 @@ int main(int argc, char** argv) {
         else if (name == "--startup-runs") options.startupRuns = std::max(0, std::atoi(argv[i + 1]));
         else if (name == "--data") options.data = argv[i + 1];
     }
-    // Offscreen unless the caller asks for a screen, so runs compare alike.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return RunBench(options, argv[0], 1, argv);
 }

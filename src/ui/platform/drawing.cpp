@@ -18,7 +18,8 @@ constexpr int DotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254, as QImage stores it
 // Half of v rounded down, so the odd spare pixel of a centring goes right or down.
 int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
-// Reads the set pixels of a mask without the cost of QImage::pixel on 1-bit pictures.
+// Reads the set pixels of a mask without the cost of QImage::pixel on 1-bit
+// pictures; a row is looked up once and then read as plain bytes.
 class TMaskReader {
 public:
     explicit TMaskReader(const QImage& mask) : mask_(mask) {
@@ -33,12 +34,48 @@ public:
     // (x, y) must lie inside the mask.
     bool At(int x, int y) const {
         if (!mono_) return (mask_.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
-        const uchar byte = mask_.constScanLine(y)[x >> 3];
+        return InRow(mask_.constScanLine(y), x);
+    }
+
+    // Calls op(x0, x1, set) for the runs of equal pixels that make up
+    // [from, to) of row y, which must lie inside the mask, left to right.
+    // Bytes all set or all clear, the bulk of a map mask, go eight at a time.
+    template <typename SpanOp>
+    void ForRowSpans(int y, int from, int to, SpanOp op) const {
+        const uchar* bits = mono_ ? mask_.constScanLine(y) : nullptr;
+        const uchar allSet = setIndex_ ? 0xFF : 0x00;
+        int start = from;
+        bool runSet = false;
+        for (int x = from; x < to;) {
+            bool set;
+            int step = 1;
+            if (!mono_) {
+                set = At(x, y);
+            } else if ((x & 7) == 0 && x + 8 <= to && (bits[x >> 3] == 0x00 || bits[x >> 3] == 0xFF)) {
+                set = bits[x >> 3] == allSet;
+                step = 8;
+            } else {
+                set = InRow(bits, x);
+            }
+            if (x == from) {
+                runSet = set;
+            } else if (set != runSet) {
+                op(start, x, runSet);
+                start = x;
+                runSet = set;
+            }
+            x += step;
+        }
+        if (from < to) op(start, to, runSet);
+    }
+
+private:
+    bool InRow(const uchar* bits, int x) const {
+        const uchar byte = bits[x >> 3];
         const int bit = lsb_ ? (byte >> (x & 7)) & 1 : (byte >> (7 - (x & 7))) & 1;
         return bit == setIndex_;
     }
 
-private:
     // Bit 1 is white unless the colour table says otherwise.
     static int WhiteIndex(const QList<QRgb>& table) {
         const auto isWhite = [&](int i) { return i < table.size() && (table[i] & 0xFFFFFFu) == 0xFFFFFFu; };
@@ -218,24 +255,25 @@ void TDC::Blit(int x, int y, const QImage& source, const TRect& part) {
     }
 }
 
-template <typename PixelOp>
-void TDC::ForMaskPixels(int x, int y, const QImage& mask, const TRect& part, PixelOp op) {
+template <typename SpanOp>
+void TDC::ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, SpanOp op) {
     const TRect from = Intersection(part, TRect{0, 0, mask.width(), mask.height()});
     const int dx = x - part.left;
     const int dy = y - part.top;
     const TRect to = Intersection(from.Offset(dx, dy), Bounds());
     const TMaskReader reader(mask);
     for (int py = to.top; py < to.bottom; ++py) {
-        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
-        for (int px = to.left; px < to.right; ++px) op(line[px], reader.At(px - dx, py - dy));
+        QRgb* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
+        reader.ForRowSpans(py - dy, to.left - dx, to.right - dx,
+                           [line, dx, &op](int x0, int x1, bool set) { op(line + x0 + dx, line + x1 + dx, set); });
     }
 }
 
 void TDC::AndMask(int x, int y, const QImage& mask) { AndMask(x, y, mask, TRect{0, 0, mask.width(), mask.height()}); }
 
 void TDC::AndMask(int x, int y, const QImage& mask, const TRect& part) {
-    ForMaskPixels(x, y, mask, part, [](QRgb& pixel, bool set) {
-        if (!set) pixel = Black;
+    ForMaskSpans(x, y, mask, part, [](QRgb* begin, QRgb* end, bool set) {
+        if (!set) std::fill(begin, end, Black);
     });
 }
 
@@ -245,8 +283,8 @@ void TDC::PaintThroughMask(int x, int y, const QImage& mask, TColor color) {
 
 void TDC::PaintThroughMask(int x, int y, const QImage& mask, const TRect& part, TColor color) {
     const QRgb rgb = color.Rgb();
-    ForMaskPixels(x, y, mask, part, [rgb](QRgb& pixel, bool set) {
-        if (set) pixel = rgb;
+    ForMaskSpans(x, y, mask, part, [rgb](QRgb* begin, QRgb* end, bool set) {
+        if (set) std::fill(begin, end, rgb);
     });
 }
 

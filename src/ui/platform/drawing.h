@@ -171,8 +171,10 @@ public:
 private:
     void FillClipped(TRect rect, const TBrush& brush);
     void StampLine(QPoint from, QPoint to, const TPen& pen);
-    template <typename PixelOp>
-    void ForMaskPixels(int x, int y, const QImage& mask, const TRect& part, PixelOp op);
+    // Calls op(begin, end, set) for the runs of picture pixels under set and
+    // under clear pixels of the mask, row by row.
+    template <typename SpanOp>
+    void ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, SpanOp op);
 
     QImage& picture_;
     TPen pen_;

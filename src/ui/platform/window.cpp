@@ -80,5 +80,23 @@ TImageWindow::TImageWindow(QWidget* parent, const TRect& rect)
 
 void TImageWindow::Paint(QPainter& painter, const TRect& invalid) {
     QRect r = ToQRect(invalid);
+    // Whoever brought the paint (this window, a wait or a dialog's loop) has shown the marks.
+    if (r.contains(changed_)) changed_ = QRect();
     painter.drawImage(r.topLeft(), image_, r);
+}
+
+void TImageWindow::MarkChanged(const TRect& rect) {
+    const QRect added = ToQRect(rect).intersected(QRect(0, 0, width(), height()));
+    if (added.isEmpty()) return;
+    const QRect grown = changed_.united(added);
+    if (grown == changed_) return;
+    changed_ = grown;
+    update(changed_);
+}
+
+void TImageWindow::ShowChanged() {
+    if (changed_.isEmpty()) return;
+    const QRect rect = changed_;
+    changed_ = QRect();
+    repaint(rect);
 }

@@ -63,6 +63,18 @@ public:
 
     void Paint(QPainter& painter, const TRect& invalid) override;
 
+    // Marks a rectangle of the picture as drawn but not yet on screen. The
+    // marks gather into one bounding rectangle: a display that marks every
+    // area of the map would cost far more as a region, to build and to paint,
+    // than the few pixels a region spares. Qt hears of the rectangle only when
+    // it grows, so a wait or a dialog that comes first still shows the change.
+    void MarkChanged(const TRect& rect);
+    // Puts the marks on screen now; nothing when there are none.
+    void ShowChanged();
+    // What is marked and not yet painted; empty when none.
+    QRect ChangedRect() const { return changed_; }
+
 private:
     QImage image_;
+    QRect changed_;
 };
