@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,13 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++all;
-            if (target == MapWn) ++map;
+            if (target == MapWn) {
+                ++map;
+                if (std::getenv("BENCH_TRACE")) {
+                    const QRect r = static_cast<QPaintEvent*>(event)->rect();
+                    std::fprintf(stderr, "map paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+                }
+            }
         }
         return false;
     }
@@ -134,7 +141,9 @@ void BenchDrawing(const Options& options, double anchor) {
     ReportLine("whole-map repaint", us, anchor, PaintsPer(paints.map - map0, paints.all - all0, runs));
 
     map0 = paints.map, all0 = paints.all;
+    if (std::getenv("BENCH_TRACE")) std::fprintf(stderr, "delays\n");
     us = MedianMicros(runs, [] { Delay(1); });
+    if (std::getenv("BENCH_TRACE")) std::fprintf(stderr, "delays end\n");
     ReportLine("Delay(1), pacing off, nothing changed", us, anchor,
                PaintsPer(paints.map - map0, paints.all - all0, runs));
 

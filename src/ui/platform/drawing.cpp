@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,7 @@ public:
 
     // The bit value that stands for a set pixel of a 1-bit mask.
     int SetIndex() const { return setIndex_; }
+    bool IsMono() const { return mono_; }
 
     // (x, y) must lie inside the mask.
     bool At(int x, int y) const {
@@ -87,6 +90,32 @@ private:
     bool lsb_ = false;
     int setIndex_ = 1;
 };
+
+// The runs of set pixels of a 1-bit mask, row by row, worked out once per
+// picture: painting an area then costs only its fills. Kept by the picture's
+// cache key, which changes whenever the picture does.
+struct TMaskRuns {
+    std::vector<int> rowStart;                // runs of row y: [rowStart[y], rowStart[y + 1])
+    std::vector<std::pair<int, int>> spans;  // [x0, x1) set
+};
+
+const TMaskRuns& RunsOf(const QImage& mask, const TMaskReader& reader) {
+    static std::unordered_map<qint64, TMaskRuns> cache;
+    constexpr size_t MaxMasks = 512;  // a map has 85; masks replaced leave stale entries
+    auto found = cache.find(mask.cacheKey());
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= MaxMasks) cache.clear();
+    TMaskRuns& runs = cache[mask.cacheKey()];
+    runs.rowStart.reserve(size_t(mask.height()) + 1);
+    for (int y = 0; y < mask.height(); ++y) {
+        runs.rowStart.push_back(int(runs.spans.size()));
+        reader.ForRowSpans(y, 0, mask.width(), [&](int x0, int x1, bool set) {
+            if (set) runs.spans.emplace_back(x0, x1);
+        });
+    }
+    runs.rowStart.push_back(int(runs.spans.size()));
+    return runs;
+}
 
 // Pixel of the line from `from` towards `to` at step i of n, for the major axis
 // of length n; the minor coordinate is rounded, halves towards the start.
@@ -261,11 +290,31 @@ void TDC::ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, Span
     const int dx = x - part.left;
     const int dy = y - part.top;
     const TRect to = Intersection(from.Offset(dx, dy), Bounds());
+    if (to.IsEmpty()) return;
     const TMaskReader reader(mask);
+    const int left = to.left - dx, right = to.right - dx;  // in mask coordinates
+    const TMaskRuns* runs = reader.IsMono() ? &RunsOf(mask, reader) : nullptr;
     for (int py = to.top; py < to.bottom; ++py) {
-        QRgb* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
-        reader.ForRowSpans(py - dy, to.left - dx, to.right - dx,
-                           [line, dx, &op](int x0, int x1, bool set) { op(line + x0 + dx, line + x1 + dx, set); });
+        QRgb* line = reinterpret_cast<QRgb*>(picture_.scanLine(py)) + to.left;
+        // Offsets into the clipped row, so no pointer ever leaves the row.
+        const auto give = [&](int x0, int x1, bool set) {
+            if (x0 < x1) op(line + (x0 - left), line + (x1 - left), set);
+        };
+        if (!runs) {
+            reader.ForRowSpans(py - dy, left, right, give);
+            continue;
+        }
+        int at = left;
+        const int row = py - dy;
+        for (int i = runs->rowStart[size_t(row)]; i < runs->rowStart[size_t(row) + 1]; ++i) {
+            const int x0 = std::max(runs->spans[size_t(i)].first, left);
+            const int x1 = std::min(runs->spans[size_t(i)].second, right);
+            if (x0 >= x1) continue;
+            give(at, x0, false);
+            give(x0, x1, true);
+            at = x1;
+        }
+        give(at, right, false);
     }
 }
 

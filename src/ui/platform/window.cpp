@@ -73,6 +73,11 @@ bool TWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void TWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) return;  // Qt would repaint the whole window
+    QWidget::changeEvent(event);
+}
+
 TImageWindow::TImageWindow(QWidget* parent, const TRect& rect)
     : TWindow(parent, rect), image_(rect.Width(), rect.Height(), QImage::Format_RGB32) {
     image_.fill(Qt::black);

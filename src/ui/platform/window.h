@@ -46,6 +46,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
+    // A game window looks the same enabled or not, so switching input off
+    // and on around a delay repaints nothing.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::map<int, QBasicTimer> timers_;
