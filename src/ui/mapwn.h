@@ -129,9 +129,10 @@ public:
     void DispAreaName(int16_t area);
     void CloseNameWn();
 
-    // Puts what has been drawn on screen at once.
+    // Ends a display: what it has drawn goes on screen, once, before
+    // whatever waits next (see InvalidateNow).
     void UpdateWindow();
-    // What has been drawn but not yet put on screen (for tests).
+    // What has been drawn since the last display ended and is not painted yet (for tests).
     QRegion PendingRepaint() const { return QRegion(ChangedRect()); }
 
     // The font of the message panel lines (the old picture's default, the

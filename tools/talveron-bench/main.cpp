@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +28,7 @@
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
+#include "ui/platform/window.h"
 
 namespace {
 
@@ -48,13 +48,7 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++all;
-            if (target == MapWn) {
-                ++map;
-                if (std::getenv("BENCH_TRACE")) {
-                    const QRect r = static_cast<QPaintEvent*>(event)->rect();
-                    std::fprintf(stderr, "map paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
-                }
-            }
+            if (target == MapWn) ++map;
         }
         return false;
     }
@@ -113,6 +107,13 @@ std::string PaintsPer(long mapPaints, long allPaints, int calls) {
     return text;
 }
 
+// A whole-map display as the player sees it: drawn, then put on screen as
+// the next wait would.
+void ShowMapOnScreen(int16_t mode) {
+    MapWn->ShowMap(mode, -1, false);
+    PutPaintsOnScreen();
+}
+
 void BenchDrawing(const Options& options, double anchor) {
     const int runs = options.runs;
     std::printf("drawing (%d runs each, medians):\n", runs);
@@ -126,14 +127,14 @@ void BenchDrawing(const Options& options, double anchor) {
     for (const auto& m : Modes) {
         const long before = paints.map;
         const double us = MedianMicros(
-            runs, [&] { MapWn->ShowMap(m.mode, -1, false); }, [&] { MapWn->ShowMap(m.other, -1, false); });
+            runs, [&] { ShowMapOnScreen(m.mode); }, [&] { ShowMapOnScreen(m.other); });
         char note[64];
         std::snprintf(note, sizeof note, "map paints %.2f per recolour", double(paints.map - before) / (2 * runs));
         ReportLine(m.name, us, anchor, note);
     }
-    MapWn->ShowMap(ModePolitical, -1, false);
+    ShowMapOnScreen(ModePolitical);
     long map0 = paints.map, all0 = paints.all;
-    double us = MedianMicros(runs, [] { MapWn->ShowMap(ModePolitical, -1, false); });
+    double us = MedianMicros(runs, [] { ShowMapOnScreen(ModePolitical); });
     ReportLine("recolour, nothing changed", us, anchor, PaintsPer(paints.map - map0, paints.all - all0, runs));
 
     map0 = paints.map, all0 = paints.all;
@@ -141,9 +142,7 @@ void BenchDrawing(const Options& options, double anchor) {
     ReportLine("whole-map repaint", us, anchor, PaintsPer(paints.map - map0, paints.all - all0, runs));
 
     map0 = paints.map, all0 = paints.all;
-    if (std::getenv("BENCH_TRACE")) std::fprintf(stderr, "delays\n");
     us = MedianMicros(runs, [] { Delay(1); });
-    if (std::getenv("BENCH_TRACE")) std::fprintf(stderr, "delays end\n");
     ReportLine("Delay(1), pacing off, nothing changed", us, anchor,
                PaintsPer(paints.map - map0, paints.all - all0, runs));
 
@@ -157,6 +156,7 @@ void BenchDrawing(const Options& options, double anchor) {
         map0 = paints.map, all0 = paints.all;
         us = MedianMicros(runs, [&] {
             MapWn->OpenBaseAWn(next);
+            PutPaintsOnScreen();
             next = next == first ? second : first;
         });
         ReportLine("area window showing another area", us, anchor,

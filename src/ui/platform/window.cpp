@@ -1,6 +1,7 @@
 /** @file window.cpp Child windows of the game. */
 #include "ui/platform/window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,10 +42,12 @@ bool TWindow::HasTimer(int id) const {
 }
 
 void TWindow::InvalidateNow(const TRect& rect) {
-    if (!rect.IsEmpty()) repaint(ToQRect(rect));
+    if (!rect.IsEmpty()) update(ToQRect(rect));
 }
 
-void TWindow::InvalidateNow() { repaint(); }
+void TWindow::InvalidateNow() { update(); }
+
+void PutPaintsOnScreen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 void TWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -100,8 +103,6 @@ void TImageWindow::MarkChanged(const TRect& rect) {
 }
 
 void TImageWindow::ShowChanged() {
-    if (changed_.isEmpty()) return;
-    const QRect rect = changed_;
+    // MarkChanged has asked Qt for the paint already; the next wait shows it.
     changed_ = QRect();
-    repaint(rect);
 }

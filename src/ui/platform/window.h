@@ -34,8 +34,10 @@ public:
     void KillTimer(int id);
     bool HasTimer(int id) const;
 
-    // Repaints a rectangle (or all) at once, so the change is on screen
-    // before a following delay.
+    // Puts a rectangle (or all) on screen before whatever waits next: a
+    // delay, the pause, a timed message, a question or the event loop (each
+    // puts pending paints on screen first; see PutPaintsOnScreen). Changes
+    // made meanwhile are painted together, once.
     void InvalidateNow(const TRect& rect);
     void InvalidateNow();
 
@@ -53,6 +55,11 @@ protected:
 private:
     std::map<int, QBasicTimer> timers_;
 };
+
+// Puts every pending paint of every window on screen now. The waits and the
+// dialogs call it first, so a change is on screen before a following delay,
+// timed message or question.
+void PutPaintsOnScreen();
 
 // A window that draws into an off-screen picture of its own; painting copies
 // the invalid rectangle of the picture to the screen.
@@ -72,9 +79,10 @@ public:
     // than the few pixels a region spares. Qt hears of the rectangle only when
     // it grows, so a wait or a dialog that comes first still shows the change.
     void MarkChanged(const TRect& rect);
-    // Puts the marks on screen now; nothing when there are none.
+    // Puts the marks on screen before whatever waits next, as InvalidateNow;
+    // nothing when there are none.
     void ShowChanged();
-    // What is marked and not yet painted; empty when none.
+    // What is marked since the last ShowChanged and not painted yet; empty when none.
     QRect ChangedRect() const { return changed_; }
 
 private:
