@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -84,13 +85,15 @@ ChildRun Spawn(const char* self, const char* kind, const std::string& dataDir) {
 }  // namespace
 
 int RunStartupChild(const std::string& kind, int argc, char** argv) {
-    if (kind == "minimal") {
+    if (kind == "minimal" || kind == "text") {
         QApplication app(argc, argv);
         FirstPaintExit exitAtPaint(QStringLiteral("minimal"));
         app.installEventFilter(&exitAtPaint);
         QWidget window;
         window.setWindowTitle(QStringLiteral("minimal"));
         window.resize(640, 480);
+        // Text needs the font database, which a window without any never loads.
+        if (kind == "text") new QLabel(QStringLiteral("New Game"), &window);
         window.show();
         return app.exec() == 0 ? 3 : 4;  // reaching here means no paint came
     }
@@ -103,25 +106,28 @@ int RunStartupChild(const std::string& kind, int argc, char** argv) {
 }
 
 void BenchStartup(const char* self, const std::string& dataDir, int runs) {
-    std::vector<double> gameTimes, minimalTimes, gameRss, minimalRss;
+    std::vector<double> gameTimes, minimalTimes, textTimes, gameRss, minimalRss, textRss;
     int failures = 0;
     for (int i = 0; i < runs; ++i) {
-        for (const char* kind : {"minimal", "game"}) {
+        for (const char* kind : {"minimal", "game", "text"}) {
             const ChildRun run = Spawn(self, kind, dataDir);
             if (!run.ok) {
                 ++failures;
                 continue;
             }
-            const bool game = kind[0] == 'g';
-            (game ? gameTimes : minimalTimes).push_back(run.micros);
-            (game ? gameRss : minimalRss).push_back(double(run.maxRssKb));
+            const char k = kind[0];
+            (k == 'g' ? gameTimes : k == 'm' ? minimalTimes : textTimes).push_back(run.micros);
+            (k == 'g' ? gameRss : k == 'm' ? minimalRss : textRss).push_back(double(run.maxRssKb));
         }
     }
-    const double game = Median(gameTimes), minimal = Median(minimalTimes);
-    const double rssGame = Median(gameRss), rssMinimal = Median(minimalRss);
+    const double game = Median(gameTimes), minimal = Median(minimalTimes), text = Median(textTimes);
+    const double rssGame = Median(gameRss), rssMinimal = Median(minimalRss), rssText = Median(textRss);
     std::printf("start-up to the first paint (%d runs each%s):\n", runs, failures ? ", some failed" : "");
     std::printf("  %-44s %10.1f ms %9.1f MB peak\n", "minimal Qt window 640 x 480", minimal / 1000, rssMinimal / 1024);
+    std::printf("  %-44s %10.1f ms %9.1f MB peak\n", "the same with one line of text", text / 1000, rssText / 1024);
     std::printf("  %-44s %10.1f ms %9.1f MB peak\n", "\"Startup Options\"", game / 1000, rssGame / 1024);
     std::printf("  %-44s %10.2f x time %7.2f x memory\n", "ratio game / minimal", minimal > 0 ? game / minimal : 0,
                 rssMinimal > 0 ? rssGame / rssMinimal : 0);
+    std::printf("  %-44s %10.2f x time %7.2f x memory\n", "ratio game / window with text", text > 0 ? game / text : 0,
+                rssText > 0 ? rssGame / rssText : 0);
 }

@@ -193,9 +193,13 @@ TColor TDC::SetTextColor(TColor color) { return std::exchange(textColor_, color)
 void TDC::FillClipped(TRect rect, const TBrush& brush) {
     rect = Intersection(rect, Bounds());
     if (rect.IsEmpty() || brush.IsNull()) return;
+    const QRgb solid = brush.At(0, 0);
     for (int y = rect.top; y < rect.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-        for (int x = rect.left; x < rect.right; ++x) line[x] = brush.At(x, y);
+        if (brush.IsSolid())
+            std::fill(line + rect.left, line + rect.right, solid);
+        else
+            for (int x = rect.left; x < rect.right; ++x) line[x] = brush.At(x, y);
     }
 }
 

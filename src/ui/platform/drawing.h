@@ -66,6 +66,7 @@ public:
     static TBrush Pattern(const QImage& tile);
 
     bool IsNull() const { return kind_ == Kind::Null; }
+    bool IsSolid() const { return kind_ == Kind::Solid; }
     // The colour the brush gives at a pixel of the picture.
     QRgb At(int x, int y) const;
 
