@@ -76,7 +76,7 @@ QImage MakeAreaBoxMask();
 //
 // Every drawing goes into MapImage and marks its rectangle; the compound
 // displays (ShowMap, the empire displays, ShowRange) put the marks on
-// screen at once.
+// screen together, once, before whatever waits next.
 class TMapWn : public TImageWindow {
     Q_OBJECT
 public:
@@ -117,7 +117,7 @@ public:
     void DispLegendWn();
 
     // The message panel, year and round boxes, phase header and name window
-    // (mapwn_panels.cpp). Each puts its change on screen at once.
+    // (mapwn_panels.cpp). Each change is on screen before the next wait.
     void ClearAWn();
     void CenterAWnText(const char* text, int16_t dy, uint32_t colour);
     void CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour);
