@@ -1,6 +1,8 @@
 /** @file tocome.cpp Placeholder bodies of the rules still to come (see tocome.h). */
 #include "app/tocome.h"
 
+#include <QEvent>
+
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
 TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
@@ -29,6 +31,9 @@ TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
 }
 TLegendWn::~TLegendWn() {
     if (LegendWn == this) LegendWn = nullptr;
+}
+void TLegendWn::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::EnabledChange) QWidget::changeEvent(event);
 }
 TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
     LegendKind = 1;

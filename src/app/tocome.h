@@ -78,6 +78,10 @@ public:
     ~TLegendWn() override;
     int16_t LegendKind = 0;  ///< display mode described
     int16_t LegendEmp = 0;   ///< empire of a political legend, else 0
+
+protected:
+    // Looks the same enabled or not: the input switch around a delay repaints nothing.
+    void changeEvent(QEvent* event) override;
 };
 extern TLegendWn* LegendWn;
 class TPolLegend : public TLegendWn {

@@ -187,7 +187,7 @@ protected:
         Shapes shapes = DefaultShapes();
         shapes[1].left = 10;
         shapes[1].top = 10;
-        shapes[1].rows = {std::string(40, '#'), "##." + std::string(37, '#'), std::string(39, '.') + "#"};
+        shapes[1].rows = {std::string(40, '#'), "##." + std::string(37, '#'), std::string(39, '.').append("#")};
         shapes[2].left = 0;
         shapes[2].top = 0;
         shapes[2].rows.assign(100, std::string(100, '#'));

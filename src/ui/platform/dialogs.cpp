@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/platform/window.h"
+
 namespace {
 
 ModalHook modalHook;
@@ -141,6 +143,7 @@ int RunModal(QDialog& dialog, bool useHook) {
             if (open && open->isVisible()) hook(*open);
         });
     }
+    PutPaintsOnScreen();  // what was drawn before the question is on screen with it
     int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }

@@ -12,6 +12,7 @@
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/window.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ bool IsGameWindow(const QObject* target) {
 
 void WaitTicks(int ticks, int tickMs) {
     GameMessageHold hold;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    PutPaintsOnScreen();
     int ms = PacedMs(tickMs);
     for (int i = 0; i < ticks && ms > 0; ++i) QThread::msleep(static_cast<unsigned long>(ms));
 }
