@@ -5,6 +5,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "editor/scened.h"
 #include "events/vote.h"
 #include "minor/minpower.h"
 #include "ops/opcmd.h"

@@ -3,15 +3,6 @@
 
 #include <QEvent>
 
-// ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
-TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
-TRelEdCmd::TRelEdCmd() : TOpCmd(4) { OpCmd = this; }
-TLangEdCmd::TLangEdCmd() : TOpCmd(5) { OpCmd = this; }
-TPopEdCmd::TPopEdCmd() : TOpCmd(6) { OpCmd = this; }
-TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
-int RunSetYearDlg(QWidget*) { return 2; }
-
 // ---- app (game window commands) ----
 void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
@@ -39,9 +30,33 @@ TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG
     LegendKind = 1;
     LegendEmp = emp < 1 ? 1 : emp;
 }
-TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKind = 2; }
-TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
-TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
+TRelLegend* TRelLegend::RelLegend = nullptr;
+TLangLegend* TLangLegend::LangLegend = nullptr;
+TPopValLegend* TPopValLegend::PopValLegend = nullptr;
+TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") {
+    LegendKind = 2;
+    RelLegend = this;
+}
+TRelLegend::~TRelLegend() {
+    if (RelLegend == this) RelLegend = nullptr;
+}
+void TRelLegend::HilightReligion(int16_t, bool) {}
+TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") {
+    LegendKind = 3;
+    LangLegend = this;
+}
+TLangLegend::~TLangLegend() {
+    if (LangLegend == this) LangLegend = nullptr;
+}
+int TLangLegend::GetSelectedLangCode() const { return LangIndexToLangCode(0); }
+TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") {
+    LegendKind = 4;
+    PopValLegend = this;
+}
+TPopValLegend::~TPopValLegend() {
+    if (PopValLegend == this) PopValLegend = nullptr;
+}
+void TPopValLegend::HilightPopVal(int16_t, bool) {}
 
 // ---- app (turn and round sequencer) ----
 int16_t CalcLongevity() { return 0; }
@@ -67,7 +82,6 @@ short PickCPDiscard(short, short newCard) { return newCard; }
 
 // ---- ui/areawn (area windows) ----
 bool IsConversionAuto(short, short) { return false; }
-int RunSetMPDlg(QWidget*, short) { return 2; }
 
 // ---- events/rebel (rebellion, court loss, reversion) ----
 void cpSelectCourt(short, short&) {}

@@ -5,39 +5,6 @@
 // module that builds the real rule deletes its entry here and in tocome.cpp.
 // Nothing listed here is finished behaviour.
 
-// ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-#include "ops/opcmd.h"
-class QWidget;
-// The editor's commands behind the menu's boxes 2..7 (editor/scened): the
-// same kind of stand-ins, numbered 2..7.
-class TAreaEdCmd : public TOpCmd {
-public:
-    TAreaEdCmd();
-};
-class TEmpEdCmd : public TOpCmd {
-public:
-    TEmpEdCmd();
-};
-class TRelEdCmd : public TOpCmd {
-public:
-    TRelEdCmd();
-};
-class TLangEdCmd : public TOpCmd {
-public:
-    TLangEdCmd();
-};
-class TPopEdCmd : public TOpCmd {
-public:
-    TPopEdCmd();
-};
-class TSFEdCmd : public TOpCmd {
-public:
-    TSFEdCmd();
-};
-// The start-year dialog TSetYearDlg(parent) run modally (editor/scened).
-// Until built the "Year" box opens nothing and answers Cancel (2).
-int RunSetYearDlg(QWidget* parent);
-
 // ---- app (game window commands) ----
 #include "ops/opcmd.h"
 class QWidget;
@@ -88,17 +55,29 @@ class TPolLegend : public TLegendWn {
 public:
     TPolLegend(QWidget* parent, int16_t emp);  // LegendEmp = emp, 1 when emp < 1
 };
+// The religion, language and population legends are the editor's palettes,
+// reached through their static pointers (null while none is open). The
+// stand-ins mark nothing, and the language legend picks its first language.
 class TRelLegend : public TLegendWn {
 public:
     explicit TRelLegend(QWidget* parent);
+    ~TRelLegend() override;
+    void HilightReligion(int16_t religion, bool on);
+    static TRelLegend* RelLegend;
 };
 class TLangLegend : public TLegendWn {
 public:
     explicit TLangLegend(QWidget* parent);
+    ~TLangLegend() override;
+    int GetSelectedLangCode() const;
+    static TLangLegend* LangLegend;
 };
 class TPopValLegend : public TLegendWn {
 public:
     explicit TPopValLegend(QWidget* parent);
+    ~TPopValLegend() override;
+    void HilightPopVal(int16_t value, bool on);
+    static TPopValLegend* PopValLegend;
 };
 
 // ---- app (turn and round sequencer) ----
@@ -164,10 +143,6 @@ class QWidget;
 // 5 rounds rather than 10. Until built it says no, so the conversion dialog
 // counts 10 turns for every religious conversion.
 bool IsConversionAuto(short emp, short area);
-// The scenario editor's minor-power dialog TSetMPDlg(parent, area)
-// (editor/scened), run modally. Until built a click on an area window's
-// name in the editor opens nothing.
-int RunSetMPDlg(QWidget* parent, short area);
 
 // ---- events/rebel (rebellion, court loss, reversion) ----
 // cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into

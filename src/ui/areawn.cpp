@@ -10,6 +10,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "editor/scened.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/areawn_dialogs.h"

@@ -11,6 +11,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "editor/scened.h"
 #include "ops/opcmd.h"
 #include "ops/build.h"
 #include "ops/move.h"

@@ -1,0 +1,151 @@
+/** @file scened_empdata.cpp The empire data dialog, and names and numbers as the editor reads and stores them. */
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "app/tlutils.h"
+#include "editor/scened.h"
+#include "state/areadef.h"
+
+namespace {
+
+// What Windows-1252 puts at 0x80..0x9F; 0 where it has nothing. Every
+// other byte is the Latin-1 character of the same value.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char EncodeChar(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (Cp1252High[i] != 0 && Cp1252High[i] == c) return char(0x80 + i);
+    return '?';
+}
+
+constexpr int LongNameChars = 31;
+constexpr int ShortNameChars = 11;
+constexpr int MaxTreasury = 99;
+constexpr int StrLongNameNull = 112, StrShortNameNull = 113, StrBadTreasury = 114, StrBadStature = 115;
+
+bool IsStatureValue(long long v) { return v == 0 || v == 1 || v == 2 || v == 3 || v == 5 || v == 9; }
+
+}  // namespace
+
+std::string EncodeFileText(const QString& text, std::size_t maxBytes) {
+    std::string bytes;
+    // One byte per character, so cutting at the limit never splits one.
+    for (char32_t c : text.toUcs4()) {
+        if (bytes.size() >= maxBytes) break;
+        bytes += EncodeChar(c);
+    }
+    return bytes;
+}
+
+QString DecodeFileText(const std::string& bytes) {
+    QString text;
+    for (unsigned char b : bytes) {
+        const char16_t high = b >= 0x80 && b < 0xA0 ? Cp1252High[b - 0x80] : 0;
+        text += QChar(high ? high : char16_t(b));
+    }
+    return text;
+}
+
+long long ReadNumber(const QString& text) {
+    bool ok = false;
+    const long long n = text.trimmed().toLongLong(&ok);
+    if (ok) return n;
+    // Beyond 64 bits it is still a number, and far out of range.
+    const QString t = text.trimmed();
+    const bool digits = !t.isEmpty() && std::all_of(t.begin() + (t.startsWith('-') ? 1 : 0), t.end(),
+                                                     [](QChar c) { return c.isDigit(); });
+    if (!digits || t == QStringLiteral("-")) return 0;
+    return t.startsWith('-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+}
+
+// ---- the empire data dialog ----
+
+TEmpDataDlg::TEmpDataDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Empire Data")) {
+    setObjectName(QStringLiteral("EMPDATADLG"));
+    const EmpireRecord blank{};
+    const EmpireRecord& e = IsEndeavourEmpire(ActiveEmp) ? Empires[ActiveEmp] : blank;
+    for (int i = 0; i < 6; ++i) {
+        fields_[i] = new QLineEdit(this);
+        fields_[i]->setObjectName(QString::number(IdLongName + i));
+    }
+    fields_[0]->setMaxLength(LongNameChars);
+    fields_[1]->setMaxLength(ShortNameChars);
+    fields_[0]->setText(DecodeFileText(FieldText(e.LongName)));
+    fields_[1]->setText(DecodeFileText(FieldText(e.ShortName)));
+    fields_[2]->setText(QString::number(e.Gold));
+    for (int s = 0; s < 3; ++s) fields_[3 + s]->setText(QString::number(e.Statures[s]));
+
+    auto framed = [this](const char* title, std::initializer_list<QLineEdit*> edits) {
+        auto* frame = new QGroupBox(QString::fromLatin1(title), this);
+        auto* row = new QHBoxLayout(frame);
+        for (QLineEdit* edit : edits) row->addWidget(edit);
+        return frame;
+    };
+    fields_[0]->setMinimumWidth(220);
+    for (int i = 2; i < 6; ++i) {
+        fields_[i]->setFixedWidth(40);
+        fields_[i]->setAlignment(Qt::AlignCenter);
+    }
+    auto* grid = new QGridLayout;
+    grid->addWidget(framed("Long Name", {fields_[0]}), 0, 0, 1, 2);
+    grid->addWidget(framed("Short Name", {fields_[1]}), 1, 0);
+    grid->addWidget(framed("Treasury", {fields_[2]}), 1, 1);
+    grid->addWidget(framed("Statures", {fields_[3], fields_[4], fields_[5]}), 2, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL));
+    buttons->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+QLineEdit* TEmpDataDlg::Field(int id) const {
+    return id >= IdLongName && id < IdLongName + 6 ? fields_[id - IdLongName] : nullptr;
+}
+
+void TEmpDataDlg::CmOk() {
+    auto refuse = [this](int id) {
+        char text[64];
+        GetStrRes(id, text, sizeof text);
+        MessageBox(this, QString::fromLatin1(text), QStringLiteral("Validation"), MB_OK);
+    };
+    const std::string longName = EncodeFileText(fields_[0]->text(), LongNameChars);
+    const std::string shortName = EncodeFileText(fields_[1]->text(), ShortNameChars);
+    if (longName.empty()) return refuse(StrLongNameNull);
+    if (shortName.empty()) return refuse(StrShortNameNull);
+    long long gold = ReadNumber(fields_[2]->text());
+    if (gold < 0) return refuse(StrBadTreasury);
+    if (gold > MaxTreasury) gold = MaxTreasury;
+    int16_t statures[3];
+    for (int s = 0; s < 3; ++s) {
+        const long long v = ReadNumber(fields_[3 + s]->text());
+        if (!IsStatureValue(v)) return refuse(StrBadStature);
+        statures[s] = int16_t(v);
+    }
+    if (IsEndeavourEmpire(ActiveEmp)) {
+        EmpireRecord& e = Empires[ActiveEmp];
+        SetFieldText(e.LongName, longName);
+        SetFieldText(e.ShortName, shortName);
+        e.Gold = int16_t(gold);
+        for (int s = 0; s < 3; ++s) e.Statures[s] = statures[s];
+        EditChangeFlag = 1;
+    }
+    done(IDOK);
+}
