@@ -124,7 +124,7 @@ QListWidget* NamedList(QWidget* parent, int id, int count, void (*name)(int, cha
         name(i, text);
         list->addItem(QString::fromLatin1(text));
     }
-    list->setFixedHeight(110);
+    list->setFixedSize(150, 110);
     return list;
 }
 
@@ -141,6 +141,7 @@ TAreaEdDlg::TAreaEdDlg(QWidget* parent, int16_t area) : TDialog(parent, QStringL
         values_[i] = start[i];
         buttons_[i] = new QPushButton(this);
         buttons_[i]->setAutoDefault(false);
+        buttons_[i]->setFixedWidth(48);
         Name(buttons_[i], ValueButtons[i].id);
         const int id = ValueButtons[i].id;
         connect(buttons_[i], &QPushButton::clicked, this, [this, id] { CycleValue(id); });

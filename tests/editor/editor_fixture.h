@@ -1,0 +1,46 @@
+/** @file editor_fixture.h The program started in the scenario editor on the committed 1100 scenario. */
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The editor on a copy of 1100.SCN in a folder of its own, its main window
+// shown. Dialogs go to onDialog, which must answer them; without one a
+// message box is written down in `boxes` ("caption: text") and answered
+// with boxAnswer, any other dialog fails the test.
+class EditorOf1100 : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    static void Click(QWidget* window, QPoint point);
+    static void ClickArea(int16_t area);
+    // The middle of box i of a two-column command menu.
+    static QPoint Box(int i);
+    // The colour of a window's pixel, 0x00BBGGRR.
+    static uint32_t Painted(QWidget* window, QPoint point);
+
+    // Areas of the scenario for a test: the first that satisfies `fits`, 0 when none.
+    static int16_t FindArea(const std::function<bool(int16_t)>& fits);
+
+    QTemporaryDir dir;
+    QString oldDir;
+    QString savePath;  ///< the save dialog's answer
+    std::function<void(QDialog&)> onDialog;
+    QStringList boxes;
+    int boxAnswer = 1;  // IDOK
+
+private:
+    void Answer(QDialog& d);
+};
