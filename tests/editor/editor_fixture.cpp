@@ -21,9 +21,10 @@
 void EditorOf1100::SetUp() {
     ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
     savePath = Path("edited.SCN");
+    openPath = Path("1100.SCN");
     SetModalHook([this](QDialog& d) { Answer(d); });
     SetFileDialogHook([this](const TFileDialogData& d) {
-        return std::optional<QString>(d.Kind == FileDialogKind::Save ? savePath : Path("1100.SCN"));
+        return std::optional<QString>(d.Kind == FileDialogKind::Save ? savePath : openPath);
     });
     BuildProgram(11);
     GameWin->EvStartGame();
@@ -43,7 +44,7 @@ void EditorOf1100::TearDown() {
 
 void EditorOf1100::Answer(QDialog& d) {
     if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-        startup->Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+        startup->Choice(startChoice)->setChecked(true);
         AnswerDialog(d, IDOK);
         return;
     }

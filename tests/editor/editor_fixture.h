@@ -37,9 +37,11 @@ protected:
     QTemporaryDir dir;
     QString oldDir;
     QString savePath;  ///< the save dialog's answer
+    QString openPath;  ///< the scenario open dialog's answer
     std::function<void(QDialog&)> onDialog;
     QStringList boxes;
-    int boxAnswer = 1;  // IDOK
+    int boxAnswer = 1;      // IDOK
+    int startChoice = 103;  // the start-up dialog's "Scenario Editor"
 
 private:
     void Answer(QDialog& d);
