@@ -30,6 +30,7 @@ void ComputeClientMetrics() {
 
 TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Talveron");
+    setWindowIcon(GameIcon());
     menuBar()->setNativeMenuBar(false);
     setCentralWidget(client);
     // The client keeps exactly its size whatever the window manager adds around it.
@@ -63,6 +64,16 @@ void TMainWin::closeEvent(QCloseEvent* event) {
 
 TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("TALVERON");
+    // The desktop entry's name, so the window is matched with its launcher.
+    setDesktopFileName("org.talveron.Talveron");
+    setWindowIcon(GameIcon());
+}
+
+QIcon GameIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/resources/icons/talveron-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void TTalveronApp::InitMainWindow() {

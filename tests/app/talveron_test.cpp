@@ -45,10 +45,24 @@ TEST(ClientMetrics, MapIsAlways378PixelsHigh) {
     EXPECT_EQ(ClientHeight - TitleBarHeight, 378);
 }
 
+// The icon is compiled in at every size the desktop asks for, drawn from the
+// committed pictures (a missing one would give a null pixmap), and is the
+// program's window icon.
+TEST(GameIcon, CompiledInAtEverySize) {
+    const QIcon icon = GameIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage picture = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(picture.size(), QSize(size, size)) << size;
+        EXPECT_EQ(picture.pixelColor(size / 2, size / 2).alpha(), 255) << size;  // the shield
+        EXPECT_EQ(picture.pixelColor(0, size - 1).alpha(), 0) << size;           // outside it
+    }
+}
+
 TEST_F(ProgramFixture, WindowsStandInTheFixedLayout) {
     MainWin->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
     EXPECT_EQ(MainWin->windowTitle(), "Talveron");
+    EXPECT_FALSE(MainWin->windowIcon().pixmap(32).isNull());
     EXPECT_EQ(GameWin->size(), QSize(638, 440));
     EXPECT_EQ(MapWn->geometry(), QRect(0, 62, 638, 378));
     EXPECT_EQ(TitleBarWn->geometry(), QRect(0, 0, 638, 62));
