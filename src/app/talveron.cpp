@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/datafolder.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "state/areadef.h"
@@ -129,6 +130,11 @@ QRadioButton* TStartupDlg::Choice(int id) const {
 
 int OwlMain(int argc, char** argv) {
     TTalveronApp app(argc, argv);
+    const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
+    if (!data.Ok) {
+        MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);
+        return 1;
+    }
     app.InitMainWindow();
     MainWin->show();
     int result = app.exec();
