@@ -17,6 +17,7 @@
 #include "ui/platform/idle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
+#include "ui/platform/scale.h"
 
 int ClientWidth = 0;
 int ClientHeight = 0;
@@ -129,6 +130,7 @@ QRadioButton* TStartupDlg::Choice(int id) const {
 }
 
 int OwlMain(int argc, char** argv) {
+    ChooseWholeScale(argc, argv);
     TTalveronApp app(argc, argv);
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
