@@ -1,6 +1,7 @@
-/** @file talveron_test.cpp Start-up: the fixed layout of the windows, the start-up choices, and Cancel ending the program. */
+/** @file talveron_test.cpp Start-up: the icon, the fixed layout of the windows, the start-up choices from mouse and keyboard, and Cancel ending the program. */
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
@@ -116,6 +117,43 @@ TEST_F(ProgramFixture, StartupChoicesSetTheGameFlags) {
         EXPECT_EQ(startup.Execute(), IDOK);
         if (c.editor) EXPECT_EQ(ScenEdFlag, 1);
         else EXPECT_EQ(ResumedGame, c.resumed);
+    }
+}
+
+// The start-up dialog from the keyboard: the focus starts on the choice made
+// ("New Game"), Alt with a choice's underlined letter selects it, Return
+// answers OK wherever the focus is, Escape Cancel.
+TEST_F(ProgramFixture, StartupAnsweredFromTheKeyboard) {
+    struct Case {
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        int answer;
+        uint8_t resumed, editor;
+    };
+    const Case cases[] = {
+        {{{Qt::Key_Return, Qt::NoModifier}}, IDOK, 0, 0},
+        {{{Qt::Key_R, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}, IDOK, 1, 0},
+        {{{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, IDOK, 0, 1},
+        {{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, IDOK, 0, 0},  // on OK itself
+        {{{Qt::Key_Escape, Qt::NoModifier}}, IDCANCEL, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ResumedGame = 0;
+        ScenEdFlag = 0;
+        TStartupDlg startup(GameWin);
+        QString firstFocus;
+        SetModalHook([&](QDialog& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            if (auto* focused = qobject_cast<QAbstractButton*>(d.focusWidget())) firstFocus = focused->text();
+            for (auto [key, modifiers] : c.keys) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+                QTest::qWait(modifiers ? 200 : 0);  // a mnemonic clicks a moment later, as it shows
+            }
+            if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 1000)) AnswerDialog(d, 99);
+        });
+        EXPECT_EQ(startup.Execute(), c.answer);
+        EXPECT_EQ(firstFocus, "&New Game");
+        EXPECT_EQ(ResumedGame, c.resumed);
+        EXPECT_EQ(ScenEdFlag, c.editor);
     }
 }
 

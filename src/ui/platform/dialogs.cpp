@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "ui/platform/mnemonics.h"
 
 namespace {
 
@@ -108,7 +111,8 @@ void TDialog::SetClosesItself(bool blockPersonInput) {
 
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
     auto* button = new QPushButton(text, this);
-    button->setAutoDefault(false);
+    // Return presses the focused button, as Space does; elsewhere the default.
+    button->setAutoDefault(true);
     button->setProperty(AnswerProperty, answer);
     connect(button, &QPushButton::clicked, this, [this, answer] {
         if (answer == IDOK) CmOk();
@@ -116,6 +120,26 @@ QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
         else done(answer);
     });
     return button;
+}
+
+void TDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (keyboardReady_) return;
+    keyboardReady_ = true;
+    GiveMnemonics(*this);
+    QWidget* first = nullptr;
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        if (radio->isChecked() && radio->isEnabled() && radio->focusPolicy() != Qt::NoFocus) {
+            first = radio;
+            break;
+        }
+    if (!first)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled()) {
+                first = button;
+                break;
+            }
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TDialog::CmOk() { done(IDOK); }

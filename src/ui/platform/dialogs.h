@@ -40,9 +40,14 @@ public:
 protected:
     virtual int CancelAnswer() const { return IDCANCEL; }
     virtual bool IgnoreCancel() const { return false; }
+    // On its first showing the dialog is made ready for the keyboard: its
+    // buttons get mnemonics (GiveMnemonics) and the focus goes to the choice already made
+    // (a checked radio button), else to the default button.
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool closesItself_ = false;
+    bool keyboardReady_ = false;
 };
 
 // Message box styles, combined with |.
