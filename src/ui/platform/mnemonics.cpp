@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +50,11 @@ QString WithoutMnemonic(const QString& text) {
 }
 
 void GiveMnemonics(QWidget& dialog) {
-    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    // Push buttons (OK, Cancel and the answers) choose first: they are what
+    // a person presses most.
+    QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](const QAbstractButton* b) { return qobject_cast<const QPushButton*>(b) != nullptr; });
     QSet<QChar> used;
     QHash<QString, int> sameText;
     for (const QAbstractButton* b : buttons) {

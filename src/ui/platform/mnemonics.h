@@ -20,7 +20,7 @@ QString WithMnemonic(const QString& text, QSet<QChar>& used);
 QString WithoutMnemonic(const QString& text);
 
 // Gives each focusable button of the dialog without a mnemonic one of its
-// own. Standard buttons show it underlined; buttons that paint their own
+// own, push buttons first. Standard buttons show it underlined; buttons that paint their own
 // face answer Alt with the letter all the same. Buttons that share a text
 // among them get none.
 void GiveMnemonics(QWidget& dialog);

@@ -130,6 +130,8 @@ public:
 
 TEST(Mnemonics, EachButtonGetsAFreeLetterOfItsOwn) {
     QWidget dialog;
+    auto* other = new QCheckBox("Other", &dialog);  // made before OK, chooses after it
+    auto* ok = new QPushButton("OK", &dialog);
     auto* save = new QPushButton("Save", &dialog);
     auto* saveAs = new QPushButton("Save As", &dialog);
     auto* options = new QCheckBox("Reduced Operations", &dialog);
@@ -143,6 +145,8 @@ TEST(Mnemonics, EachButtonGetsAFreeLetterOfItsOwn) {
     painted->setText("Mil");
     auto* sea = new QPushButton("Sea & Land", &dialog);
     GiveMnemonics(dialog);
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_EQ(other->text(), "O&ther");
     EXPECT_EQ(save->text(), "&Save");
     EXPECT_EQ(saveAs->text(), "Save &As");         // S is taken; A begins a word
     EXPECT_EQ(options->text(), "&Reduced Operations");
