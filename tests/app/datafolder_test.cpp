@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/datafolder.h"
+#include "ui/platform/filedialogs.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(DataFolderFixture, AFreshGameFolderGetsTheMapAndEveryScenario) {
     EXPECT_EQ(ReadFile(Player("1100.SCN")), "installed 1100");
     EXPECT_EQ(ReadFile(Player("1450.SCN")), "installed 1450");
     EXPECT_TRUE(QFileInfo(Player("1100.SCN")).isWritable());  // the player's copy is theirs
+    // New Game, Resume Game and the save at the end of a round open there.
+    EXPECT_EQ(QDir(MakeFileDialogData(FileDialogKind::Open, 0, "", "SCN").Folder), QDir(Player()));
 }
 
 // A later start: the map follows the installed one, the player's own
