@@ -11,6 +11,7 @@
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "events/hcards.h"
+#include "events/rebel.h"
 #include "events/stature.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -150,6 +151,22 @@ void TOpCmd::PayWithExtraGold(short choice) {
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
 }
 
+void TOpCmd::ResolveWithGold(short choice, Statures trained, const std::function<void()>& resolve) {
+    if (choice == ReqCancel) {
+        EndByCancel();
+        return;
+    }
+    if (choice < 0 || choice > MaxExtraGold) return;
+    PayWithExtraGold(choice);
+    Resolving = true;
+    resolve();
+    // Closing the program ends the command inside the resolution's waits.
+    if (GameEnding) return;
+    Resolving = false;
+    BaseArea = 0;
+    UseOperation(trained);
+}
+
 void TOpCmd::UseOperation(std::optional<Statures> trained) {
     EmpireRecord* emp = ActiveEmpire();
     if (!emp) return;
@@ -178,6 +195,31 @@ EmpireRecord* ActiveEmpire() {
 bool ComputerToMove() {
     const EmpireRecord* emp = ActiveEmpire();
     return emp && emp->IsComputer != 0;
+}
+
+bool IsEndeavourArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
+
+bool IsEndeavourEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
+
+bool OwnedByActiveEmpire(short area) { return IsEndeavourArea(area) && ActiveEmp > 0 && Areas[area].Owner == ActiveEmp; }
+
+const char* CommonRefusal(const EmpireRecord& emp, const AreaRecord& area) {
+    if (emp.Operations <= 0) return TLMsg(NoOperationsMsg);
+    if (area.Owner != ActiveEmp) return TLMsg(NotControlledMsg);
+    if (area.CourtCost > MaxCourtCost) return TLMsg(NoRouteMsg);
+    return nullptr;
+}
+
+int StrangerPenalty(const EmpireRecord& emp, const AreaRecord& area) {
+    return ReligDiff(emp.Religion, area.Religion) + LangDiff(emp.Language, area.Language) +
+           (emp.Excommunicated ? 2 : 0);
+}
+
+bool FailureSetsOffRebellion(short emp, short area) {
+    if (!IsEndeavourArea(area) || !Areas[area].Unrest || emp == 0) return false;
+    if (GetRebelResult(CalcRebVal(area, 0)) != RebIndependence) return false;
+    if (Rebellion(area, BaseAWn) && !GameEnding && TitleBarWn) TitleBarWn->DispEmpHdr(emp);
+    return true;
 }
 
 short ClampRating(int rating) { return static_cast<short>(std::min(rating, int(MaxRating))); }
