@@ -123,10 +123,12 @@ QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
 }
 
 void TDialog::showEvent(QShowEvent* event) {
+    const bool focusChosen = focusWidget() != nullptr;  // by the dialog itself
     QDialog::showEvent(event);
     if (keyboardReady_) return;
     keyboardReady_ = true;
     GiveMnemonics(*this);
+    if (focusChosen) return;
     QWidget* first = nullptr;
     for (QRadioButton* radio : findChildren<QRadioButton*>())
         if (radio->isChecked() && radio->isEnabled() && radio->focusPolicy() != Qt::NoFocus) {

@@ -41,8 +41,9 @@ protected:
     virtual int CancelAnswer() const { return IDCANCEL; }
     virtual bool IgnoreCancel() const { return false; }
     // On its first showing the dialog is made ready for the keyboard: its
-    // buttons get mnemonics (GiveMnemonics) and the focus goes to the choice already made
-    // (a checked radio button), else to the default button.
+    // buttons get mnemonics (GiveMnemonics) and the focus goes to the choice
+    // already made (a checked radio button), else to the default button,
+    // unless the dialog gave it to a control itself.
     void showEvent(QShowEvent* event) override;
 
 private:
