@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ui/platform/messages.h"
-#include "ui/platform/scale.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/scale.h"
 
 namespace {
 
