@@ -2,8 +2,10 @@
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -142,6 +144,17 @@ void TDialog::showEvent(QShowEvent* event) {
                 break;
             }
     if (first) first->setFocus(Qt::OtherFocusReason);
+}
+
+void TDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enter && !event->modifiers() && button && button->isEnabled() && !qobject_cast<QPushButton*>(button) &&
+        !qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDialog::CmOk() { done(IDOK); }

@@ -45,6 +45,8 @@ protected:
     // already made (a checked radio button), else to the default button,
     // unless the dialog gave it to a control itself.
     void showEvent(QShowEvent* event) override;
+    // Return on a button that paints its own face presses it, as on a push button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool closesItself_ = false;

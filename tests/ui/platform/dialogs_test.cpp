@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -127,6 +128,49 @@ public:
     using QAbstractButton::QAbstractButton;
     void paintEvent(QPaintEvent*) override {}
 };
+
+// A dialog whose choices are buttons that paint their own face: the focus
+// starts on the first, Return and Space press the focused one, Alt with its
+// letter presses any.
+TEST(Dialog, PaintedButtonsAnswerTheKeyboard) {
+    HookGuard guard;
+    struct Case {
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        int expected;
+    };
+    const Case cases[] = {
+        {{{Qt::Key_Return, Qt::NoModifier}}, 102},
+        {{{Qt::Key_Space, Qt::NoModifier}}, 102},
+        {{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, 103},
+        {{{Qt::Key_D, Qt::AltModifier}}, 104},
+        {{{Qt::Key_Escape, Qt::NoModifier}}, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        TDialog dialog(nullptr, "Voluntary Stature Check");
+        auto* row = new QHBoxLayout(&dialog);
+        int id = 102;
+        for (const char* text : {"Mil", "Adm", "Dip"}) {
+            auto* button = new PaintedButton(&dialog);
+            button->setText(text);
+            button->setFixedSize(40, 20);
+            button->setFocusPolicy(Qt::StrongFocus);
+            QObject::connect(button, &QAbstractButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
+            row->addWidget(button);
+            ++id;
+        }
+        row->addWidget(dialog.AddAnswerButton("Cancel", IDCANCEL));
+        QString firstFocus;
+        SetModalHook([&](QDialog& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            if (auto* focused = qobject_cast<QAbstractButton*>(d.focusWidget())) firstFocus = focused->text();
+            for (auto [key, modifiers] : c.keys)
+                if (d.isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 1000)) AnswerDialog(d, 99);
+        });
+        EXPECT_EQ(dialog.Execute(), c.expected) << c.keys[0].first;
+        EXPECT_EQ(firstFocus, "Mil");
+    }
+}
 
 TEST(Mnemonics, EachButtonGetsAFreeLetterOfItsOwn) {
     QWidget dialog;
