@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/platform/mnemonics.h"
+#include "ui/platform/window.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ int RunModal(QDialog& dialog, bool useHook) {
             if (open && open->isVisible()) hook(*open);
         });
     }
+    PutPaintsOnScreen();  // what was drawn before the question is on screen with it
     int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }
