@@ -268,7 +268,9 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
                     const QPoint p(area.MaskRect[0] + x, area.MaskRect[1] + y);
                     const bool onOwnBox = p.x() >= area.BoxX && p.x() < area.BoxX + StatusBoxWidth &&
                                           p.y() >= area.BoxY && p.y() < area.BoxY + StatusBoxHeight;
-                    if (!onOwnBox) EXPECT_NE(found, a) << x << "," << y;
+                    if (!onOwnBox) {
+                        EXPECT_NE(found, a) << x << "," << y;
+                    }
                     ++blackInsideRectangles;
                 }
             }
