@@ -78,9 +78,13 @@ TLangEdCmd::TLangEdCmd() : TOpCmd(CmdLangEd) {
 }
 
 void TLangEdCmd::HandleAreaSelection(short area) {
-    if (!TLangLegend::LangLegend) return;  // nothing is picked without the legend
-    const int16_t code = int16_t(TLangLegend::LangLegend->GetSelectedLangCode());
-    if (code == 0 || !Paint(area, &AreaRecord::Language, code, ModeLanguage)) return;
+    // Without the legend nothing is picked, and nothing is painted.
+    const int16_t code = TLangLegend::LangLegend ? int16_t(TLangLegend::LangLegend->GetSelectedLangCode()) : 0;
+    if (code == 0) {
+        if (IsEndeavourArea(area) && MapWn) MapWn->DispAreaName(area);
+        return;
+    }
+    if (!Paint(area, &AreaRecord::Language, code, ModeLanguage)) return;
     if (const int owner = CourtOwner(area)) Empires[owner].Language = code;
 }
 
