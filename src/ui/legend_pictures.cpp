@@ -1,6 +1,6 @@
 /** @file legend_pictures.cpp The nine legend pictures, drawn by the program, and the fields painted into them. */
 #include <QString>
-#include <array>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -54,8 +54,10 @@ void FramedField(TDC& dc, const TRect& field) {
 
 // A status box of the map (10 x 14) drawn by `stripes` into a small picture
 // through the map's box mask, then enlarged onto a square of area colour.
-constexpr int BigBoxWidth(int scale) { return MapBoxWidth * scale + 2 * (scale + 1); }
-constexpr int BigBoxHeight(int scale) { return MapBoxHeight * scale + 2 * (scale + 1); }
+// The square of area colour leaves `scale` pixels, and one more for the large boxes, around the box.
+constexpr int BigBoxMargin(int scale) { return scale == SmallBoxScale ? scale : scale + 1; }
+constexpr int BigBoxWidth(int scale) { return MapBoxWidth * scale + 2 * BigBoxMargin(scale); }
+constexpr int BigBoxHeight(int scale) { return MapBoxHeight * scale + 2 * BigBoxMargin(scale); }
 
 void DrawBigBox(TDC& dc, int x, int y, const std::function<void(TDC&)>& stripes, int scale = BoxScale) {
     QImage box = NewPicture(MapBoxWidth, MapBoxHeight, TColor(NEUTRAL));
@@ -63,7 +65,7 @@ void DrawBigBox(TDC& dc, int x, int y, const std::function<void(TDC&)>& stripes,
     boxDc.AndMask(0, 0, MakeAreaBoxMask());
     for (int k = 1; k <= StripeCount; ++k) boxDc.FillRect(TRect{1, 13 - 4 * k, 8, 16 - 4 * k}, TBrush(PureWhite));
     stripes(boxDc);
-    const int margin = scale + 1;
+    const int margin = BigBoxMargin(scale);
     dc.FillRect(TRect{x, y, x + BigBoxWidth(scale), y + BigBoxHeight(scale)}, TBrush(NEUTRAL));
     for (int by = 0; by < MapBoxHeight; ++by)
         for (int bx = 0; bx < MapBoxWidth; ++bx) {
@@ -115,7 +117,7 @@ void DrawPopulation(TDC& dc) {
 
 void DrawSocialState(TDC& dc) {
     DrawTitle(dc, "Social State");
-    const int tops[] = {24, 59, 94};
+    const int tops[] = {23, 59, 95};
     // 1 with a maximum of 2: one green level, one more within reach, the top one out of reach.
     DrawBigBox(dc, 14, tops[0], [](TDC& b) {
         Stripe(b, 1, LTGREEN);
@@ -147,13 +149,14 @@ void DrawForces(TDC& dc) {
     const int labelTop = 24 + BigBoxHeight(BoxScale) + 4;
     Label(dc, 8, labelTop, "Fort", YELLOW);
     Label(dc, 53, labelTop, "Army", LTGREEN);
-    // "Fort+Army" in its three colours, centred under the third box.
+    // "Fort+Army" in its three colours on a line of its own, under the third
+    // box as far as the picture allows.
     dc.SetFont(LabelFont());
     const QString parts[] = {"Fort", "+", "Army"};
     const uint32_t colours[] = {YELLOW, WHITE, LTGREEN};
     int width = 0;
     for (const QString& p : parts) width += dc.GetTextExtent(p).width();
-    int x = 96 + BigBoxWidth(BoxScale) / 2 - width / 2;
+    int x = std::min(96 + BigBoxWidth(BoxScale) / 2 - width / 2, 137 - width);
     const int top = labelTop + 16;
     for (int i = 0; i < 3; ++i) {
         dc.SetTextColor(TColor(colours[i]));
