@@ -403,6 +403,20 @@ TEST_F(LegendsOn1100, EachLegendOverItsMode) {
         EXPECT_EQ(LegendWn->LegendKind, s.mode);
         SaveScreenshot(map.get(), s.name);
     }
+    // The editor's palettes with a pick marked.
+    ScenEdFlag = 1;
+    map->ShowMap(ModeReligion, -1, true);
+    FlushDeferredDeletes();
+    ASSERT_NE(TRelLegend::RelLegend, nullptr);
+    TRelLegend::RelLegend->HilightReligion(Orthodox, true);
+    SaveScreenshot(map.get(), "legend_religion_editor");
+    map->ShowMap(ModeLanguage, -1, true);
+    FlushDeferredDeletes();
+    ASSERT_NE(TLangLegend::LangLegend, nullptr);
+    TLangLegend::LangLegend->LangList->ScrollToRow(LangLastFirstRow);
+    SaveScreenshot(map.get(), "legend_language_editor_end");
+    ScenEdFlag = 0;
+
     const int16_t court = Empires[1].CourtArea;
     map->RedisplayMap(false);
     map->ShowRange(court);
