@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "events/vote.h"
 #include "ops/armymtnc.h"
 #include "events/hcards.h"
 #include "state/areadef.h"

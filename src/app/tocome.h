@@ -8,18 +8,6 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The other commands the main menu starts in play (ops/trade, ops/dip).
-// Stand-ins: each only becomes the current command with its number (the menu
-// box lights up), may always be replaced and does nothing with the clicks it
-// is handed.
-class TTradeCmd : public TOpCmd {
-public:
-    TTradeCmd();
-};
-class TDipCmd : public TOpCmd {
-public:
-    TDipCmd();
-};
 // The editor's commands behind the menu's boxes 2..7 (editor/scened): the
 // same kind of stand-ins, numbered 2..7.
 class TAreaEdCmd : public TOpCmd {
@@ -53,12 +41,6 @@ int RunSetYearDlg(QWidget* parent);
 // ---- app (game window commands) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The status displays: the empire status window and the enemy matrix
-// (ui/status), the minor-power window (minor/minpower). Until built the
-// Status items open nothing.
-void VPDisp();
-void EnemyRatingDisp();
-void MPSummary();
 // The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
 class TVPChart {
 public:
@@ -88,8 +70,8 @@ int RunTradeDlg(QWidget* parent);
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
 // stub below does nothing: no king dies, no event, corruption,
-// minor power, increase or conversion happens, victory points
-// stay as they are and a computer empire ends its turn at once.
+// increase or conversion happens and a computer empire ends its turn at
+// once.
 // Death of kings (events/death): a king's life span in years (0 until built),
 // the death of the king with or without an heir; flag = Longevity was not 0.
 int16_t CalcLongevity();
@@ -98,38 +80,21 @@ void Heirless(int emp, int flag);
 // Random events (events/ranevent).
 void Corruption(int emp);
 void RandomEvent(int emp);
-// Minor powers (minor/minpower, minor/minpowop).
-void MPAppearance();
-void MPOperations();
 // Automatic increases, the spread of heresy, conversions (events/autos).
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// Victory points (ui/status): CalcVP stores the round's VPs in
-// VPHistory[Round], UpdateVPs adds them to TotalVP. VPHistory has slots for
-// rounds 0..99 only: round 100's VPs must be kept outside the record.
-void CalcVP();
-void UpdateVPs();
-void LastVPDisp();
-// The empire status window VPWin (ui/status): whether it is open,
-// TVPWin::UpdateVPDisp on it, and closing and deleting it.
-bool VPWinOpen();
-void UpdateVPDisp();
-void CloseVPWin();
 // The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
 // to do, so the turn ends; CPEndev true = an endeavour was started.
 void InitCPTurn();
 bool CPAction();
 bool CPEndev();
-// The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
-// 4 is the readmission of an excommunicated empire; non-zero = readmitted.
-int RunVoteDlg(int emp, int area, int kind);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 // The card commands a click on the title bar starts (events/spopcmds: cards
-// 1, 2, 4, 5, 9) and the claim by parley (events/vote: card 7). Stand-ins:
+// 1, 2, 4, 5, 9). Stand-ins:
 // each only becomes the current command, with its number, and does nothing
 // with the clicks it is handed.
 class TROCCard : public TOpCmd {
@@ -151,10 +116,6 @@ public:
 class TRelConv : public TOpCmd {
 public:
     TRelConv();
-};
-class TVoteCmd : public TOpCmd {
-public:
-    TVoteCmd();
 };
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
@@ -179,8 +140,3 @@ int RunSetMPDlg(QWidget* parent, short area);
 // loses its court goes into exile.
 void cpSelectCourt(short emp, short& area);
 
-// ---- ops/combat (conquest) ----
-// ChkMPDemise(m, hdr) (minor/minpower): after minor power m lost an area, the
-// check of its seat; true when m ended. Until built a minor power that loses
-// areas goes on as it was.
-bool ChkMPDemise(short m, bool hdr);

@@ -147,14 +147,18 @@ private:
     void DrawNumberBox(const TRect& rect, uint32_t colour, int16_t n);
     void DrawButton(TDC& dc, const TRect& rect, uint32_t fill, const char* label, uint32_t textColour);
     void OfferRequester(int16_t kind, std::initializer_list<int> answering);
-    // Puts a rectangle of the picture on screen at once.
+    // Puts a rectangle of the picture on screen before the next wait.
     void ShowPicture(const TRect& pictureRect);
     void CloseByClick();
     void OpenRelLangDlg();
     void OpenMPDlg();
+    // Closed windows are hidden at once and freed later: the name goes with the hiding.
+    void hideEvent(QHideEvent* event) override;
+    void PutNameAway();
 
     bool setUp_ = false;
-    bool drawing_ = false;  ///< a drawing into WinImage is under way
+    bool nameAway_ = false;  ///< the name window no longer answers to this window
+    bool drawing_ = false;   ///< a drawing into WinImage is under way
 };
 
 extern TAreaWn* BaseAWn;

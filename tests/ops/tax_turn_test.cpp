@@ -23,6 +23,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -100,9 +101,12 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
             TaxCmd->HandleAreaSelection(15);  // Normandy, across the Channel
             SaveScreenshot(GameWin, "tax_menu_requester");
             EXPECT_EQ(BaseAWn->ReqKind, ReqKindTax);
+            EXPECT_FALSE(MapWn->NameWn->isHidden());
+            EXPECT_EQ(MapWn->NameWn->ShownArea, 15);
             Click(TaxMenu, MenuRow(TTaxMenu::RowTaxAll));
             Click(TaxMenu, MenuRow(TTaxMenu::RowEndTax));
             EXPECT_EQ(TaxCmd, nullptr);
+            EXPECT_TRUE(MapWn->NameWn->isHidden()) << "Normandy's name went with its area window";
             EXPECT_EQ(emp.Taxed, 1);
             EXPECT_GT(emp.Gold, goldBefore[e] - 2);
             ASSERT_NE(MainMenu, nullptr);

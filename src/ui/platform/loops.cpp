@@ -12,10 +12,15 @@
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/scale.h"
+#include "ui/platform/window.h"
 
 namespace {
 
 QPointer<QWidget> gameFrame;
+CapturedWaitHook capturedWaitHook;
+CapturedWaitHook fallbackCapturedWaitHook;
+bool capturedWaitAbandoned = false;  ///< the wait under way is to end
 
 bool IsLeftPress(const QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
@@ -117,8 +122,8 @@ protected:
         if (IsOutsideTheGame(target)) return false;
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        QPoint point = window_->mapFromGlobal(mouse->globalPosition().toPoint());
-        if (target == window_.data()) point = mouse->position().toPoint();
+        QPoint point = GamePixelAt(window_->mapFromGlobal(mouse->globalPosition()));
+        if (target == window_.data()) point = GamePixelAt(mouse->position());
         if (onPress_(point)) done_ = true;
         return true;
     }
@@ -162,7 +167,7 @@ bool IsGameWindow(const QObject* target) {
 
 void WaitTicks(int ticks, int tickMs) {
     GameMessageHold hold;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    PutPaintsOnScreen();
     int ms = PacedMs(tickMs);
     for (int i = 0; i < ticks && ms > 0; ++i) QThread::msleep(static_cast<unsigned long>(ms));
 }
@@ -181,10 +186,29 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
     GameMessageHold hold;
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;
+    const bool outerAbandoned = capturedWaitAbandoned;
+    capturedWaitAbandoned = false;
+    bool hookCalled = false;
     filter.Grab();
-    while (!filter.Done() && !abandon() && grabbed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto over = [&] { return filter.Done() || abandon() || !grabbed || capturedWaitAbandoned; };
+    while (!over()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (over()) break;
+        const CapturedWaitHook& hook = capturedWaitHook ? capturedWaitHook : fallbackCapturedWaitHook;
+        if (!hookCalled && hook) {
+            hookCalled = true;
+            hook(window);
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     filter.Release();
+    capturedWaitAbandoned = outerAbandoned;
 }
+
+void SetCapturedWaitHook(CapturedWaitHook hook) { capturedWaitHook = std::move(hook); }
+void SetFallbackCapturedWaitHook(CapturedWaitHook hook) { fallbackCapturedWaitHook = std::move(hook); }
+void AbandonCapturedWait() { capturedWaitAbandoned = true; }
 
 void WakeNestedLoops() {
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
