@@ -29,9 +29,7 @@ void RandomEvent(int) {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-void InitCPTurn() {}
-bool CPAction() { return false; }
-bool CPEndev() { return false; }
+bool CPAction() { return true; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
@@ -45,7 +43,4 @@ short PickCPDiscard(short, short newCard) { return newCard; }
 // ---- ui/areawn (area windows) ----
 bool IsConversionAuto(short, short) { return false; }
 int RunSetMPDlg(QWidget*, short) { return 2; }
-
-// ---- events/rebel (rebellion, court loss, reversion) ----
-void cpSelectCourt(short, short&) {}
 

@@ -84,11 +84,10 @@ void RandomEvent(int emp);
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
-// to do, so the turn ends; CPEndev true = an endeavour was started.
-void InitCPTurn();
+// The computer's actions outside its endeavours (cpu/cpact): extra
+// operations, cards, parleys and card trades. Until built it does none of
+// them and answers true, so the computer's endeavours run.
 bool CPAction();
-bool CPEndev();
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
@@ -134,9 +133,4 @@ bool IsConversionAuto(short emp, short area);
 // name in the editor opens nothing.
 int RunSetMPDlg(QWidget* parent, short area);
 
-// ---- events/rebel (rebellion, court loss, reversion) ----
-// cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into
-// area. Until built it leaves area as it is (0), so a computer empire that
-// loses its court goes into exile.
-void cpSelectCourt(short emp, short& area);
 
