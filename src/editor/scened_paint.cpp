@@ -1,13 +1,13 @@
 /** @file scened_paint.cpp The editor's painting commands: religion, language, population and seafaring. */
 #include "app/gamewin.h"
-#include "app/talveron.h"
 #include "app/options.h"
+#include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "editor/scened.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 

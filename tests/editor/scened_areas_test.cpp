@@ -14,13 +14,13 @@
 #include "app/gamewin.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "editor/editor_fixture.h"
 #include "editor/scened.h"
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -206,16 +206,22 @@ const PaintCase PaintCases[] = {
     {"population", 4, ModePopulation, &AreaRecord::PopVal},
 };
 
-// The value each paint writes now: the legend's pick (the first language,
-// Catholic, population 0 when the command starts) or the one picked here.
+QPoint Middle(const TRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// A palette field of the legend is framed white while its value is picked.
+bool FramedWhite(const TRect& field) {
+    return LegendWn && (LegendWn->LegendPicture.pixel(field.left, field.top) & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// The value each paint writes now: the legend's pick.
 int16_t PaintValue(int16_t mode) {
     if (mode == ModeLanguage) return int16_t(TLangLegend::LangLegend ? TLangLegend::LangLegend->GetSelectedLangCode() : 0);
     if (mode == ModeReligion) return static_cast<TRelEdCmd*>(OpCmd)->SelReligion;
     return static_cast<TPopEdCmd*>(OpCmd)->SelPopVal;
 }
 
-// A paint writes the value into the area clicked and marks the scenario
-// changed; painting what the area already has changes nothing, not even the
+// A paint writes the value picked in its legend into the area clicked and
+// marks the scenario changed; painting what the area already has changes nothing, not even the
 // flag.
 TEST_F(AreaEditor, PaintsWriteTheValueAndLeaveTheFlagWhenNothingChanges) {
     for (const PaintCase& c : PaintCases) {
@@ -226,8 +232,27 @@ TEST_F(AreaEditor, PaintsWriteTheValueAndLeaveTheFlagWhenNothingChanges) {
         EXPECT_EQ(MapWn->DispMode, c.mode);
         ASSERT_NE(LegendWn, nullptr);
         EXPECT_EQ(LegendWn->LegendKind, c.mode);
-        if (c.mode == ModeReligion) OpCmd->HandleLegendSelection(Orthodox);
-        if (c.mode == ModePopulation) OpCmd->HandleLegendSelection(-2);
+        // The value is picked in the legend, which marks it.
+        if (c.mode == ModeReligion) {
+            EXPECT_TRUE(FramedWhite(ReligionBarRect(Catholic)));
+            Click(LegendWn, Middle(ReligionBarRect(Orthodox)));
+            EXPECT_TRUE(FramedWhite(ReligionBarRect(Orthodox)));
+            EXPECT_FALSE(FramedWhite(ReligionBarRect(Catholic)));
+            EXPECT_EQ(static_cast<TRelEdCmd*>(OpCmd)->SelReligion, int16_t(Orthodox));
+        }
+        if (c.mode == ModeLanguage) {
+            ASSERT_NE(TLangLegend::LangLegend, nullptr);
+            EXPECT_EQ(TLangLegend::LangLegend->GetSelectedLangCode(), LangIndexToLangCode(0));
+            Click(TLangLegend::LangLegend->LangList, Middle(LangSquareRect(3)));
+            EXPECT_EQ(TLangLegend::LangLegend->GetSelectedLangCode(), LangIndexToLangCode(3));
+        }
+        if (c.mode == ModePopulation) {
+            EXPECT_TRUE(FramedWhite(PopValBoxRect(0)));
+            Click(LegendWn, Middle(PopValBoxRect(-2)));
+            EXPECT_TRUE(FramedWhite(PopValBoxRect(-2)));
+            EXPECT_FALSE(FramedWhite(PopValBoxRect(0)));
+            EXPECT_EQ(static_cast<TPopEdCmd*>(OpCmd)->SelPopVal, -2);
+        }
         const int16_t value = PaintValue(c.mode);
         ASSERT_NE(value, c.mode == ModePopulation ? 99 : 0);
         const int16_t same = FindArea([&](int16_t a) { return Areas[a].*c.field == value && !Areas[a].Court; });
@@ -260,7 +285,7 @@ TEST_F(AreaEditor, PaintingACourtAreaPassesTheChangeToItsOwner) {
     GameWin->MenuCommand(CmReligion);
     ASSERT_NE(OpCmd, nullptr);
     EXPECT_EQ(OpCmd->CmdId, CmdRelEd);
-    OpCmd->HandleLegendSelection(Islamic);
+    Click(LegendWn, Middle(ReligionBarRect(Islamic)));
     const int16_t religion = Empires[1].Religion;
     ClickArea(plain);
     EXPECT_EQ(int(Empires[1].Religion), int(religion));

@@ -26,6 +26,7 @@
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -59,7 +60,7 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
     // Areas for each tool, found by what they hold.
     const int16_t edited = FindArea(Free);
     const int16_t painted = FindArea([](int16_t a) { return !Areas[a].Court && Areas[a].Religion == Catholic; });
-    const int16_t spoken = FindArea([](int16_t a) { return !Areas[a].Court && GetLangIndex(Areas[a].Language) != 0; });
+    const int16_t spoken = FindArea([](int16_t a) { return !Areas[a].Court && GetLangIndex(Areas[a].Language) != 1; });
     const int16_t peopled = FindArea([](int16_t a) { return Areas[a].PopVal != 2; });
     const int16_t coast = FindArea([](int16_t a) { return Areas[a].SeaZone[0] != 0 && !Areas[a].SeaFaring; });
     const int16_t magnates = FindArea([](int16_t a) { return Areas[a].MPType != 2; });
@@ -82,14 +83,17 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
 
     // Rel, Lang, Pop, SeaF.
     onDialog = nullptr;
+    auto middle = [](const TRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
     Click(MainMenu, Box(2));
-    OpCmd->HandleLegendSelection(Orthodox);
+    Click(LegendWn, middle(ReligionBarRect(Orthodox)));
     ClickArea(painted);
     Click(MainMenu, Box(3));
-    const int16_t language = int16_t(LangIndexToLangCode(0));
+    ASSERT_NE(TLangLegend::LangLegend, nullptr);
+    Click(TLangLegend::LangLegend->LangList, middle(LangSquareRect(1)));
+    const int16_t language = int16_t(LangIndexToLangCode(1));
     ClickArea(spoken);
     Click(MainMenu, Box(4));
-    OpCmd->HandleLegendSelection(2);
+    Click(LegendWn, middle(PopValBoxRect(2)));
     ClickArea(peopled);
     Click(MainMenu, Box(5));
     ClickArea(coast);
