@@ -181,9 +181,10 @@ void TMapWn::OpenTargetAWn(int16_t area) {
 
 void TMapWn::DispLegendWn() {
     // The base window covers the panel where the legend lies; a computer's
-    // turn has no use for one.
+    // turn has no use for one. The editor's empire has no turn: who will
+    // play it does not matter there.
     if (BaseAWn) return;
-    if (ActiveEmp > 0 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].IsComputer != 0) return;
+    if (!ScenEdFlag && ActiveEmp > 0 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].IsComputer != 0) return;
     if (LegendWn) {
         const bool fits = LegendWn->LegendKind == DispMode && (DispMode != 1 || LegendWn->LegendEmp == ActiveEmp);
         if (fits) {

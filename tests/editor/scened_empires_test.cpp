@@ -393,6 +393,7 @@ TEST_F(EmpireEditor, NamesOutsideAsciiRoundTripThroughASave) {
 // top byte, and only once a scroll action ends; Cancel stores nothing, OK
 // all three colours.
 TEST_F(EmpireEditor, ColourDialogChangesTheSelectedSwatchOnly) {
+    Empires[4].IsComputer = 1;  // who plays it does not matter to the editor
     StartOn(4);
     const uint32_t text = Empires[4].TextColor, main = Empires[4].MainColor, alt = Empires[4].AltColor;
     int shown = 0;
@@ -445,6 +446,14 @@ TEST_F(EmpireEditor, ColourDialogChangesTheSelectedSwatchOnly) {
     EXPECT_EQ(Empires[4].MainColor, 0x020000FFu);
     EXPECT_EQ(Empires[4].TextColor, text);
     EXPECT_EQ(EditChangeFlag, 1);
+    // The political legend is built again with the new colour, also for an
+    // empire the computer will play.
+    ASSERT_NE(LegendWn, nullptr);
+    EXPECT_EQ(LegendWn->LegendKind, ModePolitical);
+    EXPECT_EQ(LegendWn->LegendEmp, 4);
+    const TRect claimed = PolSampleRect(0);
+    const QRgb sample = LegendWn->LegendPicture.pixel((claimed.left + claimed.right) / 2, (claimed.top + claimed.bottom) / 2);
+    EXPECT_EQ(RgbColor(qRed(sample), qGreen(sample), qBlue(sample)), 0x0000FFu);
     EXPECT_EQ(EmpEdMenu->SelCmd, -1);
     EXPECT_EQ(Painted(EmpEdMenu, Box(TEmpEdMenu::FnColors) - QPoint(18, 8)), NEUTRAL & 0xFFFFFF);
     Click(EmpEdMenu, Box(TEmpEdMenu::FnEnd));
