@@ -50,7 +50,9 @@ TRelEdCmd::TRelEdCmd() : TOpCmd(CmdRelEd) {
     OpCmd = this;
     ShowPaintMap(ModeReligion);
     SelReligion = Catholic;
-    if (TRelLegend::RelLegend) TRelLegend::RelLegend->HilightReligion(SelReligion, true);
+    // A legend kept from an earlier religion command still marks its pick.
+    if (TRelLegend::RelLegend)
+        for (int16_t r = 0; r < NumReligions; ++r) TRelLegend::RelLegend->HilightReligion(r, r == SelReligion);
 }
 
 void TRelEdCmd::HandleLegendSelection(short religion) {
@@ -94,7 +96,8 @@ TPopEdCmd::TPopEdCmd() : TOpCmd(CmdPopEd) {
     OpCmd = this;
     ShowPaintMap(ModePopulation);
     SelPopVal = 0;
-    if (TPopValLegend::PopValLegend) TPopValLegend::PopValLegend->HilightPopVal(SelPopVal, true);
+    if (TPopValLegend::PopValLegend)
+        for (int16_t v = -3; v <= 3; ++v) TPopValLegend::PopValLegend->HilightPopVal(v, v == SelPopVal);
 }
 
 void TPopEdCmd::HandleLegendSelection(short value) {

@@ -267,6 +267,17 @@ TEST_F(AreaEditor, PaintsWriteTheValueAndLeaveTheFlagWhenNothingChanges) {
         SaveScreenshot(MainWin, QStringLiteral("editor_paint_%1").arg(c.name));
         Click(MainMenu, Box(c.box));  // ends it
         EXPECT_EQ(OpCmd, nullptr);
+        // Started again on the legend kept, it marks the one value it paints.
+        Click(MainMenu, Box(c.box));
+        if (c.mode == ModeReligion) {
+            EXPECT_TRUE(FramedWhite(ReligionBarRect(Catholic)));
+            EXPECT_FALSE(FramedWhite(ReligionBarRect(Orthodox)));
+        }
+        if (c.mode == ModePopulation) {
+            EXPECT_TRUE(FramedWhite(PopValBoxRect(0)));
+            EXPECT_FALSE(FramedWhite(PopValBoxRect(-2)));
+        }
+        Click(MainMenu, Box(c.box));
     }
 }
 
