@@ -290,6 +290,18 @@ TEST_F(EmpireEditor, DeletingRenumbersAndANewEmpireStartsClean) {
     for (int r = 0; r <= 8; ++r) EXPECT_EQ(int(made.EnemyRating[r]), 0);
     for (int e = 1; e <= 6; ++e) EXPECT_EQ(int(Empires[e].EnemyRating[7]), 0) << e;
     Click(EmpEdMenu, Box(TEmpEdMenu::FnEnd));
+
+    // With no empire left, a new first one keeps the colours its slot held.
+    NumPlayers = 0;
+    LastEdEmp = 0;
+    Empires[1].MainColor = 0x02123456;
+    StartOn(0);
+    EXPECT_EQ(EmpMenu->BoxLabel(0), "New");
+    Click(EmpMenu, Box(0));
+    EXPECT_EQ(NumPlayers, 1);
+    EXPECT_EQ(Empires[1].MainColor, 0x02123456u);
+    EXPECT_EQ(FieldText(Empires[1].ShortName), "E1");
+    Click(EmpEdMenu, Box(TEmpEdMenu::FnEnd));
 }
 
 // ---- the data dialog ----
