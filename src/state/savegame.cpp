@@ -3,13 +3,13 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <bit>
 #include <cstring>
 #include <iterator>
 
 #include "state/areadef.h"
+#include "state/savefile.h"
 #include "state/savegame_ranges.h"
 #include "ui/platform/filedialogs.h"
 
@@ -99,11 +99,11 @@ int16_t ReadBlocks(const QByteArray& bytes) {
 // The blocks in file order, each with the code its failed write gives.
 struct WriteBlock {
     const void* data;
-    qint64 size;
+    std::size_t size;
     int16_t failure;
 };
 
-int16_t WriteBlocks(QSaveFile& file) {
+int16_t WriteBlocks(TSaveFile& file) {
     const uint8_t header[ScenHeaderBytes] = {'T', 'L', 2, ScenEdFlag};
     uint8_t trailer[ScenTrailerBytes];
     for (int i = 0; i < 7; ++i) WriteInt16(trailer + 2 * i, *TrailerValues[i]);
@@ -113,7 +113,7 @@ int16_t WriteBlocks(QSaveFile& file) {
         {GameOptions, ScenOptionBytes, SaveOptionsFailed},  {trailer, ScenTrailerBytes, SaveTrailerFailed},
     };
     for (const WriteBlock& block : blocks)
-        if (file.write(static_cast<const char*>(block.data), block.size) != block.size) return block.failure;
+        if (!file.Write(block.data, block.size)) return block.failure;
     return SaveOk;
 }
 
@@ -167,17 +167,14 @@ int16_t SaveGame() {
     if (SavedFN.empty() && !GetSaveFileName()) return SaveCancelled;
     // The new file replaces the old one only once it is complete, so a failed
     // save never destroys the previous good one.
-    QSaveFile file(QString::fromStdString(SavedFN));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    TSaveFile file(SavedFN);
+    if (!file.Open()) {
         SavedFN.clear();
         return SaveCannotCreate;
     }
     const int16_t result = WriteBlocks(file);
-    if (result != SaveOk) {
-        file.cancelWriting();
-        return result;
-    }
-    return file.commit() ? SaveOk : SaveTrailerFailed;
+    if (result != SaveOk) return result;  // the part file goes with `file`
+    return file.Commit() ? SaveOk : SaveTrailerFailed;
 }
 
 bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), path); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <utility>
 
 #include "state/areadef.h"
@@ -491,6 +493,70 @@ TEST_F(ScenFileTest, AFailedSaveKeepsTheOldFileAndGivesTheCodeOfItsBlock) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});  // no half-written file left
         EXPECT_FALSE(SavedFN.empty());
     }
+}
+
+// The game itself sets nothing up for the signal: the save must survive a
+// file-size limit with the signal at its default, which ends a process.
+TEST_F(ScenFileTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    const QByteArray old("the previous good save");
+    SavedFN = Write("game.TL", old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 5000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(SaveGame());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), SaveAreasFailed);
+    EXPECT_EQ(Contents(SavedFN), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});
+}
+
+// A saver killed at any moment leaves the previous save or the new one,
+// complete, and at most one part file, which the next save takes away.
+TEST_F(ScenFileTest, ASaverKilledMidSaveLeavesAWholeSaveAndOnePartFile) {
+    ScenEdFlag = 0;
+    Year = 1105;
+    const QByteArray first = ImageOfState(2, ScenKindSavedGame);
+    Year = 1110;
+    const QByteArray second = ImageOfState(2, ScenKindSavedGame);
+    SavedFN = Write("game.TL", first);
+    std::mt19937 random(21);
+    int partsLeft = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) {  // back-to-back saves of the two states
+                Year = n % 2 ? 1105 : 1110;
+                if (SaveGame() != SaveOk) _exit(1);
+            }
+        }
+        usleep(useconds_t(random() % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver failed by itself";
+        const QByteArray now = Contents(SavedFN);
+        ASSERT_TRUE(now == first || now == second) << now.size() << " bytes";
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        ASSERT_LE(files.size(), 2) << files.join(", ").toStdString();
+        if (files.size() == 2) {
+            ASSERT_EQ(files, (QStringList{"game.TL", "game.TL.part"}));
+            ++partsLeft;
+        }
+    }
+    EXPECT_GT(partsLeft, 0) << "no kill landed inside a save";
+    ASSERT_EQ(SaveGame(), SaveOk);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});
+    EXPECT_EQ(Contents(SavedFN), second);
 }
 
 TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
