@@ -3,9 +3,13 @@
 
 BUILD_DIR ?= build
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev fonts-liberation2 fontconfig
+# Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
+CLANG_PACKAGES := clang-14 libclang-rt-14-dev
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps clean
+.PHONY: run test build configure deps sanitize clang-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
@@ -18,6 +22,21 @@ build: configure
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The whole suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first report stops its test. clang binds a
+# reference straight to a packed field, so a misaligned one is caught here.
+sanitize: clang-deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+clang-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CLANG_PACKAGES)"
 
 # Installs the missing packages: directly as root, else through sudo, else
 # prints the one line to run.
@@ -38,4 +57,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -21,10 +21,10 @@ struct Shape {
     int left = 0, top = 0;
     int boxX = 0, boxY = 0;
     std::vector<std::string> rows{"###", "###", "###"};
-    int extraRight = 0;    // a rectangle wider than the mask
-    int extraBottom = 0;   // a rectangle taller than the mask
+    int extraRight = 0;            // a rectangle wider than the mask
+    int extraBottom = 0;           // a rectangle taller than the mask
     std::optional<int> byteCount;  // a byte count that lies; else the bits' size
-    int missingBytes = 0;  // a byte count below what the rows need
+    int missingBytes = 0;          // a byte count below what the rows need
 };
 
 void PutInt16(QByteArray& bytes, int offset, int value) {
@@ -214,17 +214,17 @@ TEST_F(AreaMaskTest, RecordsFollowTheFileOrderAndSetTheGeometry) {
         SCOPED_TRACE(a);
         const AreaRecord& area = Areas[a];
         const int width = a % 7 + 1;
-        EXPECT_EQ(area.MaskRect[0], shapes[a].left);
-        EXPECT_EQ(area.MaskRect[1], shapes[a].top);
-        EXPECT_EQ(area.MaskRect[2], shapes[a].left + width - 1);
-        EXPECT_EQ(area.MaskRect[3], shapes[a].top + 1);
-        EXPECT_EQ(area.InvalRect[2], area.MaskRect[2] + 1);
-        EXPECT_EQ(area.InvalRect[3], area.MaskRect[3] + 1);
-        EXPECT_EQ(area.BoxX, shapes[a].left + a % 3);
-        EXPECT_EQ(area.BoxY, shapes[a].top + 1);
-        EXPECT_EQ(area.MaskWidth, width);
-        EXPECT_EQ(area.MaskHeight, 2);
-        EXPECT_EQ(area.MaskBytes, (width + 15) / 16 * 4);
+        EXPECT_EQ(int(area.MaskRect[0]), shapes[a].left);
+        EXPECT_EQ(int(area.MaskRect[1]), shapes[a].top);
+        EXPECT_EQ(int(area.MaskRect[2]), shapes[a].left + width - 1);
+        EXPECT_EQ(int(area.MaskRect[3]), shapes[a].top + 1);
+        EXPECT_EQ(int(area.InvalRect[2]), area.MaskRect[2] + 1);
+        EXPECT_EQ(int(area.InvalRect[3]), area.MaskRect[3] + 1);
+        EXPECT_EQ(int(area.BoxX), shapes[a].left + a % 3);
+        EXPECT_EQ(int(area.BoxY), shapes[a].top + 1);
+        EXPECT_EQ(int(area.MaskWidth), width);
+        EXPECT_EQ(int(area.MaskHeight), 2);
+        EXPECT_EQ(int(area.MaskBytes), (width + 15) / 16 * 4);
         EXPECT_EQ(AreaMask(a).size(), QSize(width, 2));
     }
 
@@ -234,8 +234,8 @@ TEST_F(AreaMaskTest, RecordsFollowTheFileOrderAndSetTheGeometry) {
     marked[1].left = 2;
     QByteArray file = MaskFile(marked);
     ASSERT_EQ(ReadAreaMasks(Write(file.left(4 + 2 * int(Record(marked[1]).size())))), MaskShortRecord);
-    EXPECT_EQ(Areas[5].MaskRect[0], 1);
-    EXPECT_EQ(Areas[1].MaskRect[0], 2);
+    EXPECT_EQ(int(Areas[5].MaskRect[0]), 1);
+    EXPECT_EQ(int(Areas[1].MaskRect[0]), 2);
 }
 
 // Area 1 is 40 pixels wide, so a row takes 6 bytes in the file (8 in Qt's
@@ -311,9 +311,9 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
         const AreaRecord& area = Areas[a];
         const QImage& mask = AreaMask(a);
         ASSERT_FALSE(mask.isNull());
-        EXPECT_EQ(mask.width(), area.MaskWidth);
-        EXPECT_EQ(mask.height(), area.MaskHeight);
-        EXPECT_EQ(area.InvalRect[2], area.MaskRect[2] + 1);
+        EXPECT_EQ(mask.width(), int(area.MaskWidth));
+        EXPECT_EQ(mask.height(), int(area.MaskHeight));
+        EXPECT_EQ(int(area.InvalRect[2]), area.MaskRect[2] + 1);
         int hits = 0;
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x) {

@@ -243,8 +243,8 @@ TEST_F(ScenFileTest, BlocksBeforeAFailureStayInMemory) {
     std::string path = Write("cut.SCN", scenario.left(MinorsAt + 5));
     ASSERT_EQ(ReadInto(path), ScenShortMinors);
     EXPECT_EQ(FieldText(Areas[7].Name), "Area 7");
-    EXPECT_EQ(Empires[2].Gold, 300);
-    EXPECT_EQ(MinorPower[1].HomeArea, 0);  // the short block was not taken
+    EXPECT_EQ(int(Empires[2].Gold), 300);
+    EXPECT_EQ(int(MinorPower[1].HomeArea), 0);  // the short block was not taken
 }
 
 // One case per field and range of the records: the value just outside is
@@ -311,11 +311,12 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
         {"CourtCost 2", set16(area(4, offsetof(AreaRecord, CourtCost)), 2), ok},
         {"a tie with bit 0", set16(area(4, offsetof(AreaRecord, Ties)), 1), bad},
         {"a tie of empire 3 of two", set16(area(4, offsetof(AreaRecord, Ties)), 1 << 3), bad},
-        {"a claim without its tie", both(set16(area(4, offsetof(AreaRecord, Ties)), 1 << 1),
-                                         set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)), bad},
+        {"a claim without its tie",
+         both(set16(area(4, offsetof(AreaRecord, Ties)), 1 << 1), set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)),
+         bad},
         {"a claim of empire 9", set16(area(4, offsetof(AreaRecord, Claims)), 1 << 9), bad},
-        {"a claim with its tie", both(set16(area(4, offsetof(AreaRecord, Ties)), 6),
-                                      set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)), ok},
+        {"a claim with its tie",
+         both(set16(area(4, offsetof(AreaRecord, Ties)), 6), set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)), ok},
         {"forts 4", set16(area(2, offsetof(AreaRecord, Forts)), 4), bad},
         {"armies -1", set16(area(2, offsetof(AreaRecord, Armies)), -1), bad},
         {"ParleyTried 2", set8(area(4, offsetof(AreaRecord, ParleyTried)), 2), bad},
@@ -429,8 +430,8 @@ TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
 
     ASSERT_EQ(ReadInto(Write("old.SCN", version1)), ScenReadOk);
     for (int e = 0; e <= MaxEmpires; ++e)
-        for (int r = 0; r < VPHistorySlots; ++r) ASSERT_EQ(Empires[e].VPHistory[r], 1) << e << "," << r;
-    EXPECT_EQ(Empires[2].EnemyRating[1], -5);
+        for (int r = 0; r < VPHistorySlots; ++r) ASSERT_EQ(int(Empires[e].VPHistory[r]), 1) << e << "," << r;
+    EXPECT_EQ(int(Empires[2].EnemyRating[1]), -5);
     EXPECT_EQ(Round, 21);
 
     ScenEdFlag = 1;
@@ -444,7 +445,7 @@ TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
     SCOPED_TRACE("a version-1 file cut in its ninth empire record");
     EXPECT_EQ(ReadInto(Write("cut.SCN", version1.left(EmpiresAt + 8 * ScenEmpireV1RecordBytes + 100))),
               ScenShortEmpires);
-    EXPECT_EQ(Empires[7].VPHistory[50], 1);  // the records before the cut were taken
+    EXPECT_EQ(int(Empires[7].VPHistory[50]), 1);  // the records before the cut were taken
 }
 
 // Keeps every write past `bytes` of a file from reaching the disk, as a full
