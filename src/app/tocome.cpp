@@ -2,9 +2,6 @@
 #include "app/tocome.h"
 
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TRuleCmd::TRuleCmd() : TOpCmd(CmdRule) { OpCmd = this; }
-TMoveCmd::TMoveCmd(short kind) : TOpCmd(kind) { OpCmd = this; }
-TBuildCmds::TBuildCmds(short kind) : TOpCmd(kind) { OpCmd = this; }
 TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) { OpCmd = this; }
 TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
@@ -84,4 +81,6 @@ int RunSetMPDlg(QWidget*, short) { return 2; }
 
 // ---- events/rebel (rebellion, court loss, reversion) ----
 void cpSelectCourt(short, short&) {}
-void ChkRelocation(short, short) {}
+
+// ---- ops/combat (conquest) ----
+bool ChkMPDemise(short, bool) { return false; }

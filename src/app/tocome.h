@@ -8,22 +8,10 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The other commands the main menu starts in play (ops/rule, ops/move,
-// ops/build, ops/trade, ops/dip). Stand-ins: each only becomes the current
-// command with its number (the menu box lights up), may always be replaced
-// and does nothing with the clicks it is handed.
-class TRuleCmd : public TOpCmd {
-public:
-    TRuleCmd();
-};
-class TMoveCmd : public TOpCmd {
-public:
-    explicit TMoveCmd(short kind);  // 4 raid, 5 move or conquest
-};
-class TBuildCmds : public TOpCmd {
-public:
-    explicit TBuildCmds(short kind);  // 6 fort, 7 army
-};
+// The other commands the main menu starts in play (ops/trade, ops/dip).
+// Stand-ins: each only becomes the current command with its number (the menu
+// box lights up), may always be replaced and does nothing with the clicks it
+// is handed.
 class TTradeCmd : public TOpCmd {
 public:
     TTradeCmd();
@@ -221,6 +209,9 @@ int RunSetMPDlg(QWidget* parent, short area);
 // area. Until built it leaves area as it is (0), so a computer empire that
 // loses its court goes into exile.
 void cpSelectCourt(short emp, short& area);
-// ChkRelocation(emp, area) (ops/combat): after an area reverts, the offer to
-// bring an exiled court back to it. Until built no court returns.
-void ChkRelocation(short emp, short area);
+
+// ---- ops/combat (conquest) ----
+// ChkMPDemise(m, hdr) (minor/minpower): after minor power m lost an area, the
+// check of its seat; true when m ended. Until built a minor power that loses
+// areas goes on as it was.
+bool ChkMPDemise(short m, bool hdr);

@@ -18,7 +18,6 @@ TMtncMenu* MtncMenu = nullptr;
 
 namespace {
 
-constexpr short MaxCourtCost = 2;  // farther than this an area is cut off from its court
 constexpr int MaxArmiesShown = 3;  // a box has three army rows
 
 short AreaCount() { return static_cast<short>(std::clamp<int>(NumAreas, 0, MaxAreas)); }

@@ -150,6 +150,22 @@ void TOpCmd::PayWithExtraGold(short choice) {
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
 }
 
+void TOpCmd::ResolveWithGold(short choice, Statures trained, const std::function<void()>& resolve) {
+    if (choice == ReqCancel) {
+        EndByCancel();
+        return;
+    }
+    if (choice < 0 || choice > MaxExtraGold) return;
+    PayWithExtraGold(choice);
+    Resolving = true;
+    resolve();
+    // Closing the program ends the command inside the resolution's waits.
+    if (GameEnding) return;
+    Resolving = false;
+    BaseArea = 0;
+    UseOperation(trained);
+}
+
 void TOpCmd::UseOperation(std::optional<Statures> trained) {
     EmpireRecord* emp = ActiveEmpire();
     if (!emp) return;
@@ -178,6 +194,19 @@ EmpireRecord* ActiveEmpire() {
 bool ComputerToMove() {
     const EmpireRecord* emp = ActiveEmpire();
     return emp && emp->IsComputer != 0;
+}
+
+bool IsEndeavourArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
+
+bool IsEndeavourEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
+
+bool OwnedByActiveEmpire(short area) { return IsEndeavourArea(area) && ActiveEmp > 0 && Areas[area].Owner == ActiveEmp; }
+
+const char* CommonRefusal(const EmpireRecord& emp, const AreaRecord& area) {
+    if (emp.Operations <= 0) return TLMsg(NoOperationsMsg);
+    if (area.Owner != ActiveEmp) return TLMsg(NotControlledMsg);
+    if (area.CourtCost > MaxCourtCost) return TLMsg(NoRouteMsg);
+    return nullptr;
 }
 
 short ClampRating(int rating) { return static_cast<short>(std::min(rating, int(MaxRating))); }

@@ -38,7 +38,8 @@ enum RequesterChoice : short {
     ReqYes = 1,        ///< the labelled button of the yes/no requester
 };
 
-constexpr short MaxRating = 8;  // an endeavour is resolved with a rating of at most 8
+constexpr short MaxRating = 8;     // an endeavour is resolved with a rating of at most 8
+constexpr short MaxExtraGold = 3;  // the gold requester offers 0..3 extra gold
 
 // One command is current at a time; every click of the map, the area
 // windows, the legend and the holding cards is handed to it.
@@ -66,7 +67,9 @@ public:
     TOpCmd(const TOpCmd&) = delete;
     TOpCmd& operator=(const TOpCmd&) = delete;
 
-    virtual bool CanEnd() { return true; }
+    // A command may be replaced unless a resolution that may wait (a
+    // rebellion, a court changing hands, a defender's answer) is under way.
+    virtual bool CanEnd() { return !Resolving; }
     virtual void HandleAreaSelection(short area) { (void)area; }
     virtual void HandleAreaRequester(short choice) { (void)choice; }
     virtual void HandleAWnSelection() {}
@@ -82,6 +85,7 @@ public:
     short Cost = 0;          ///< gold cost of the endeavour being prepared
     short Rating = 0;        ///< effectiveness rating of the endeavour being prepared
     uint8_t RestoreMap = 0;  ///< 1 = deleting the command redisplays the legend
+    bool Resolving = false;  ///< a resolution is under way; see CanEnd
 
 protected:
     // ---- steps the endeavours share ----
@@ -107,6 +111,12 @@ protected:
     // Extra gold 0..3: the requester goes, the choice is added to Cost and
     // Rating, and the whole Cost is paid from the treasury.
     void PayWithExtraGold(short choice);
+    // The gold requester's answer in an endeavour on one area (rule, build):
+    // Cancel ends the command; extra gold 0..3 is paid with the cost, the
+    // endeavour resolved (nothing may replace the command meanwhile), the
+    // area let go, one operation used and the stature trained checked.
+    // Return at once after it.
+    void ResolveWithGold(short choice, Statures trained, const std::function<void()>& resolve);
     // After the resolution: one operation is used and the stature the
     // endeavour trains is checked (a plain move trains none).
     void UseOperation(std::optional<Statures> trained);
@@ -135,6 +145,27 @@ void DeleteOpCmd(TOpCmd* cmd);
 EmpireRecord* ActiveEmpire();
 // True when the active empire is played by the computer.
 bool ComputerToMove();
+
+// Status texts (TLMsg) the endeavours refuse with.
+enum EndeavourMsg : int {
+    InsufficientGoldMsg = 1,
+    NoOperationsMsg = 2,
+    NotControlledMsg = 3,
+    NoRouteMsg = 4,
+    AtMaximumMsg = 5,
+};
+// Farther from its court than this an area cannot be worked on.
+constexpr short MaxCourtCost = 2;
+
+// An area or empire index that may be used on the records now.
+bool IsEndeavourArea(int area);
+bool IsEndeavourEmpire(int emp);
+// The area is the active empire's.
+bool OwnedByActiveEmpire(short area);
+// The first of the checks every endeavour on an own area starts with: no
+// operations left, not the active empire's area, cut off from the court.
+// Null when all pass.
+const char* CommonRefusal(const EmpireRecord& emp, const AreaRecord& area);
 
 // A rating as it is resolved: at most MaxRating (no lower limit).
 short ClampRating(int rating);

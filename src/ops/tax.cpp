@@ -21,7 +21,6 @@ TTaxMenu* TaxMenu = nullptr;
 
 namespace {
 
-constexpr short MaxCourtCost = 2;   // farther than this an area is cut off from its court
 constexpr int CpIncRevMinGain = 4;  // the computer plays Increased Revenue for at least this much taxed social state
 
 short AreaCount() { return static_cast<short>(std::clamp<int>(NumAreas, 0, MaxAreas)); }

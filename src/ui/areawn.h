@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -117,6 +118,8 @@ public:
     int16_t ShownForts = 0, ShownArmies = 0;                   ///< forces last drawn
     int16_t ShownCurSS = 0, ShownPopVal = 0, ShownNormSS = 0;  ///< social state last drawn
     uint8_t ShownUnrest = 0;                                   ///< unrest last drawn
+    QString ShownMsg;                                          ///< text on the message strip, empty for none
+    int16_t ShownCost = 0, ShownRating = 0;                    ///< numbers last drawn in the cost and rating boxes
 
 private:
     // Drawing into WinImage; refused (and reported) when the window has no

@@ -46,6 +46,7 @@ private:
 
 void TAreaWn::DispMsg(const char* text, uint32_t colour, bool flag) {
     ReqKind = ReqKindNone;
+    ShownMsg = text ? QString::fromLatin1(text) : QString();
     {
         TBgDraw dc(*this);
         if (!dc) return;
@@ -81,8 +82,14 @@ void TAreaWn::DrawNumberBox(const TRect& rect, uint32_t colour, int16_t n) {
     ShowPicture(rect);
 }
 
-void TAreaWn::DispCost(int16_t n) { DrawNumberBox(AWnCostRect, GOLD, n); }
-void TAreaWn::DispRating(int16_t n) { DrawNumberBox(AWnRatingRect, YELLOW, n); }
+void TAreaWn::DispCost(int16_t n) {
+    ShownCost = n;
+    DrawNumberBox(AWnCostRect, GOLD, n);
+}
+void TAreaWn::DispRating(int16_t n) {
+    ShownRating = n;
+    DrawNumberBox(AWnRatingRect, YELLOW, n);
+}
 
 // ---- requesters ----
 
@@ -100,6 +107,7 @@ void TAreaWn::DrawButton(TDC& dc, const TRect& rect, uint32_t fill, const char* 
 
 void TAreaWn::OfferRequester(int16_t kind, std::initializer_list<int> answering) {
     ReqKind = kind;
+    ShownMsg.clear();  // the buttons cover the message strip
     for (uint8_t& enabled : ReqEnabled) enabled = 0;
     for (int choice : answering) ReqEnabled[choice] = 1;
 }

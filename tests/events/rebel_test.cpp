@@ -209,6 +209,9 @@ TEST_F(RebelFixture, AnAreaRevertsOnlyToTheSoleTieHolderWithAClaim) {
         {"former owner's tie beside the claimant's", Bits({1, 2}), Bits({2}), Catholic, 1, 0},
         {"a tie of no player does not count", Bits({2, 6}), Bits({2}), Catholic, 1, 2},
     };
+    // Otherland holds its court, so regaining an area brings no court back.
+    Empires[2].CourtArea = 2;
+    Areas[2].Court = 1;
     for (const Case& c : cases) {
         timed.texts.clear();
         AreaRecord& a = Areas[4];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // Next number 0..32767.
 int Rand15();
@@ -17,3 +18,12 @@ void SeedRandomFromClock();
 void SeedRandom(uint32_t seed);
 // Whether going idle draws and discards a number (on unless a test seeded).
 bool IdleDrawEnabled();
+
+// Tests: numbers Rand15 gives next, in order, before the seeded sequence goes
+// on (the idle draw goes off, as with a seed); how many are still waiting;
+// dropping those left.
+void ScriptRandom(std::initializer_list<int> numbers);
+int ScriptedRandomLeft();
+void ClearScriptedRandom();
+// The number that makes RandomN(n) give k (0..n-1): the first of its band.
+constexpr int RandFor(int n, int k) { return (k * 32768 + n - 1) / n; }
