@@ -62,8 +62,7 @@ private:
     }
 
     bool Language(int code) {
-        if (std::find(std::begin(LangConvTable), std::end(LangConvTable), code) != std::end(LangConvTable))
-            return true;
+        if (std::find(std::begin(LangConvTable), std::end(LangConvTable), code) != std::end(LangConvTable)) return true;
         return Fail("Language = " + Num(code) + " is not a language code");
     }
 
@@ -97,22 +96,22 @@ private:
         where_ = "minor power " + Num(m);
         if (!In(r.Type, 0, MaxMPType, "Type")) return false;
         if (r.Type == 0) return true;  // a free slot is never looked into
-        return Statures({r.Statures[0], r.Statures[1], r.Statures[2]}) && In(r.HomeArea, 1, MaxAreas, "HomeArea") && In(r.Age, 0, MaxInt16, "Age");
+        return Statures({r.Statures[0], r.Statures[1], r.Statures[2]}) && In(r.HomeArea, 1, MaxAreas, "HomeArea") &&
+               In(r.Age, 0, MaxInt16, "Age");
     }
 
     bool Area(int a) {
         const AreaRecord& r = Areas[a];
         where_ = "area " + Num(a);
-        return Links(a) && In(r.SeaZone[0], 0, MaxSeaZone, "SeaZone") &&
-               In(r.SeaZone[1], 0, MaxSeaZone, "SeaZone") && Flag(r.BoxOutside, "BoxOutside") &&
-               Flag(r.SeaFaring, "SeaFaring") && (!r.SeaFaring || r.SeaZone[0] != 0 || Fail("SeaFaring but land-locked")) &&
+        return Links(a) && In(r.SeaZone[0], 0, MaxSeaZone, "SeaZone") && In(r.SeaZone[1], 0, MaxSeaZone, "SeaZone") &&
+               Flag(r.BoxOutside, "BoxOutside") && Flag(r.SeaFaring, "SeaFaring") &&
+               (!r.SeaFaring || r.SeaZone[0] != 0 || Fail("SeaFaring but land-locked")) &&
                In(r.PopVal, MinSS, MaxSS, "PopVal") && In(r.Religion, 0, NumReligions - 1, "Religion") &&
                Language(r.Language) && In(r.NormSS, MinSS, MaxSS, "NormSS") && In(r.CurSS, MinSS, MaxSS, "CurSS") &&
-               CurSSWithinNormSS(r) && Owners(r) && Flag(r.Court, "Court") &&
-               Flag(r.Unrest, "Unrest") && CourtCost(r.CourtCost) && TiesAndClaims(r) &&
-               In(r.Forts, 0, MaxForces, "Forts") && In(r.Armies, 0, MaxForces, "Armies") &&
-               Flag(r.ParleyTried, "ParleyTried") && In(r.ConvTurns, 0, MaxInt16, "ConvTurns") &&
-               In(r.MPType, 0, MaxMPType, "MPType");
+               CurSSWithinNormSS(r) && Owners(r) && Flag(r.Court, "Court") && Flag(r.Unrest, "Unrest") &&
+               CourtCost(r.CourtCost) && TiesAndClaims(r) && In(r.Forts, 0, MaxForces, "Forts") &&
+               In(r.Armies, 0, MaxForces, "Armies") && Flag(r.ParleyTried, "ParleyTried") &&
+               In(r.ConvTurns, 0, MaxInt16, "ConvTurns") && In(r.MPType, 0, MaxMPType, "MPType");
     }
 
     bool CurSSWithinNormSS(const AreaRecord& r) {
@@ -127,7 +126,8 @@ private:
             if (link == 0) break;
             if (!In(link, 1, MaxAreas, "Links")) return false;
             if (link == a) return Fail("Links holds the area itself");
-            if (!LinksTo(link, a)) return Fail("Links = " + Num(link) + ", but area " + Num(link) + " does not link back");
+            if (!LinksTo(link, a))
+                return Fail("Links = " + Num(link) + ", but area " + Num(link) + " does not link back");
         }
         return true;
     }
