@@ -29,9 +29,9 @@ constexpr short Testland = 1, Otherland = 2;
 
 void Link(int a, int b) {
     auto add = [](int from, int to) {
-        for (int16_t& l : Areas[from].Links)
-            if (l == 0) {
-                l = static_cast<int16_t>(to);
+        for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
+            if (Areas[from].Links[k] == 0) {
+                Areas[from].Links[k] = static_cast<int16_t>(to);
                 return;
             }
     };
