@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
+#include "ops/opcmd.h"
+#include "ui/areawn.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 
@@ -17,6 +21,18 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unanswered dialog: " << dialog.windowTitle().toStdString() << " "
                       << MessageBoxText(dialog).toStdString();
         AnswerDialog(dialog, IDCANCEL);
+    });
+    // An area of a person's attacked while nobody answers for them (a minor
+    // power's attack at the start of a round): no defence. Any other wait
+    // nobody answers fails the test and ends.
+    SetFallbackCapturedWaitHook([](QWidget* window) {
+        auto* area = qobject_cast<TAreaWn*>(window);
+        if (area && area->ReqKind == ReqKindGold && area->ReqEnabled[ReqCancel]) {
+            QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, area->PictureOrigin() + QPoint(110, 110));
+            return;
+        }
+        ADD_FAILURE() << "unanswered wait on " << window->metaObject()->className();
+        AbandonCapturedWait();
     });
     return RUN_ALL_TESTS();
 }

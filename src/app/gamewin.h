@@ -159,6 +159,7 @@ private:
     bool RandomEventAndCard();
     void AuditIndependentAreas();
     bool SaveAtEndOfRound();
+    void OfferLastSave();
     void EndComputerTurn();
 
     // Parts of the menu-bar commands.
@@ -173,6 +174,7 @@ private:
     uint32_t turnSerial_ = 0;  ///< counts player turns, so a nested handler is noticed
     bool cpTurnDue_ = false;   ///< 1259 posted by the start of the turn and not yet taken
     TEndOfGame endOfGame_;
+    bool roundSaved_ = false;  ///< the end of the last round wrote the game to its file
 };
 
 extern TGameWin* GameWin;

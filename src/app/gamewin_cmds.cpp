@@ -5,6 +5,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "minor/minpower.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"

@@ -6,6 +6,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "minor/minpower.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
@@ -147,8 +148,10 @@ int TGameWin::EvEndOfRound() {
         int answer = MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION);
         if (GameEnding) return 1;
         if (answer != IDYES) {
+            if (!roundSaved_) OfferLastSave();
+            if (GameEnding) return 1;
             if (MainWin)
-                MainWin->ShutDownApp();  // the game has just been saved
+                MainWin->ShutDownApp();
             else
                 GameEnding = 1;
             return 1;
@@ -172,6 +175,7 @@ int TGameWin::EvEndOfRound() {
 // False when the program is closing.
 bool TGameWin::SaveAtEndOfRound() {
     int16_t result = SaveGame();
+    roundSaved_ = result == SaveOk;
     if (GameEnding) return false;
     if (result == SaveOk) {
         MapWn->DispRMsg("Game", "Saved");
@@ -181,6 +185,21 @@ bool TGameWin::SaveAtEndOfRound() {
         message.Execute();
     }
     return !GameEnding;
+}
+
+// The player ends a game whose last save did not happen (the dialog was
+// cancelled, or writing failed): say so, and offer the save dialog until the
+// game is saved or the player declines.
+void TGameWin::OfferLastSave() {
+    while (!GameEnding) {
+        const int answer = MessageBox(this, "The game has not been saved.\nSave it before the game ends?",
+                                      StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION);
+        if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
+        const int16_t result = SaveGame();
+        if (GameEnding || result == SaveOk) return;
+        TTempMsgDlg message("*** ERROR ***\nGame not saved!", 300, 200, 20, this);
+        message.Execute();
+    }
 }
 
 void TGameWin::EndGame() {

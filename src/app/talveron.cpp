@@ -13,6 +13,7 @@
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "state/areadef.h"
+#include "ui/platform/filedialogs.h"
 #include "ui/platform/idle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
@@ -37,11 +38,13 @@ TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::Win
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
     SetGameFrame(this);
+    SetFileDialogOwner(this);
 }
 
 TMainWin::~TMainWin() {
     if (MainWin == this) MainWin = nullptr;
     SetGameFrame(nullptr);
+    SetFileDialogOwner(nullptr);
     FreeAreas();
 }
 

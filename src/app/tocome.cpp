@@ -15,7 +15,6 @@ int RunSetYearDlg(QWidget*) { return 2; }
 // ---- app (game window commands) ----
 void VPDisp() {}
 void EnemyRatingDisp() {}
-void MPSummary() {}
 void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
@@ -49,8 +48,6 @@ void KingDies(int, int) {}
 void Heirless(int, int) {}
 void Corruption(int) {}
 void RandomEvent(int) {}
-void MPAppearance() {}
-void MPOperations() {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
@@ -82,5 +79,3 @@ int RunSetMPDlg(QWidget*, short) { return 2; }
 // ---- events/rebel (rebellion, court loss, reversion) ----
 void cpSelectCourt(short, short&) {}
 
-// ---- ops/combat (conquest) ----
-bool ChkMPDemise(short, bool) { return false; }

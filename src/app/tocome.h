@@ -54,11 +54,9 @@ int RunSetYearDlg(QWidget* parent);
 #include "ops/opcmd.h"
 class QWidget;
 // The status displays: the empire status window and the enemy matrix
-// (ui/status), the minor-power window (minor/minpower). Until built the
-// Status items open nothing.
+// (ui/status). Until built the Status items open nothing.
 void VPDisp();
 void EnemyRatingDisp();
-void MPSummary();
 // The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
 class TVPChart {
 public:
@@ -119,7 +117,7 @@ public:
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
 // stub below does nothing: no king dies, no event, corruption,
-// minor power, increase or conversion happens, victory points
+// increase or conversion happens, victory points
 // stay as they are and a computer empire ends its turn at once.
 // Death of kings (events/death): a king's life span in years (0 until built),
 // the death of the king with or without an heir; flag = Longevity was not 0.
@@ -129,9 +127,6 @@ void Heirless(int emp, int flag);
 // Random events (events/ranevent).
 void Corruption(int emp);
 void RandomEvent(int emp);
-// Minor powers (minor/minpower, minor/minpowop).
-void MPAppearance();
-void MPOperations();
 // Automatic increases, the spread of heresy, conversions (events/autos).
 void DoAutoIncreases();
 void SpreadOfHeresy();
@@ -210,8 +205,3 @@ int RunSetMPDlg(QWidget* parent, short area);
 // loses its court goes into exile.
 void cpSelectCourt(short emp, short& area);
 
-// ---- ops/combat (conquest) ----
-// ChkMPDemise(m, hdr) (minor/minpower): after minor power m lost an area, the
-// check of its seat; true when m ended. Until built a minor power that loses
-// areas goes on as it was.
-bool ChkMPDemise(short m, bool hdr);

@@ -3,10 +3,8 @@
 
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "events/rebel.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
-#include "ui/titlebar.h"
 
 namespace {
 
@@ -18,9 +16,7 @@ short BuildRating(short emp, short area) {
     if (!IsEndeavourEmpire(emp) || !IsEndeavourArea(area)) return 0;
     const EmpireRecord& e = Empires[emp];
     const AreaRecord& a = Areas[area];
-    int rating = e.Statures[Administration] + a.CurSS + a.PopVal - ReligDiff(e.Religion, a.Religion) -
-                 LangDiff(e.Language, a.Language);
-    if (e.Excommunicated) rating -= 2;
+    int rating = e.Statures[Administration] + a.CurSS + a.PopVal - StrangerPenalty(e, a);
     if (a.CourtCost == 2) rating /= 2;
     return ClampRating(rating);
 }
@@ -58,9 +54,7 @@ void ResolveBuild(short emp, short area, short rating, short kind) {
         BaseAWn->DispMsg(TLMsg(SSMinusMsg), RED, false);
         if (MapWn) MapWn->UpdateAreaBox(ModeForces, area);
         BaseAWn->UpdateAreaDisp();
-        if (a.Unrest && emp != 0 && GetRebelResult(CalcRebVal(area, 0)) == RebIndependence) {
-            if (Rebellion(area, BaseAWn) && !GameEnding && TitleBarWn) TitleBarWn->DispEmpHdr(emp);
-        }
+        FailureSetsOffRebellion(emp, area);
     }
 }
 

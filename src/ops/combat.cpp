@@ -8,7 +8,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
+#include "minor/minpower.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "ops/opcmd.h"

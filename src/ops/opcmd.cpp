@@ -11,6 +11,7 @@
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "events/hcards.h"
+#include "events/rebel.h"
 #include "events/stature.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -207,6 +208,18 @@ const char* CommonRefusal(const EmpireRecord& emp, const AreaRecord& area) {
     if (area.Owner != ActiveEmp) return TLMsg(NotControlledMsg);
     if (area.CourtCost > MaxCourtCost) return TLMsg(NoRouteMsg);
     return nullptr;
+}
+
+int StrangerPenalty(const EmpireRecord& emp, const AreaRecord& area) {
+    return ReligDiff(emp.Religion, area.Religion) + LangDiff(emp.Language, area.Language) +
+           (emp.Excommunicated ? 2 : 0);
+}
+
+bool FailureSetsOffRebellion(short emp, short area) {
+    if (!IsEndeavourArea(area) || !Areas[area].Unrest || emp == 0) return false;
+    if (GetRebelResult(CalcRebVal(area, 0)) != RebIndependence) return false;
+    if (Rebellion(area, BaseAWn) && !GameEnding && TitleBarWn) TitleBarWn->DispEmpHdr(emp);
+    return true;
 }
 
 short ClampRating(int rating) { return static_cast<short>(std::min(rating, int(MaxRating))); }

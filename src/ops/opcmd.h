@@ -167,6 +167,15 @@ bool OwnedByActiveEmpire(short area);
 // Null when all pass.
 const char* CommonRefusal(const EmpireRecord& emp, const AreaRecord& area);
 
+// What ruling or building loses in an area not of the empire's kind: the
+// religious and language differences, and 2 more when excommunicated.
+int StrangerPenalty(const EmpireRecord& emp, const AreaRecord& area);
+
+// A failed rule or build in an area in unrest may set off a rebellion, shown
+// in the base window: true when the area rebelled. A minor power's (emp 0)
+// never does.
+bool FailureSetsOffRebellion(short emp, short area);
+
 // A rating as it is resolved: at most MaxRating (no lower limit).
 short ClampRating(int rating);
 // The endeavours' roll 1..100.

@@ -5,10 +5,8 @@
 
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "events/rebel.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
-#include "ui/titlebar.h"
 
 namespace {
 
@@ -24,9 +22,7 @@ short RuleRating(short emp, short area, short cost) {
     const AreaRecord& a = Areas[area];
     // Unrest below zero is no easier to rule than a state of 1.
     const int state = a.CurSS >= 0 ? a.CurSS : 1;
-    int rating = e.Statures[Administration] - state - ReligDiff(e.Religion, a.Religion) -
-                 LangDiff(e.Language, a.Language);
-    if (e.Excommunicated) rating -= 2;
+    int rating = e.Statures[Administration] - state - StrangerPenalty(e, a);
     if (cost == 2) rating /= 2;
     return static_cast<short>(rating);
 }
@@ -67,10 +63,7 @@ void ResolveRule(short emp, short area, short rating) {
         } else {
             msg = TLMsg(NoEffectMsg);
         }
-        if (a.Unrest && emp != 0 && GetRebelResult(CalcRebVal(area, 0)) == RebIndependence) {
-            if (Rebellion(area, BaseAWn) && !GameEnding && TitleBarWn) TitleBarWn->DispEmpHdr(emp);
-            return;  // the rebellion has shown what became of the area
-        }
+        if (FailureSetsOffRebellion(emp, area)) return;  // it has shown what became of the area
     } else if (!negative && a.Unrest) {
         a.Unrest = 0;
         msg = TLMsg(UnrestRemovedMsg);

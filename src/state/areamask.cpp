@@ -132,6 +132,14 @@ int16_t FindArea(QPoint point) {
         const QPoint inMask(point.x() - area.MaskRect[0], point.y() - area.MaskRect[1]);
         if (mask.valid(inMask) && mask.pixelIndex(inMask) == 1) return static_cast<int16_t>(i);
     }
+    // Players click the box of an area too small to hold it; a box inside its
+    // area lies wholly on the mask, so only boxes off their shapes get here.
+    for (int i = 1; i <= count; ++i) {
+        const AreaRecord& area = Areas[i];
+        if (point.x() >= area.BoxX && point.x() < area.BoxX + StatusBoxWidth && point.y() >= area.BoxY &&
+            point.y() < area.BoxY + StatusBoxHeight)
+            return static_cast<int16_t>(i);
+    }
     return 0;
 }
 

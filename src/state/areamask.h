@@ -13,8 +13,6 @@ constexpr int AreaMaskFileHeaderBytes = 4;     // version, record count
 constexpr int AreaMaskRecordHeaderBytes = 43;  // followed by the record's mask bits
 constexpr int MapPixelsWide = 638;             // the map every rectangle and status box lies on
 constexpr int MapPixelsHigh = 378;
-constexpr int StatusBoxWidth = 10;
-constexpr int StatusBoxHeight = 14;
 
 // Results of ReadAreaMasks.
 enum AreaMaskResult : int16_t {
@@ -38,8 +36,12 @@ extern const int16_t AreaFileOrder[MaxAreas + 1];
 // areas read before keep their new geometry, the rest keep what they had.
 int16_t ReadAreaMasks(const std::string& path);
 
+constexpr int StatusBoxWidth = 10, StatusBoxHeight = 14;  // at (BoxX, BoxY) of its area
+
 // The area under a map point, or 0: the first area in index order whose
-// rectangle (right and bottom inclusive) and mask hold the point.
+// rectangle (right and bottom inclusive) and mask hold the point. A point on
+// no area's shape selects the area whose status box holds it, for the boxes
+// that sit on the sea beside a small area.
 int16_t FindArea(QPoint point);
 
 // The mask of an area, 1 bit per pixel with colour 0 black and 1 white (a

@@ -147,9 +147,25 @@ TAreaWn::TAreaWn(QWidget* parent, int16_t area, bool target)
 
 TAreaWn::~TAreaWn() {
     TAreaWn*& slot = SlotOf(IsTarget);
-    const bool replaced = slot != nullptr && slot != this;
     if (slot == this) slot = nullptr;
-    if (GameEnding || replaced || !MapWn) return;
+    PutNameAway();
+}
+
+void TAreaWn::hideEvent(QHideEvent* event) {
+    TWindow::hideEvent(event);
+    // Closing clears the window's global before hiding it; other hidings
+    // (the map's own) leave the name alone.
+    if (SlotOf(IsTarget) != this) PutNameAway();
+}
+
+// Once, when the window is closed: a closed target window gives the name back
+// to the base window's area, a closed base window takes it away. A window
+// replaced by a new one leaves the name to the new one.
+void TAreaWn::PutNameAway() {
+    if (nameAway_) return;
+    nameAway_ = true;
+    const TAreaWn* slot = SlotOf(IsTarget);
+    if (GameEnding || (slot != nullptr && slot != this) || !MapWn) return;
     if (IsTarget && BaseAWn)
         MapWn->DispAreaName(BaseAWn->Area);
     else

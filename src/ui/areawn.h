@@ -152,9 +152,13 @@ private:
     void CloseByClick();
     void OpenRelLangDlg();
     void OpenMPDlg();
+    // Closed windows are hidden at once and freed later: the name goes with the hiding.
+    void hideEvent(QHideEvent* event) override;
+    void PutNameAway();
 
     bool setUp_ = false;
-    bool drawing_ = false;  ///< a drawing into WinImage is under way
+    bool nameAway_ = false;  ///< the name window no longer answers to this window
+    bool drawing_ = false;   ///< a drawing into WinImage is under way
 };
 
 extern TAreaWn* BaseAWn;

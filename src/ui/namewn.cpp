@@ -22,7 +22,8 @@ constexpr int WidthBeyondText = 5;                              // border, margi
 
 TNamePlacement PlaceNameWn(int boxX, int boxY, int width) {
     int x = boxX + BoxGapRight;
-    if (x + width >= ClientWidth) x = boxX - width - BoxGapLeft;
+    // The whole window must fit, its border and margins too, or the name is cut.
+    if (x + width + WidthBeyondText > ClientWidth) x = boxX - width - BoxGapLeft;
     int y = boxY;
     if (y + NameWnHeight >= MapHeight) y = MapHeight - NameWnHeight;
     return TNamePlacement{TRect{x, y, x + width + WidthBeyondText, y + NameWnHeight}, x < boxX};

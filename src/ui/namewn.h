@@ -12,8 +12,8 @@ constexpr int NameWnHeight = 20;                      // with its one-pixel bord
 constexpr TRect NameWnStartRect{300, 200, 380, 220};  ///< where it waits, hidden, until first used
 
 // Where the name window goes for a box at (boxX, boxY) and a text `width`
-// pixels wide: right of the box, or left of it when it would reach the
-// map's right edge; never below the map's bottom edge.
+// pixels wide: right of the box, or left of it when the window would not fit
+// whole before the map's right edge; never below the map's bottom edge.
 struct TNamePlacement {
     TRect rect;      ///< the window with its border
     bool leftOfBox;  ///< the arrow then points right, at the box

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -106,6 +107,8 @@ struct PlayFixture : ::testing::Test {
     // Answers a message box; the default fails the test.
     std::function<int(const QString& caption, const QString& text)> onBox;
     std::deque<std::optional<QString>> scenarioPicks, savedGamePicks;
+    std::deque<std::optional<QString>> savePicks;  // answers to the save dialog; savePath when none are left
+    int saveDialogs = 0;
     QString savePath;
     QStringList dialogsSeen;  // captions, in order
     std::set<std::string> faultsSeen;
@@ -142,7 +145,10 @@ struct PlayFixture : ::testing::Test {
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             if (onPlayers) onPlayers(*players);
             AnswerDialog(d, playersAnswer);
-        } else if (qobject_cast<TGameOptDlg*>(&d)) {
+        } else if (auto* options = qobject_cast<TGameOptDlg*>(&d)) {
+            // The sequence is watched alone: no minor power is born.
+            const int minorPowers = int(TGameOptDlg::IdFirstOption) + int(OptMinorPowers);
+            if (auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers))) box->setChecked(false);
             AnswerDialog(d, optionsAnswer);
         } else if (qobject_cast<TAuditDlg*>(&d)) {
             AnswerDialog(d, auditAnswer);
@@ -152,7 +158,13 @@ struct PlayFixture : ::testing::Test {
     }
 
     std::optional<QString> Pick(const TFileDialogData& d) {
-        if (d.Kind == FileDialogKind::Save) return savePath;
+        if (d.Kind == FileDialogKind::Save) {
+            ++saveDialogs;
+            if (savePicks.empty()) return savePath;
+            std::optional<QString> pick = savePicks.front();
+            savePicks.pop_front();
+            return pick;
+        }
         auto& picks = d.DefaultExtension == "SCN" ? scenarioPicks : savedGamePicks;
         if (picks.empty()) {
             ADD_FAILURE() << "unexpected file dialog for " << d.DefaultExtension.toStdString();
@@ -566,6 +578,68 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
         }
     }
     GameOptions[OptFreeRunning] = 0;
+}
+
+// A new game whose first end of round did not save (the save dialog was
+// cancelled, or the file could not be written), ended with "No" to "Continue
+// game?": the player is told and offered the save dialog again, until the
+// game is saved or the player declines; a saved round ends without a word.
+TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
+    const QString unwritable = Path("no such folder/game.TL");
+    const QString notSaved = "The game has not been saved.\nSave it before the game ends?";
+    struct Case {
+        const char* name;
+        std::deque<std::optional<QString>> picks;  // the round's save dialog, then the offers'
+        std::vector<int> offerAnswers;
+        int dialogs;
+        bool saved;
+        bool error;  // "Game not saved!" shown
+    };
+    const Case cases[] = {
+        {"cancelled, then saved", {std::nullopt, savePath}, {IDYES}, 2, true, false},
+        {"cancelled, then cancelled again", {std::nullopt, std::nullopt}, {IDYES}, 2, false, false},
+        {"cancelled, then declined", {std::nullopt}, {IDNO}, 1, false, false},
+        {"failed, then failed, then saved", {unwritable, unwritable, savePath}, {IDYES, IDYES}, 3, true, true},
+        {"saved", {savePath}, {}, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeDownProgram();
+        BuildProgram();
+        QFile::remove(savePath);
+        timed.texts.clear();
+        scenarioPicks = {QString("1100.SCN")};
+        savePicks = c.picks;
+        saveDialogs = 0;
+        onPlayers = [&](TPlrOptDlg& d) {
+            for (int e = 1; e <= NumPlayers; ++e)
+                if (!Empires[e].IsComputer) d.HandleEmpBut(e);
+        };
+        QStringList boxes;
+        size_t offers = 0;
+        onBox = [&](const QString& caption, const QString& text) {
+            if (caption == "Indep. Audit") return int(IDOK);
+            boxes << text;
+            EXPECT_EQ(caption, "End of Round");
+            if (text == "Continue game?") return int(IDNO);
+            EXPECT_EQ(text, notSaved);
+            return offers < c.offerAnswers.size() ? c.offerAnswers[offers++] : int(IDNO);
+        };
+        MainWin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+        Play([&] { EndHumanTurn(); });
+
+        EXPECT_EQ(GameEnding, 1);
+        EXPECT_EQ(Round, 1);
+        QStringList expected{"Continue game?"};
+        if (!c.offerAnswers.empty()) expected << QStringList(int(c.offerAnswers.size()), notSaved);
+        EXPECT_EQ(boxes, expected);
+        EXPECT_EQ(saveDialogs, c.dialogs);
+        EXPECT_TRUE(savePicks.empty());
+        EXPECT_EQ(QFile::exists(savePath), c.saved);
+        if (c.saved) ExpectSaveReadsBack();
+        EXPECT_EQ(timed.texts.contains("*** ERROR ***\nGame not saved!"), c.error);
+    }
 }
 
 }  // namespace

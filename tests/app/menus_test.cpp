@@ -468,6 +468,8 @@ TEST_F(MenuFixture, AboutAndQuit) {
 // unsaved-changes flag, so closing still asks.
 TEST_F(MenuFixture, SaveFilenameInAGame) {
     StartGame();
+    timed.texts.clear();  // the start of the round announces its minor powers
+    timed.places.clear();
     savePick = std::nullopt;
     Choose(IdSaveFN);
     EXPECT_EQ(SavedFN, "");

@@ -10,6 +10,7 @@
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
+#include "ui/platform/filedialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -57,6 +58,7 @@ TEST_F(ProgramFixture, WindowsStandInTheFixedLayout) {
     EXPECT_FALSE(MainWin->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(MainWin->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(MainWin->minimumSize(), MainWin->maximumSize());  // not resizable
+    EXPECT_EQ(FileDialogOwner(), MainWin) << "file dialogs open centred on the game";
     SetModalHook([](QDialog& d) { AnswerDialog(d, IDCANCEL); });
     QCoreApplication::processEvents();
 }

@@ -214,6 +214,52 @@ TEST(DataFiles, MaskFileShapesAndBoxes) {
     }
 }
 
+// Every area can be seen and clicked: at least 200 pixels, with a square of
+// 8 x 8 of its own pixels somewhere (no slivers and no strips).
+TEST(DataFiles, EveryAreaIsLargeEnoughToSeeAndClick) {
+    const MaskFile m = ReadMasks();
+    ASSERT_TRUE(m.problems.empty()) << m.problems.join("; ").toStdString();
+    std::vector<int> side(Width * Height, 0);
+    std::array<int, NumAreas + 1> across{};
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const int a = m.owner[y * Width + x];
+            if (!a) continue;
+            int s = 1;
+            if (x > 0 && y > 0 && m.owner[y * Width + x - 1] == a && m.owner[(y - 1) * Width + x] == a &&
+                m.owner[(y - 1) * Width + x - 1] == a)
+                s = 1 + std::min({side[y * Width + x - 1], side[(y - 1) * Width + x], side[(y - 1) * Width + x - 1]});
+            side[y * Width + x] = s;
+            across[a] = std::max(across[a], s);
+        }
+    for (int a = 1; a <= NumAreas; ++a) {
+        SCOPED_TRACE("area " + std::to_string(a));
+        EXPECT_GE(m.shapes[a].pixels.size(), 200u);
+        EXPECT_GE(across[a], 8);
+    }
+}
+
+// The Bosporus shows as water between Constantinople and Bithynia, wider
+// than a border line: no pixel of one lies within two pixels of the other.
+TEST(DataFiles, TheBosporusSeparatesConstantinopleFromBithynia) {
+    const MaskFile m = ReadMasks();
+    ASSERT_TRUE(m.problems.empty());
+    const std::vector<Scenario> scenarios = ReadScenarios();
+    ASSERT_FALSE(scenarios.empty());
+    auto byName = [&](const char* name) {
+        for (int a = 1; a <= NumAreas; ++a)
+            if (strncmp(scenarios[0].b.constData() + scenarios[0].area(a).at + 24, name, 16) == 0) return a;
+        return 0;
+    };
+    const int city = byName("Constantinople"), asia = byName("Bithynia");
+    ASSERT_TRUE(city && asia);
+    int closest = 1 << 30;
+    for (auto [x, y] : m.shapes[city].pixels)
+        for (auto [u, v] : m.shapes[asia].pixels)
+            closest = std::min(closest, std::max(std::abs(x - u), std::abs(y - v)));
+    EXPECT_GE(closest, 3);
+}
+
 // The scenario files: their size and header, the map fields each record must
 // agree on with the mask file, and the links and sea zones.
 TEST(DataFiles, ScenarioRecordsMatchTheMap) {

@@ -246,6 +246,8 @@ struct CourtFixture : ::testing::Test {
         ComputeClientMetrics();
         GameWin = new TGameWin();
         MainWin = new TMainWin(GameWin);
+        // The player's clicks come from a timer while the map waits for them.
+        SetCapturedWaitHook([](QWidget*) {});
         GameEnding = 1;  // the first paint finds the game ending and starts nothing
         MainWin->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
@@ -290,6 +292,7 @@ struct CourtFixture : ::testing::Test {
     }
     void TearDown() override {
         SetModalHook(nullptr);
+        SetCapturedWaitHook(nullptr);
         delete MainWin;
         GameEnding = 0;
         ActiveEmp = 0;

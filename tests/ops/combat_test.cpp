@@ -14,6 +14,7 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/sanity.h"
+#include "support/newgame.h"
 #include "support/timedmessages.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr int16_t Lang = 31, ForeignLang = 51;
 constexpr short Testland = 1, Otherland = 2;
-
-void Link(int a, int b) {
-    auto add = [](int from, int to) {
-        for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
-            if (Areas[from].Links[k] == 0) {
-                Areas[from].Links[k] = static_cast<int16_t>(to);
-                return;
-            }
-    };
-    add(a, b);
-    add(b, a);
-}
 
 // Testland (area 1, its court; areas 3 and 5) attacks Otherland (court in
 // area 6, area 4 beside it) from area 3. Links: 1-3, 3-4, 4-5, 4-6.
@@ -56,7 +45,7 @@ protected:
         Areas[2].Owner = 0;
         Areas[3].Owner = Testland, Areas[5].Owner = Testland;
         Areas[4].Owner = Otherland, Areas[6].Owner = Otherland, Areas[6].Court = 1;
-        Link(1, 3), Link(3, 4), Link(4, 5), Link(4, 6);
+        LinkAreas(1, 3), LinkAreas(3, 4), LinkAreas(4, 5), LinkAreas(4, 6);
         for (short e : {Testland, Otherland}) {
             Empires[e].Language = Lang;
             Empires[e].Statures[Military] = 3;

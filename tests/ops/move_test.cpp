@@ -13,6 +13,7 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/sanity.h"
+#include "support/newgame.h"
 #include "support/timedmessages.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -24,18 +25,6 @@ namespace {
 
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr short Testland = 1, Otherland = 2;
-
-void Link(int a, int b) {
-    auto add = [](int from, int to) {
-        for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
-            if (Areas[from].Links[k] == 0) {
-                Areas[from].Links[k] = static_cast<int16_t>(to);
-                return;
-            }
-    };
-    add(a, b);
-    add(b, a);
-}
 
 // Testland holds its court in area 1 and areas 3 and 5 beside it;
 // Otherland holds area 4 beside area 3 and its court in area 6. Area 7 lies
@@ -51,7 +40,7 @@ protected:
         Areas[3].Owner = Testland, Areas[5].Owner = Testland;
         Areas[4].Owner = Otherland, Areas[6].Owner = Otherland, Areas[6].Court = 1;
         Areas[7].Owner = Otherland;
-        Link(1, 3), Link(1, 5), Link(3, 4), Link(4, 6), Link(3, 5);
+        LinkAreas(1, 3), LinkAreas(1, 5), LinkAreas(3, 4), LinkAreas(4, 6), LinkAreas(3, 5);
         SetFieldText(Empires[Otherland].ShortName, "Otherland");
         Empires[Otherland].CourtArea = 6;
         Empires[Otherland].Gold = 0;

@@ -18,11 +18,12 @@
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
-#include "support/program.h"
+#include "support/newgame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -42,75 +43,10 @@ void Click(QWidget* window, QPoint point) {
 QPoint MenuRow(short row) { return QPoint(10, 2 + TCmdMenu::RowPitch * row + 5); }
 QPoint MainMenuBox0() { return QPoint(5, 5); }
 
-// Holds the game messages back for its life, as the computer's turn handler
-// would be running: the turn's own 1259 must not run inside the command.
-struct HeldGameMessages : QObject {
-    std::vector<int> held;
-    HeldGameMessages() { GameWin->installEventFilter(this); }
-    ~HeldGameMessages() override {
-        GameWin->removeEventFilter(this);
-        for (int message : held) PostGameMessage(GameWin, message);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != GameMessageEvent::Type) return false;
-        held.push_back(static_cast<GameMessageEvent*>(event)->Message());
-        return true;
-    }
-};
-
 // The program started on 1100 with Castile played by the computer and every
-// other empire by hand, its files in a folder of their own.
-struct TurnsOf1100 : ::testing::Test {
-    QTemporaryDir dir;
-    QString oldDir;
-    QStringList boxes;  // "caption: text" of every message box, answered Yes (No to "Continue game?")
-
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
-        SetModalHook([this](QDialog& d) { Answer(d); });
-        SetFileDialogHook([this](const TFileDialogData& d) {
-            return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));
-        });
-        BuildProgram(11);
-    }
-    void TearDown() override {
-        TakeDownProgram();
-        SetModalHook(nullptr);
-        SetFileDialogHook(nullptr);
-        QDir::setCurrent(oldDir);
-    }
-
-    void Answer(QDialog& d) {
-        if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
-        } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
-            for (int e = 1; e <= NumPlayers; ++e)
-                if ((e == Castile) != (Empires[e].IsComputer != 0)) players->HandleEmpBut(e);
-        } else if (!qobject_cast<TGameOptDlg*>(&d)) {
-            boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
-            return;
-        }
-        AnswerDialog(d, IDOK);
-    }
-
-    // Plays round 1 to its end, calling onTurn at the start of each turn
-    // and before at every turn's start the gold each empire then holds.
-    void PlayRound(const std::function<void(const std::vector<int16_t>& goldBefore)>& onTurn) {
-        GameWin->EvStartGame();
-        std::vector<int16_t> gold(MaxEmpires + 1);
-        int lastTurn = -1;
-        for (int i = 0; i < 3000 && !GameEnding; ++i) {
-            QCoreApplication::processEvents();
-            if (GameWin->Phase() == SeqPhase::TurnDue)
-                for (int e = 1; e <= MaxEmpires; ++e) gold[e] = Empires[e].Gold;
-            if (GameWin->Phase() == SeqPhase::InTurn && GameWin->TurnIndex() != lastTurn) {
-                lastTurn = GameWin->TurnIndex();
-                for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << fault;
-                onTurn(gold);
-            }
-        }
-    }
+// other empire by hand.
+struct TurnsOf1100 : NewGameOf1100 {
+    TurnsOf1100() : NewGameOf1100(Castile, 11) {}
 };
 
 // England pays for its two excess armies with All, ends maintenance, taxes
@@ -119,7 +55,8 @@ struct TurnsOf1100 : ::testing::Test {
 // three excess armies and taxes by itself, as its endeavours will choose to.
 TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
     bool englandPlayed = false, castilePlayed = false, francePlayed = false;
-    PlayRound([&](const std::vector<int16_t>& goldBefore) {
+    PlayRound([&] {
+        const std::vector<int16_t>& goldBefore = goldAtTurnStart;
         const int e = ActiveEmp;
         EmpireRecord& emp = Empires[e];
         if (e == Castile) {
@@ -164,9 +101,12 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
             TaxCmd->HandleAreaSelection(15);  // Normandy, across the Channel
             SaveScreenshot(GameWin, "tax_menu_requester");
             EXPECT_EQ(BaseAWn->ReqKind, ReqKindTax);
+            EXPECT_FALSE(MapWn->NameWn->isHidden());
+            EXPECT_EQ(MapWn->NameWn->ShownArea, 15);
             Click(TaxMenu, MenuRow(TTaxMenu::RowTaxAll));
             Click(TaxMenu, MenuRow(TTaxMenu::RowEndTax));
             EXPECT_EQ(TaxCmd, nullptr);
+            EXPECT_TRUE(MapWn->NameWn->isHidden()) << "Normandy's name went with its area window";
             EXPECT_EQ(int(emp.Taxed), 1);
             EXPECT_GT(int(emp.Gold), goldBefore[e] - 2);
             ASSERT_NE(MainMenu, nullptr);

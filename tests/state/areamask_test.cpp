@@ -276,8 +276,10 @@ TEST_F(FindAreaTest, FirstAreaInIndexOrderWhoseRectangleAndMaskHoldThePoint) {
         {13, 11, 1},    {50, 12, 2},                   // just right of area 1
         {10, 13, 2},                                   // just below area 1
         {99, 99, 2},                                   // area 2's bottom-right corner
-        {100, 99, 0},   {201, 201, 0},                 // a hole nobody covers
+        {100, 99, 0},   {205, 215, 0},                 // a hole nobody covers
+        {201, 201, 3},                                 // area 3's hole, under its own status box
         {202, 202, 3},  {301, 301, 4}, {305, 300, 0},  // black in area 4, nobody else there
+        {310, 314, 4},  {311, 314, 0}, {310, 315, 0},  // area 4's box off its shape: its last pixel, and past it
         {-1, -1, 0},    {481, 1, 5},                   // the default squares of the other areas
         {482, 162, 85},
     };
@@ -323,7 +325,10 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
                     EXPECT_TRUE(found > 0 && found <= a) << x << "," << y;
                     hits += found == a;
                 } else {
-                    EXPECT_NE(found, a) << x << "," << y;
+                    const QPoint p(area.MaskRect[0] + x, area.MaskRect[1] + y);
+                    const bool onOwnBox = p.x() >= area.BoxX && p.x() < area.BoxX + StatusBoxWidth &&
+                                          p.y() >= area.BoxY && p.y() < area.BoxY + StatusBoxHeight;
+                    if (!onOwnBox) EXPECT_NE(found, a) << x << "," << y;
                     ++blackInsideRectangles;
                 }
             }
@@ -343,3 +348,34 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
 }
 
 }  // namespace
+
+// A status box that sits on the sea beside its area: every pixel of it selects
+// that area, and the map has such boxes.
+TEST_F(AreaMaskTest, CommittedMapClicksOnBoxesOutsideTheirAreasSelectThem) {
+    const QString path = QStringLiteral(TALVERON_SOURCE_DIR "/data/talveron.amf");
+    if (!QFile::exists(path)) GTEST_SKIP() << "no committed map";
+    ASSERT_EQ(ReadAreaMasks(path.toStdString()), MaskReadOk);
+    auto onAnyShape = [](QPoint p) {
+        for (int b = 1; b <= MaxAreas; ++b) {
+            const AreaRecord& r = Areas[b];
+            const QPoint in(p.x() - r.MaskRect[0], p.y() - r.MaskRect[1]);
+            if (AreaMask(b).valid(in) && AreaMask(b).pixelIndex(in) == 1) return true;
+        }
+        return false;
+    };
+    int outside = 0;
+    for (int a = 1; a <= MaxAreas; ++a) {
+        SCOPED_TRACE(a);
+        const AreaRecord& area = Areas[a];
+        bool offShape = true;
+        for (int y = 0; y < StatusBoxHeight && offShape; ++y)
+            for (int x = 0; x < StatusBoxWidth && offShape; ++x)
+                offShape = !onAnyShape(QPoint(area.BoxX + x, area.BoxY + y));
+        if (!offShape) continue;
+        ++outside;
+        for (int y = 0; y < StatusBoxHeight; ++y)
+            for (int x = 0; x < StatusBoxWidth; ++x)
+                EXPECT_EQ(FindArea(QPoint(area.BoxX + x, area.BoxY + y)), a) << x << "," << y;
+    }
+    EXPECT_GT(outside, 0);
+}

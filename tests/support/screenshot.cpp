@@ -2,6 +2,7 @@
 #include "support/screenshot.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -16,4 +17,12 @@ void SaveScreenshot(QWidget* window, const QString& name, QWidget* dialog) {
         painter.drawPixmap(at, dialog->grab());
     }
     picture.save(QString(TALVERON_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+void SaveZoomedScreenshot(QWidget* window, const QRect& part, int zoom, const QString& name) {
+    if (!window) return;
+    QDir().mkpath(TALVERON_SCREENSHOT_DIR);
+    const QImage picture = window->grab(part).toImage();
+    picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(QString(TALVERON_SCREENSHOT_DIR) + "/" + name + ".png");
 }

@@ -22,6 +22,7 @@
 #include "support/screenshot.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/mapwn.h"
+#include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/loops.h"
@@ -727,6 +728,39 @@ TEST_F(AreaWnOnScenario, BaseAndTargetWindowsWithEachRequester) {
     BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
     TargetAWn->ExGoldReq(-3);
     SaveScreenshot(&frame, "areawn_prompt_gold_from_1");
+}
+
+// The name beside the box goes the moment its window is closed, not when the
+// window is freed (which waits for the event loop, past questions and pauses);
+// a closed target window gives the name back to the base window's area.
+TEST_F(AreaWnOnScenario, TheNameGoesTheMomentItsWindowCloses) {
+    const int16_t base = ShowcaseArea(0, false);
+    const int16_t target = ShowcaseArea(base, true);
+    TNameWn& name = *MapWn->NameWn;
+
+    MapWn->OpenBaseAWn(base);
+    ASSERT_FALSE(name.isHidden());
+    EXPECT_EQ(name.ShownArea, base);
+    MapWn->OpenTargetAWn(target);
+    EXPECT_EQ(name.ShownArea, target);
+
+    QPointer<TAreaWn> targetWindow = TargetAWn;
+    DeferDelete(TargetAWn);
+    ASSERT_FALSE(targetWindow.isNull()) << "not freed yet";
+    EXPECT_FALSE(name.isHidden());
+    EXPECT_EQ(name.ShownArea, base);
+
+    QPointer<TAreaWn> baseWindow = BaseAWn;
+    MapWn->ClearAWn();
+    ASSERT_FALSE(baseWindow.isNull()) << "not freed yet";
+    EXPECT_TRUE(name.isHidden());
+
+    // Freeing it later changes nothing: a name shown since stays.
+    MapWn->DispAreaName(target);
+    FlushDeferredDeletes();
+    EXPECT_TRUE(baseWindow.isNull());
+    EXPECT_FALSE(name.isHidden());
+    EXPECT_EQ(name.ShownArea, target);
 }
 
 TEST_F(AreaWnOnScenario, BaseWindowTakesTheLegendsPlaceAndGivesItBack) {

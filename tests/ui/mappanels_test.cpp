@@ -251,8 +251,9 @@ TEST_F(MapPanels, ALoneSecondLineStaysInsideTheHeader) {
     EXPECT_EQ(Px(50, 95), GREEN & 0xFFFFFF);
 }
 
-// Right of the box (x = BoxX + 12) unless x + w reaches the map's width, then
-// left of it (BoxX - w - 8); the top at BoxY unless y + 20 reaches 378.
+// Right of the box (x = BoxX + 12) unless the window, w + 5 wide, would pass
+// the map's right edge, then left of it (BoxX - w - 8); the top at BoxY unless
+// y + 20 reaches 378.
 TEST_F(MapPanels, NamePlacementNearTheEdges) {
     struct Case {
         int boxX, boxY, width;
@@ -261,8 +262,9 @@ TEST_F(MapPanels, NamePlacementNearTheEdges) {
     };
     const Case cases[] = {
         {300, 200, 60, {312, 200, 377, 220}, false},  // in the open
-        {565, 10, 60, {577, 10, 642, 30}, false},     // 577 + 60 = 637, one short of the edge
-        {566, 10, 60, {498, 10, 563, 30}, true},      // 578 + 60 reaches 638
+        {561, 10, 60, {573, 10, 638, 30}, false},     // the window ends at the edge
+        {562, 10, 60, {494, 10, 559, 30}, true},      // one pixel past it: flipped whole
+        {565, 10, 60, {497, 10, 562, 30}, true},      // the text alone would fit, its border not
         {620, 10, 40, {572, 10, 617, 30}, true},
         {100, 357, 40, {112, 357, 157, 377}, false},  // 357 + 20 = 377 still fits
         {100, 358, 40, {112, 358, 157, 378}, false},
@@ -361,15 +363,20 @@ protected:
     int savedWidth = 0;
 };
 
-// The flip to the left is decided on the text's width alone, so a window
-// may overhang the right edge by its border and margins, never more.
+// Every name window lies whole on the map, flipped left of its box where
+// the right would cut it (Astrakhan's, by the map's right edge).
 TEST_F(PanelsOnScenario, EveryNameStaysOnTheMapBesideItsBox) {
+    int flipped = 0;
     for (int16_t a = 1; a <= NumAreas; ++a) {
         map->DispAreaName(a);
         const TRect r = FromQRect(map->NameWn->geometry());
         SCOPED_TRACE(map->NameWn->NameText.toStdString());
         EXPECT_GE(r.left, 0);
-        EXPECT_LT(r.right - 5, ClientWidth);
+        EXPECT_LE(r.right, ClientWidth);
+        if (FieldText(Areas[a].Name) == "Astrakhan") {
+            EXPECT_EQ(map->NameWn->NameText, "Astrakhan >");
+            ++flipped;
+        }
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.bottom, MapHeight);
         if (map->NameWn->NameText.endsWith(" >"))
@@ -377,6 +384,7 @@ TEST_F(PanelsOnScenario, EveryNameStaysOnTheMapBesideItsBox) {
         else
             EXPECT_GT(r.left, Areas[a].BoxX + MapBoxWidth);
     }
+    EXPECT_EQ(flipped, 1);
 }
 
 TEST_F(PanelsOnScenario, Screenshot) {

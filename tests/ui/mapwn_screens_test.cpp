@@ -2,6 +2,7 @@
  * screenshot. */
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -72,6 +73,23 @@ TEST_P(MapOnScenario, EveryDisplayMode) {
         EXPECT_EQ(OffColour(a, Areas[a].FillColor & 0xFFFFFF), 0) << "area " << a << " " << FieldText(Areas[a].Name);
     }
     Save("1_political");
+    // The small areas of the east at four times their size: the Bosporus
+    // between Constantinople and Bithynia, and the Aegean with Crete.
+    auto around = [](std::initializer_list<const char*> names) {
+        QRect r;
+        for (int a = 1; a <= NumAreas; ++a)
+            for (const char* name : names)
+                if (FieldText(Areas[a].Name) == name) {
+                    const AreaRecord& area = Areas[a];
+                    r |= QRect(QPoint(area.MaskRect[0], area.MaskRect[1]), QPoint(area.MaskRect[2], area.MaskRect[3]));
+                    r |= QRect(area.BoxX, area.BoxY, MapBoxWidth, MapBoxHeight);
+                }
+        return r.adjusted(-4, -4, 4, 4);
+    };
+    const QString scenario = QString(GetParam()).section('.', 0, 0);
+    SaveZoomedScreenshot(map.get(), around({"Constantinople"}).adjusted(-12, -8, 12, 8), 4,
+                         QString("map_%1_bosporus_4x").arg(scenario));
+    SaveZoomedScreenshot(map.get(), around({"Crete", "Greece", "Ionia"}), 4, QString("map_%1_aegean_4x").arg(scenario));
     struct Mode {
         int16_t mode;
         const char* name;

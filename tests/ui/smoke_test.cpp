@@ -29,6 +29,7 @@
 #include "state/sanity.h"
 #include "state/savegame.h"
 #include "support/program.h"
+#include "support/newgame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -177,16 +178,6 @@ struct SmokeTest : ::testing::Test {
         for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << when << ": " << fault;
     }
 };
-
-// A map point on the area.
-QPoint PointIn(int16_t area) {
-    const AreaRecord& r = Areas[area];
-    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
-        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x)
-            if (FindArea(QPoint(x, y)) == area) return QPoint(x, y);
-    ADD_FAILURE() << "no point on area " << area;
-    return QPoint(-1, -1);
-}
 
 // The middle of a row of a one-column command menu.
 QPoint MenuRowPoint(int row) { return QPoint(TCmdMenu::MenuWidth / 2, 2 + TCmdMenu::RowPitch * row + 10); }

@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
                                "topojson");
     QCommandLineOption checkOpt("check", "Compare what the tables make with the committed data files.");
     QCommandLineOption gridOpt("grid", "Write a land picture with a degree grid, for placing anchors.", "png");
+    QCommandLineOption zoomOpt("zoom", "Write a part of the map four times larger: x,y,width,height,png.", "part");
     QCommandLineOption reportOpt("report", "Print every area's size, status box, sea zones and links.");
-    parser.addOptions({rootOpt, cropOpt, checkOpt, gridOpt, reportOpt});
+    parser.addOptions({rootOpt, cropOpt, checkOpt, gridOpt, zoomOpt, reportOpt});
     parser.process(app);
 
     const QDir root(parser.value(rootOpt));
@@ -43,6 +44,12 @@ int main(int argc, char** argv) {
         }
         MapData map = BuildMap(sources);
         if (parser.isSet(reportOpt)) PrintMapReport(map);
+        if (parser.isSet(zoomOpt)) {
+            const QStringList v = parser.value(zoomOpt).split(',');
+            if (v.size() != 5) throw std::runtime_error("--zoom x,y,width,height,png");
+            WriteZoom(map, QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()), 4, v[4]);
+            return 0;
+        }
         std::vector<Scenario> scenarios = ReadScenarios(src, map);
 
         if (parser.isSet(checkOpt)) {

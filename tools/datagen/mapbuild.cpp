@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "tables.h"
 
 const int16_t AreaFileOrder[NumMapAreas + 1] = {
     0,  5,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
@@ -59,7 +58,7 @@ std::pair<int, int> Nearest(int x0, int y0, Pred pred, int maxRadius = 20) {
 // 4-connected piece. Growth stops at the area's reach from its anchor and at its
 // inland limit from the coast.
 std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>& land,
-                               const std::vector<int>& coastDistance) {
+                               const std::vector<int>& coastDistance, const std::vector<uint8_t>& wall) {
     std::vector<int16_t> label(NumPixels, 0);
     struct Entry {
         long long cost;
@@ -76,7 +75,7 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
         for (const LonLat& anchor : a.anchors) {
             auto [x, y] = Pixel(src.proj, anchor);
             auto [lx, ly] = Nearest(
-                x, y, [&](int px, int py) { return land[Idx(px, py)] != 0; }, 6);
+                x, y, [&](int px, int py) { return land[Idx(px, py)] && !wall[Idx(px, py)]; }, 6);
             if (lx < 0) Fail(QString("%1: anchor %2 %3 is not near land").arg(a.name).arg(anchor.lon).arg(anchor.lat));
             anchors.emplace_back(lx, ly);
             anchorArea.push_back(&a);
@@ -91,14 +90,100 @@ std::vector<int16_t> GrowAreas(const MapSources& src, const std::vector<uint8_t>
         const int x = int(e.pixel % MapWidth), y = int(e.pixel / MapWidth);
         for (int d = 0; d < 4; ++d) {
             int nx = x + Dx[d], ny = y + Dy[d];
-            if (!Inside(nx, ny) || !land[Idx(nx, ny)] || label[Idx(nx, ny)]) continue;
+            if (!Inside(nx, ny) || !land[Idx(nx, ny)] || label[Idx(nx, ny)] || wall[Idx(nx, ny)]) continue;
             if (a.inland > 0 && coastDistance[Idx(nx, ny)] > a.inland) continue;
             const double dist = std::hypot(nx - anchors[e.anchor].first, ny - anchors[e.anchor].second);
             if (dist > a.reach) continue;
             queue.push({std::llround(dist * 1000.0 / a.speed), e.area, e.anchor, Idx(nx, ny)});
         }
     }
+    // The border hints themselves go to the area beside them, a ring at a time.
+    for (bool more = true; more;) {
+        more = false;
+        std::vector<std::pair<size_t, int16_t>> taken;
+        for (size_t p = 0; p < NumPixels; ++p) {
+            if (!wall[p] || !land[p] || label[p]) continue;
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int d = 0; d < 4; ++d)
+                if (Inside(x + Dx[d], y + Dy[d]) && label[Idx(x + Dx[d], y + Dy[d])]) {
+                    taken.emplace_back(p, label[Idx(x + Dx[d], y + Dy[d])]);
+                    break;
+                }
+        }
+        for (auto [p, a] : taken) label[p] = a;
+        more = !taken.empty();
+    }
     return label;
+}
+
+std::vector<std::pair<int, int>> PolyLinePixels(const Projection& proj, const std::vector<LonLat>& points) {
+    std::vector<std::pair<int, int>> pixels;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        for (auto p :
+             Line4(proj.project(points[i].lon, points[i].lat), proj.project(points[i + 1].lon, points[i + 1].lat)))
+            if (Inside(p.first, p.second)) pixels.push_back(p);
+    return pixels;
+}
+
+// Islands too small to see or click at the map's scale grow into the sea around
+// them, each staying two pixels clear of any other land so straits stay open.
+void EnlargeIslands(const MapSources& src, std::vector<uint8_t>& land) {
+    for (const IslandDef& island : src.islands) {
+        auto [x0, y0] = Pixel(src.proj, island.at);
+        auto [sx, sy] = Nearest(
+            x0, y0, [&](int x, int y) { return land[Idx(x, y)] != 0; }, 6);
+        if (sx < 0) Fail(QString("island %1 is not near land").arg(island.name));
+        std::vector<uint8_t> mine(NumPixels, 0);
+        std::vector<size_t> piece;
+        std::deque<size_t> todo{Idx(sx, sy)};
+        mine[Idx(sx, sy)] = 1;
+        while (!todo.empty()) {
+            const size_t p = todo.front();
+            todo.pop_front();
+            piece.push_back(p);
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int d = 0; d < 4; ++d) {
+                const int nx = x + Dx[d], ny = y + Dy[d];
+                if (Inside(nx, ny) && land[Idx(nx, ny)] && !mine[Idx(nx, ny)])
+                    mine[Idx(nx, ny)] = 1, todo.push_back(Idx(nx, ny));
+            }
+        }
+        if (piece.size() > 2000) Fail(QString("island %1 is not an island").arg(island.name));
+        const int g = island.grow;
+        std::vector<size_t> added;
+        for (size_t p : piece) {
+            const int x = int(p % MapWidth), y = int(p / MapWidth);
+            for (int dy = -g; dy <= g; ++dy)
+                for (int dx = -g; dx <= g; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (dx * dx + dy * dy > g * g || !Inside(nx, ny) || land[Idx(nx, ny)]) continue;
+                    bool clear = true;
+                    for (int cy = ny - 2; cy <= ny + 2 && clear; ++cy)
+                        for (int cx = nx - 2; cx <= nx + 2; ++cx)
+                            if (Inside(cx, cy) && land[Idx(cx, cy)] && !mine[Idx(cx, cy)]) {
+                                clear = false;
+                                break;
+                            }
+                    if (clear) added.push_back(Idx(nx, ny));
+                }
+        }
+        for (size_t p : added) land[p] = 1;
+    }
+}
+
+// Side of the largest square of each area's pixels: how wide the shape is at its widest.
+void MeasureAcross(MapData& map) {
+    std::vector<int> side(NumPixels, 0);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const int a = map.at(x, y);
+            if (!a) continue;
+            int s = 1;
+            if (x > 0 && y > 0 && map.at(x - 1, y) == a && map.at(x, y - 1) == a && map.at(x - 1, y - 1) == a)
+                s = 1 + std::min({side[Idx(x - 1, y)], side[Idx(x, y - 1)], side[Idx(x - 1, y - 1)]});
+            side[Idx(x, y)] = s;
+            map.areas[a].across = std::max(map.areas[a].across, s);
+        }
 }
 
 // Steps over land from the nearest sea pixel.
@@ -141,6 +226,7 @@ void DrawBorders(std::vector<int16_t>& label) {
 
 // Keeps the largest 4-connected piece of every area; crumbs cut off by the border
 // lines go back to the background.
+constexpr int MaxCrumb = 12;
 void KeepLargestPieces(std::vector<int16_t>& label, int numAreas) {
     std::vector<int> piece(NumPixels, -1);
     std::vector<std::pair<int, int>> pieces;  // area, size
@@ -169,6 +255,12 @@ void KeepLargestPieces(std::vector<int16_t>& label, int numAreas) {
         int a = pieces[i].first;
         if (best[a] < 0 || pieces[i].second > pieces[best[a]].second) best[a] = i;
     }
+    // A large piece cut off (by a border line, say) would leave a hole of no area.
+    for (int i = 0; i < int(pieces.size()); ++i)
+        if (i != best[pieces[i].first] && pieces[i].second > MaxCrumb)
+            Fail(QString("area %1 falls apart: a piece of %2 pixels is cut off")
+                     .arg(pieces[i].first)
+                     .arg(pieces[i].second));
     for (size_t p = 0; p < NumPixels; ++p)
         if (label[p] && piece[p] != best[label[p]]) label[p] = 0;
 }
@@ -368,77 +460,17 @@ void CheckZoneNeighbours(const MapData& map, const MapSources& src) {
 
 }  // namespace
 
-MapSources ReadMapSources(const QString& dir) {
-    MapSources src;
-    src.dir = dir;
-    src.land = ReadLandRings(dir + "/land-europe.json");
-
-    const TableFile areas = ReadTableFile(dir + "/areas.txt");
-    auto num = [&](const QString& key) { return ToDouble(areas.value("projection", key), areas.path, 0); };
-    src.proj.lon0 = num("centre lon");
-    src.proj.lat0 = num("centre lat");
-    src.proj.parallel1 = num("parallel 1");
-    src.proj.parallel2 = num("parallel 2");
-    src.proj.scale = num("scale");
-    src.proj.originX = num("origin x");
-    src.proj.originY = num("origin y");
-    src.minContact = int(num("min contact"));
-    for (const TableRow& row : areas.section("areas").rows) {
-        if (row.cells.size() != 6)
-            TableError(areas.path, row.line, "expected: index | name | anchors | speed | reach | inland");
-        AreaDef a;
-        a.line = row.line;
-        a.index = ToInt(row.cells[0], areas.path, row.line);
-        a.name = row.cells[1];
-        for (auto [lon, lat] : ToPoints(row.cells[2], areas.path, row.line)) a.anchors.push_back({lon, lat});
-        a.speed = ToDouble(row.cells[3], areas.path, row.line);
-        a.reach = ToDouble(row.cells[4], areas.path, row.line);
-        a.inland = ToInt(row.cells[5], areas.path, row.line);
-        if (a.index != int(src.areas.size()) + 1)
-            TableError(areas.path, row.line, "areas must be numbered 1, 2, 3 ...");
-        if (a.name.toLatin1().size() > 15) TableError(areas.path, row.line, "name longer than 15 characters");
-        src.areas.push_back(a);
-    }
-    if (src.areas.size() != NumMapAreas) TableError(areas.path, 0, "expected 85 areas");
-    if (areas.sections.count("frontier"))
-        for (const TableRow& row : areas.section("frontier").rows)
-            for (auto [lon, lat] : ToPoints(row.cells[0], areas.path, row.line)) src.frontier.push_back({lon, lat});
-    for (const TableRow& row : areas.section("bridges").rows) {
-        auto pts = ToPoints(row.cells[0], areas.path, row.line);
-        if (pts.size() != 2) TableError(areas.path, row.line, "a bridge joins two points");
-        src.bridges.push_back({{pts[0].first, pts[0].second}, {pts[1].first, pts[1].second}, row.cells.value(1)});
-    }
-
-    const TableFile zones = ReadTableFile(dir + "/seazones.txt");
-    for (const TableRow& row : zones.section("zones").rows) {
-        if (row.cells.size() != 4) TableError(zones.path, row.line, "expected: zone | name | label | seeds");
-        SeaZoneDef z;
-        z.zone = ToInt(row.cells[0], zones.path, row.line);
-        z.name = row.cells[1];
-        auto label = ToPoints(row.cells[2], zones.path, row.line);
-        z.label = {label.at(0).first, label.at(0).second};
-        for (auto [lon, lat] : ToPoints(row.cells[3], zones.path, row.line)) z.seeds.push_back({lon, lat});
-        if (z.zone != int(src.zones.size()) + 1) TableError(zones.path, row.line, "zones must be numbered 1, 2, 3 ...");
-        src.zones.push_back(z);
-    }
-    if (src.zones.size() != NumSeaZones) TableError(zones.path, 0, "expected 13 sea zones");
-    for (const TableRow& row : zones.section("joins").rows)
-        src.zoneJoins.emplace_back(ToInt(row.cells[0], zones.path, row.line),
-                                   ToInt(row.cells[1], zones.path, row.line));
-
-    const TableFile straits = ReadTableFile(dir + "/straits.txt");
-    for (const TableRow& row : straits.section("straits").rows) {
-        if (row.cells.size() != 3) TableError(straits.path, row.line, "expected: area | area | strait");
-        src.straits.push_back({row.cells[0], row.cells[1], row.cells[2]});
-    }
-    return src;
-}
-
 MapData BuildMap(const MapSources& src) {
     MapData map;
     map.proj = src.proj;
     map.zones = src.zones;
     map.land = RasteriseRings(src.land, src.proj, MapWidth, MapHeight);
+    EnlargeIslands(src, map.land);
+    for (const PolyLineDef& c : src.channels)
+        for (auto [x, y] : PolyLinePixels(src.proj, c.points))
+            for (int dy = 0; dy < c.width; ++dy)
+                for (int dx = 0; dx < c.width; ++dx)
+                    if (Inside(x + dx, y + dy)) map.land[Idx(x + dx, y + dy)] = 0;
     std::vector<uint8_t> land = map.land;
     for (const BridgeDef& b : src.bridges)
         for (auto [x, y] : Line4(src.proj.project(b.from.lon, b.from.lat), src.proj.project(b.to.lon, b.to.lat)))
@@ -455,7 +487,10 @@ MapData BuildMap(const MapSources& src) {
             if (!within[p]) land[p] = 0;
     }
 
-    const std::vector<int16_t> grown = GrowAreas(src, land, coastDistance);
+    std::vector<uint8_t> wall(NumPixels, 0);
+    for (const PolyLineDef& b : src.borders)
+        for (auto [x, y] : PolyLinePixels(src.proj, b.points)) wall[Idx(x, y)] = 1;
+    const std::vector<int16_t> grown = GrowAreas(src, land, coastDistance, wall);
     map.label = grown;
     DrawBorders(map.label);
     KeepLargestPieces(map.label, NumMapAreas);
@@ -474,6 +509,14 @@ MapData BuildMap(const MapSources& src) {
     for (int a = 1; a <= NumMapAreas; ++a)
         if (!map.areas[a].pixelCount) Fail(map.areas[a].name + ": the shape is empty");
 
+    MeasureAcross(map);
+    // Every area must be large enough to see and to click.
+    for (int a = 1; a <= NumMapAreas; ++a)
+        if (map.areas[a].pixelCount < MinAreaPixels || map.areas[a].across < MinAreaAcross)
+            Fail(QString("%1 is too small: %2 pixels, %3 across")
+                     .arg(map.areas[a].name)
+                     .arg(map.areas[a].pixelCount)
+                     .arg(map.areas[a].across));
     PlaceBoxes(map);
     FindLinks(map, src);
     FindSeaZones(map, grown);
@@ -574,7 +617,8 @@ void PrintMapReport(const MapData& map) {
         const AreaShape& s = map.areas[a];
         QStringList links;
         for (int b : s.links) links << QString::number(b);
-        std::printf("%2d %-15s %5d px  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name), s.pixelCount,
-                    s.boxOutside ? "out" : "in ", s.seaZone[0], s.seaZone[1], qPrintable(links.join(' ')));
+        std::printf("%2d %-15s %5d px %3d across  box %s  zones %2d %2d  links %s\n", a, qPrintable(s.name),
+                    s.pixelCount, s.across, s.boxOutside ? "out" : "in ", s.seaZone[0], s.seaZone[1],
+                    qPrintable(links.join(' ')));
     }
 }

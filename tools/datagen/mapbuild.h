@@ -16,6 +16,7 @@ constexpr int PanelRight = 146;
 constexpr int NumMapAreas = 85;
 constexpr int NumSeaZones = 13;
 constexpr int BoxWidth = 10, BoxHeight = 14;
+constexpr int MinAreaPixels = 200, MinAreaAcross = 8;  // the smallest area a player can see and click
 
 struct AreaDef {
     int index = 0;
@@ -43,6 +44,22 @@ struct BridgeDef {
     QString note;
 };
 
+// An island drawn larger than life: its land grows this many pixels into the
+// sea, staying two pixels clear of other land.
+struct IslandDef {
+    LonLat at;
+    int grow = 0;
+    QString name;
+};
+
+// A line of pixels along points: water cut through land (a strait the raster
+// closes), or a border hint that no area's growth crosses.
+struct PolyLineDef {
+    std::vector<LonLat> points;
+    int width = 1;  // pixels across, for water
+    QString name;
+};
+
 struct MapSources {
     QString dir;
     Projection proj;
@@ -52,6 +69,9 @@ struct MapSources {
     std::vector<std::pair<int, int>> zoneJoins;  // zones joined through narrows the raster closes
     std::vector<StraitDef> straits;
     std::vector<BridgeDef> bridges;
+    std::vector<IslandDef> islands;
+    std::vector<PolyLineDef> channels;
+    std::vector<PolyLineDef> borders;
     Ring frontier;  // the outline of the land that areas may take
     int minContact = 4;
 };
@@ -64,6 +84,7 @@ struct AreaShape {
     std::vector<int> links;
     std::array<int, 2> seaZone{0, 0};
     int pixelCount = 0;
+    int across = 0;  // side of the largest square of the area's pixels
 };
 
 struct MapData {

@@ -125,7 +125,51 @@ void AreaNumbers(QPainter& p, const MapData& map) {
 
 }  // namespace
 
+void WriteZoom(const MapData& map, const QRect& part, int factor, const QString& path) {
+    QImage img(part.width() * factor, part.height() * factor, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (x < 0 || y < 0 || x >= MapWidth || y >= MapHeight) continue;
+            const int a = map.at(x, y);
+            const bool land = map.land[size_t(y) * MapWidth + x];
+            QRgb c = a ? QColor::fromHsv((a * 47) % 360, 70, 230).rgb() : land ? qRgb(0, 0, 0) : qRgb(20, 40, 90);
+            p.fillRect((x - part.left()) * factor, (y - part.top()) * factor, factor, factor, QColor::fromRgb(c));
+        }
+    for (int a = 1; a <= NumMapAreas; ++a) {
+        const AreaShape& s = map.areas[a];
+        p.setPen(s.boxOutside ? QColor(255, 80, 80) : QColor(40, 40, 40));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect((s.boxX - part.left()) * factor, (s.boxY - part.top()) * factor, BoxWidth * factor - 1,
+                   BoxHeight * factor - 1);
+        p.setFont(LabelFont(12, true));
+        OutlinedText(p, QPointF((s.boxX - part.left()) * factor + 2, (s.boxY - part.top()) * factor + 14),
+                     QString::number(a));
+    }
+    p.end();
+    Save(img, path);
+}
+
+namespace {
+
+// The map pixels that hold a box of longitudes and latitudes.
+QRect PartOf(const MapData& map, double lonMin, double latMin, double lonMax, double latMax) {
+    QRectF r;
+    for (double lon : {lonMin, (lonMin + lonMax) / 2, lonMax})
+        for (double lat : {latMin, latMax}) {
+            const QPointF p = map.proj.project(lon, lat);
+            r = r.isNull() ? QRectF(p, QSizeF(1, 1)) : r.united(QRectF(p, QSizeF(1, 1)));
+        }
+    return r.toAlignedRect();
+}
+
+}  // namespace
+
 void WritePreviews(const MapData& map, const std::vector<Scenario>& scenarios, const QString& dir) {
+    // The small areas of the east at four times their size.
+    WriteZoom(map, PartOf(map, 25.5, 39.6, 31.0, 42.6), 4, dir + "/bosporus-4x.png");
+    WriteZoom(map, PartOf(map, 21.5, 34.4, 29.5, 41.2), 4, dir + "/aegean-4x.png");
     // Areas with their numbers, status boxes and links.
     {
         QImage img = Render(map, [&](int a) { return QColor::fromHsv((a * 47) % 360, 70, 230).rgb(); });

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -55,10 +59,40 @@ private:
     int flags_;
 };
 
+// Room for the names with their size, type and date columns beside the folders.
+constexpr QSize FileDialogSize(760, 440);
+
+// Sizes a dialog for its columns and centres it on the owner's window, whole
+// on the screen.
+void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    QRect place(QPoint(0, 0), dialog.sizeHint().expandedTo(FileDialogSize));
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!room.isEmpty()) place.setSize(place.size().boundedTo(room.size()));
+    place.moveCenter(owner ? owner->window()->frameGeometry().center() : room.center());
+    if (!room.isEmpty()) {
+        // Whole on the screen, even for a game window near its edge.
+        place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+        place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+    }
+    dialog.resize(place.size());
+    dialog.move(place.topLeft());
+    // The name column gives way so the others show whole.
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 std::optional<QString> ShowDialog(const TFileDialogData& data) {
     QWidget* owner = dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
     TCheckedFileDialog dialog(owner, data.Flags);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PlaceFileDialog(dialog, owner);
     dialog.setAcceptMode(data.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((data.Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(data.Flags & OverwritePrompt));
@@ -93,6 +127,7 @@ bool RunFileDialog(TFileDialogData& data) {
 }
 
 void SetFileDialogOwner(QWidget* owner) { dialogOwner = owner; }
+QWidget* FileDialogOwner() { return dialogOwner.data(); }
 
 void SetFileDialogHook(FileDialogHook hook) { dialogHook = std::move(hook); }
 

@@ -36,8 +36,10 @@ TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString
 // when it had none) in data.FileName, its folder in data.Folder, and returns true.
 bool RunFileDialog(TFileDialogData& data);
 
-// The window the dialogs belong to; null until the game window exists.
+// The window the dialogs belong to and open centred on (the main window sets
+// itself); without one, the active window.
 void SetFileDialogOwner(QWidget* owner);
+QWidget* FileDialogOwner();
 
 // Answers a dialog instead of showing it, so tests never block: the hook gets
 // the dialog's data as it would open and returns the chosen path, or nullopt

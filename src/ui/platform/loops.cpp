@@ -16,6 +16,9 @@
 namespace {
 
 QPointer<QWidget> gameFrame;
+CapturedWaitHook capturedWaitHook;
+CapturedWaitHook fallbackCapturedWaitHook;
+bool capturedWaitAbandoned = false;  ///< the wait under way is to end
 
 bool IsLeftPress(const QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
@@ -181,10 +184,29 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
     GameMessageHold hold;
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;
+    const bool outerAbandoned = capturedWaitAbandoned;
+    capturedWaitAbandoned = false;
+    bool hookCalled = false;
     filter.Grab();
-    while (!filter.Done() && !abandon() && grabbed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto over = [&] { return filter.Done() || abandon() || !grabbed || capturedWaitAbandoned; };
+    while (!over()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (over()) break;
+        const CapturedWaitHook& hook = capturedWaitHook ? capturedWaitHook : fallbackCapturedWaitHook;
+        if (!hookCalled && hook) {
+            hookCalled = true;
+            hook(window);
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     filter.Release();
+    capturedWaitAbandoned = outerAbandoned;
 }
+
+void SetCapturedWaitHook(CapturedWaitHook hook) { capturedWaitHook = std::move(hook); }
+void SetFallbackCapturedWaitHook(CapturedWaitHook hook) { fallbackCapturedWaitHook = std::move(hook); }
+void AbandonCapturedWait() { capturedWaitAbandoned = true; }
 
 void WakeNestedLoops() {
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();

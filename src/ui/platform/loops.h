@@ -31,6 +31,17 @@ void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const st
 void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPress,
                       const std::function<bool()>& abandon);
 
+// Tests answer the captured waits as they answer dialogs: once a wait has
+// dispatched what was already queued and would block, the hook (or, without
+// one, the fallback the test runner installs) is called once with the
+// window. It may press on the window as a player would, or give the wait up
+// with AbandonCapturedWait. Without either the wait simply waits.
+using CapturedWaitHook = std::function<void(QWidget* window)>;
+void SetCapturedWaitHook(CapturedWaitHook hook);
+void SetFallbackCapturedWaitHook(CapturedWaitHook hook);
+// Ends the captured wait under way as if its window had gone.
+void AbandonCapturedWait();
+
 // Wakes the waits so they re-check their conditions (used when closing).
 void WakeNestedLoops();
 

@@ -1,0 +1,17 @@
+/** @file popup.cpp Tool windows with a caption for the status displays. */
+#include "ui/platform/popup.h"
+
+#include "ui/platform/screenpos.h"
+
+TPopupWindow::TPopupWindow(QWidget* owner, const QString& caption, QPoint screenPosition, QSize client)
+    : TWindow(owner, TRect{0, 0, client.width(), client.height()}) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(caption);
+    SetClientSize(client);
+    PlaceAtScreen(this, screenPosition.x(), screenPosition.y());
+}
+
+void TPopupWindow::SetClientSize(QSize client) { setFixedSize(client); }
+
+QPoint TPopupWindow::ScreenPosition() const { return pos(); }

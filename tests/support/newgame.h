@@ -1,0 +1,59 @@
+/** @file newgame.h A new game of a committed scenario played through its turns, and helpers to click on its map. */
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QDialog;
+
+// A point on the area's own shape, found through the map's hit test.
+QPoint PointIn(int16_t area);
+// Lists a and b as land neighbours of each other.
+void LinkAreas(int a, int b);
+
+// Holds the game messages back for its life, as the computer's turn handler
+// would be running, and posts them when it ends: a turn's own 1259 must not
+// run inside a command the test plays for the computer.
+class HeldGameMessages : public QObject {
+public:
+    HeldGameMessages();
+    ~HeldGameMessages() override;
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    std::vector<int> held_;
+};
+
+// The program started on a new game of 1100 with one empire played by the
+// computer and every other by hand, its files in a folder of their own.
+// Message boxes are answered Yes ("Continue game?" No) and written down.
+class NewGameOf1100 : public ::testing::Test {
+protected:
+    NewGameOf1100(short computerEmpire, uint32_t seed) : computerEmpire_(computerEmpire), seed_(seed) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // Plays round 1 to its end, calling onTurn at the start of each turn;
+    // goldAtTurnStart then holds the gold each empire held as the turn began.
+    // The game's invariants are checked at every turn's start.
+    void PlayRound(const std::function<void()>& onTurn);
+
+    QTemporaryDir dir;
+    QString oldDir;
+    QStringList boxes;  ///< "caption: text" of every message box
+    std::vector<int16_t> goldAtTurnStart;
+
+private:
+    void Answer(QDialog& d);
+
+    short computerEmpire_;
+    uint32_t seed_;
+};
