@@ -79,7 +79,8 @@ void FillSampleState() {
         empire.Statures[0] = 9;
         empire.Statures[2] = 5;
         empire.Gold = int16_t(150 * e);  // the treasury has no cap
-        empire.CourtArea = int16_t(3 * e);
+        empire.CourtArea = int16_t(e);   // areas 1 and 2 are owned by empires 1 and 2
+        Areas[e].Court = 1;
         empire.Religion = Orthodox;
         empire.Language = 41;
         empire.HoldingCards[0] = 12;
