@@ -1,5 +1,4 @@
-/** @file audit_fuzz.cc Coverage-guided fuzz target: a scenario read, audited, given its route costs and checked, then
- * saved. */
+/** @file audit_fuzz.cc Fuzz target: a scenario read, audited, given route costs, checked and saved. */
 #include "app/options.h"
 #include "fuzz_common.h"
 #include "state/route.h"

@@ -1,5 +1,4 @@
-/** @file fuzz_common.h What the coverage-guided fuzz targets share: the input as a file, and using a game the way the
- * rules do. */
+/** @file fuzz_common.h What the fuzz targets share: the input as a file, and a game used as the rules use it. */
 #pragma once
 
 #include <fcntl.h>

@@ -1,5 +1,4 @@
-/** @file replay_main.cc Runs a fuzz target once over every file of the folders given: its seeds and the inputs that
- * once failed. */
+/** @file replay_main.cc Runs a fuzz target over every file of the folders given: seeds and past findings. */
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

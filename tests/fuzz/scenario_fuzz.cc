@@ -1,5 +1,4 @@
-/** @file scenario_fuzz.cc Coverage-guided fuzz target: the scenario and saved-game reader, and saving what it accepts.
- */
+/** @file scenario_fuzz.cc Fuzz target: the scenario and saved-game reader, and saving what it accepts. */
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
