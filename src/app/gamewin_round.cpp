@@ -10,6 +10,7 @@
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
+#include "ui/status.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"

@@ -102,6 +102,11 @@ int16_t GetArea() {
 }
 
 void PaintWindows() {
-    for (QWidget* window : InputWindows())
-        if (window && window->isVisible()) QCoreApplication::sendPostedEvents(window->window(), QEvent::UpdateRequest);
+    // They share one top-level window, whose paint request covers them all.
+    QWidget* done = nullptr;
+    for (QWidget* window : InputWindows()) {
+        if (!window || !window->isVisible() || window->window() == done) continue;
+        done = window->window();
+        QCoreApplication::sendPostedEvents(done, QEvent::UpdateRequest);
+    }
 }

@@ -139,7 +139,7 @@ public:
     // Placed by the owner (setGeometry or a layout), as a control of a dialog.
     TNumBoxStatic(QWidget* parent, uint32_t frameColor, int16_t number = 0);
 
-    // Stores the number and redraws the number field at once.
+    // Stores the number and redraws the number field before the next wait.
     void DispNumber(int16_t value);
     int16_t Number() const { return number_; }
     // The client rectangle inset by 16 pixels left and right, 14 top and bottom.

@@ -1,9 +1,9 @@
 /** @file tocome.cpp Placeholder bodies of the rules still to come (see tocome.h). */
 #include "app/tocome.h"
 
+#include <QEvent>
+
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
-TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) { OpCmd = this; }
-TDipCmd::TDipCmd() : TOpCmd(CmdDip) { OpCmd = this; }
 TAreaEdCmd::TAreaEdCmd() : TOpCmd(2) { OpCmd = this; }
 TEmpEdCmd::TEmpEdCmd() : TOpCmd(3) { OpCmd = this; }
 TRelEdCmd::TRelEdCmd() : TOpCmd(4) { OpCmd = this; }
@@ -13,8 +13,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (game window commands) ----
-void VPDisp() {}
-void EnemyRatingDisp() {}
 void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
@@ -34,6 +32,9 @@ TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
 TLegendWn::~TLegendWn() {
     if (LegendWn == this) LegendWn = nullptr;
 }
+void TLegendWn::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::EnabledChange) QWidget::changeEvent(event);
+}
 TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
     LegendKind = 1;
     LegendEmp = emp < 1 ? 1 : emp;
@@ -51,16 +52,7 @@ void RandomEvent(int) {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-void CalcVP() {}
-void UpdateVPs() {}
-void LastVPDisp() {}
-bool VPWinOpen() { return false; }
-void UpdateVPDisp() {}
-void CloseVPWin() {}
-void InitCPTurn() {}
-bool CPAction() { return false; }
-bool CPEndev() { return false; }
-int RunVoteDlg(int, int, int) { return 0; }
+bool CPAction() { return true; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
@@ -68,14 +60,10 @@ TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
 TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
 TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
 TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
-TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) { OpCmd = this; }
 void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
 
 // ---- ui/areawn (area windows) ----
 bool IsConversionAuto(short, short) { return false; }
 int RunSetMPDlg(QWidget*, short) { return 2; }
-
-// ---- events/rebel (rebellion, court loss, reversion) ----
-void cpSelectCourt(short, short&) {}
 

@@ -8,18 +8,6 @@
 // ---- ops/opcmd and ui/cmdmenu (command framework, command menus) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The other commands the main menu starts in play (ops/trade, ops/dip).
-// Stand-ins: each only becomes the current command with its number (the menu
-// box lights up), may always be replaced and does nothing with the clicks it
-// is handed.
-class TTradeCmd : public TOpCmd {
-public:
-    TTradeCmd();
-};
-class TDipCmd : public TOpCmd {
-public:
-    TDipCmd();
-};
 // The editor's commands behind the menu's boxes 2..7 (editor/scened): the
 // same kind of stand-ins, numbered 2..7.
 class TAreaEdCmd : public TOpCmd {
@@ -53,10 +41,6 @@ int RunSetYearDlg(QWidget* parent);
 // ---- app (game window commands) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The status displays: the empire status window and the enemy matrix
-// (ui/status). Until built the Status items open nothing.
-void VPDisp();
-void EnemyRatingDisp();
 // The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
 class TVPChart {
 public:
@@ -94,6 +78,10 @@ public:
     ~TLegendWn() override;
     int16_t LegendKind = 0;  ///< display mode described
     int16_t LegendEmp = 0;   ///< empire of a political legend, else 0
+
+protected:
+    // Looks the same enabled or not: the input switch around a delay repaints nothing.
+    void changeEvent(QEvent* event) override;
 };
 extern TLegendWn* LegendWn;
 class TPolLegend : public TLegendWn {
@@ -117,8 +105,8 @@ public:
 #include <cstdint>
 // The rules the phases call, each built by its own module. Until then every
 // stub below does nothing: no king dies, no event, corruption,
-// increase or conversion happens, victory points
-// stay as they are and a computer empire ends its turn at once.
+// increase or conversion happens and a computer empire ends its turn at
+// once.
 // Death of kings (events/death): a king's life span in years (0 until built),
 // the death of the king with or without an heir; flag = Longevity was not 0.
 int16_t CalcLongevity();
@@ -131,31 +119,16 @@ void RandomEvent(int emp);
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// Victory points (ui/status): CalcVP stores the round's VPs in
-// VPHistory[Round], UpdateVPs adds them to TotalVP. VPHistory has slots for
-// rounds 0..99 only: round 100's VPs must be kept outside the record.
-void CalcVP();
-void UpdateVPs();
-void LastVPDisp();
-// The empire status window VPWin (ui/status): whether it is open,
-// TVPWin::UpdateVPDisp on it, and closing and deleting it.
-bool VPWinOpen();
-void UpdateVPDisp();
-void CloseVPWin();
-// The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
-// to do, so the turn ends; CPEndev true = an endeavour was started.
-void InitCPTurn();
+// The computer's actions outside its endeavours (cpu/cpact): extra
+// operations, cards, parleys and card trades. Until built it does none of
+// them and answers true, so the computer's endeavours run.
 bool CPAction();
-bool CPEndev();
-// The parley dialog TVoteDlg(emp, area, kind) run modally (events/vote); kind
-// 4 is the readmission of an excommunicated empire; non-zero = readmitted.
-int RunVoteDlg(int emp, int area, int kind);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 // The card commands a click on the title bar starts (events/spopcmds: cards
-// 1, 2, 4, 5, 9) and the claim by parley (events/vote: card 7). Stand-ins:
+// 1, 2, 4, 5, 9). Stand-ins:
 // each only becomes the current command, with its number, and does nothing
 // with the clicks it is handed.
 class TROCCard : public TOpCmd {
@@ -178,10 +151,6 @@ class TRelConv : public TOpCmd {
 public:
     TRelConv();
 };
-class TVoteCmd : public TOpCmd {
-public:
-    TVoteCmd();
-};
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
 // The computer's discard (cpu/cpact): until then it keeps its hand and lets
@@ -199,9 +168,4 @@ bool IsConversionAuto(short emp, short area);
 // name in the editor opens nothing.
 int RunSetMPDlg(QWidget* parent, short area);
 
-// ---- events/rebel (rebellion, court loss, reversion) ----
-// cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into
-// area. Until built it leaves area as it is (0), so a computer empire that
-// loses its court goes into exile.
-void cpSelectCourt(short emp, short& area);
 

@@ -122,8 +122,8 @@ TMtncCmd::TMtncCmd() : TOpCmd(CmdMaintenance) {
         TotalExcess = static_cast<short>(TotalExcess + excess);
         if (!marked && MapWn) {
             if (!computer) MapWn->ClearAWn();
+            // ShowMap puts what it changes on screen; the rest of the map is shown already.
             if (MapWn->BaseMode != ModePolitical || MapWn->BoxOverlay != 0) MapWn->ShowMap(ModePolitical, -1, false);
-            MapWn->InvalidateNow();
         }
         marked = true;
         MarkArea(a);

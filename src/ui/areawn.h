@@ -147,7 +147,7 @@ private:
     void DrawNumberBox(const TRect& rect, uint32_t colour, int16_t n);
     void DrawButton(TDC& dc, const TRect& rect, uint32_t fill, const char* label, uint32_t textColour);
     void OfferRequester(int16_t kind, std::initializer_list<int> answering);
-    // Puts a rectangle of the picture on screen at once.
+    // Puts a rectangle of the picture on screen before the next wait.
     void ShowPicture(const TRect& pictureRect);
     void CloseByClick();
     void OpenRelLangDlg();

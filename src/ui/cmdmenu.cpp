@@ -16,6 +16,8 @@
 #include "ops/move.h"
 #include "ops/rule.h"
 #include "ops/tax.h"
+#include "ops/dip.h"
+#include "ops/trade.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"

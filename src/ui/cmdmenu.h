@@ -55,7 +55,7 @@ protected:
     // A box filled LTORANGE when highlighted, else NEUTRAL, with its label
     // centred on one line.
     void DrawBox(TDC& dc, short box, const QString& label, uint32_t textColour);
-    // Sets a box's highlight and puts it on screen at once.
+    // Sets a box's highlight and puts it on screen before the next wait.
     void SetHilight(short box, bool on);
 };
 

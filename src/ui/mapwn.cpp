@@ -72,18 +72,9 @@ void TMapWn::DrawFixedLayout() {
     }
 }
 
-void TMapWn::Invalidate(const TRect& rect) {
-    if (rect.IsEmpty()) return;
-    pending_ += ToQRect(rect);
-    update(ToQRect(rect));
-}
+void TMapWn::Invalidate(const TRect& rect) { MarkChanged(rect); }
 
-void TMapWn::UpdateWindow() {
-    if (pending_.isEmpty()) return;
-    const QRegion region = pending_;
-    pending_ = QRegion();
-    repaint(region);
-}
+void TMapWn::UpdateWindow() { ShowChanged(); }
 
 // Every pixel of the area's shape takes the colour; the rest stays.
 void TMapWn::PaintShape(int16_t area, uint32_t colour) {

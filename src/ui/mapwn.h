@@ -76,7 +76,7 @@ QImage MakeAreaBoxMask();
 //
 // Every drawing goes into MapImage and marks its rectangle; the compound
 // displays (ShowMap, the empire displays, ShowRange) put the marks on
-// screen at once.
+// screen together, once, before whatever waits next.
 class TMapWn : public TImageWindow {
     Q_OBJECT
 public:
@@ -117,7 +117,7 @@ public:
     void DispLegendWn();
 
     // The message panel, year and round boxes, phase header and name window
-    // (mapwn_panels.cpp). Each puts its change on screen at once.
+    // (mapwn_panels.cpp). Each change is on screen before the next wait.
     void ClearAWn();
     void CenterAWnText(const char* text, int16_t dy, uint32_t colour);
     void CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour);
@@ -129,10 +129,11 @@ public:
     void DispAreaName(int16_t area);
     void CloseNameWn();
 
-    // Puts what has been drawn on screen at once.
+    // Ends a display: what it has drawn goes on screen, once, before
+    // whatever waits next (see InvalidateNow).
     void UpdateWindow();
-    // What has been drawn but not yet put on screen (for tests).
-    const QRegion& PendingRepaint() const { return pending_; }
+    // What has been drawn since the last display ended and is not painted yet (for tests).
+    QRegion PendingRepaint() const { return QRegion(ChangedRect()); }
 
     // The font of the message panel lines (the old picture's default, the
     // bold system font).
@@ -163,7 +164,6 @@ private:
 
     TDC dc_;          ///< draws into MapImage
     QImage boxMask_;  ///< "AREABOXMASK"
-    QRegion pending_;
 };
 
 extern TMapWn* MapWn;

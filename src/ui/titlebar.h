@@ -70,7 +70,7 @@ public:
 
     const TTitleBarLayout& Layout() const { return layout_; }
     QImage& TitleImage() { return Image(); }
-    bool AutoUpdate = true;  ///< each display repaints its part at once; off while the whole bar is redrawn
+    bool AutoUpdate = true;  ///< each display marks its part for the next wait; off while the whole bar is redrawn
 
     // The icon strip, loaded while a bar exists; the area windows draw no
     // religion icon before that.

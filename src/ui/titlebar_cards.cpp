@@ -4,6 +4,7 @@
 #include "app/tocome.h"
 #include "events/hcards.h"
 #include "events/stature.h"
+#include "events/vote.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"

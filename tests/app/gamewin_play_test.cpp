@@ -287,7 +287,6 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
             if (!Areas[a].Owner && !Areas[a].MinorOwner) armies = a;
         Areas[armies].Armies = 2;
         Empires[1].Taxed = 1;
-        Empires[1].VPHistory[1] = 7;  // as the starting VPs would be
     };
     QStringList audits;
     int continues = 0;
@@ -360,7 +359,11 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     EXPECT_EQ(int(Areas[cutOff].Unrest), 1);
     EXPECT_EQ(audits, QStringList{QString("%1 has armies").arg(AreaName(armies))});
     EXPECT_EQ(int(Areas[armies].Armies), 0);
-    EXPECT_EQ(int(Empires[1].VPHistory[0]), 7);
+    // The starting points are kept in slot 0; each round's are stored and banked.
+    for (int e = 1; e <= NumPlayers; ++e) {
+        EXPECT_GT(int(Empires[e].VPHistory[0]), 0) << e;
+        EXPECT_EQ(int(Empires[e].TotalVP), int(Empires[e].VPHistory[1] + Empires[e].VPHistory[2])) << e;
+    }
     for (int e = 1; e <= NumPlayers; ++e)
         for (int k = 0; k < 3; ++k) {
             const int s = Empires[e].Statures[k];

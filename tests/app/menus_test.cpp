@@ -20,6 +20,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "events/vote.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -305,6 +306,20 @@ TEST_F(MenuFixture, SpecialAndStatusItemsHaveTheirOwnConditions) {
     NumMinors = 1;
     const EmpireRecord saved = Empires[ActiveEmp];
     EmpireRecord& emp = Empires[ActiveEmp];
+    // A Christian empire with an area it may claim waits for the area.
+    const auto startParley = [&] {
+        emp.Religion = Catholic;
+        emp.Excommunicated = 0;
+        for (int a = 1; a <= NumAreas; ++a)
+            if (Areas[a].Owner == ActiveEmp) {
+                Areas[a].Religion = Catholic;
+                Areas[a].Ties = static_cast<uint16_t>(Areas[a].Ties | 1u << ActiveEmp);
+                Areas[a].Claims = 0;
+                Areas[a].ParleyTried = 0;
+            }
+        new TVoteCmd();
+        ASSERT_NE(OpCmd, nullptr);
+    };
     struct Case {
         const char* what;
         std::function<void()> setup;
@@ -322,8 +337,8 @@ TEST_F(MenuFixture, SpecialAndStatusItemsHaveTheirOwnConditions) {
         {"Area Ranges running", [] { new TRangeCmd(); }, IdAreaRanges, false},
         {"Area Ranges running: Route Costs replaces it", [] { new TRangeCmd(); }, IdRouteCosts, true},
         {"Route Costs running", [] { new TRouteCostCmd(); }, IdRouteCosts, false},
-        {"a parley running", [] { new TVoteCmd(); }, IdClaimParley, false},
-        {"a parley running: Area Ranges replaces it", [] { new TVoteCmd(); }, IdAreaRanges, true},
+        {"a parley running", startParley, IdClaimParley, false},
+        {"a parley running: Area Ranges replaces it", startParley, IdAreaRanges, true},
         {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdPlayers, false},
         {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdAreaRanges, false},
         {"a command that cannot end", [] { new TStuckCmd(CmdMove); }, IdExtraOps, false},

@@ -18,6 +18,7 @@
 #include "state/areamask.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
+#include "ui/titlebar.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
@@ -329,6 +330,26 @@ TEST_F(ProgramTest, PaintWindowsPutsPendingPaintsOnScreenAtOnce) {
     MapWn->update(QRect(10, 10, 20, 20));
     PaintWindows();  // no event loop runs in between
     EXPECT_EQ(paints.count, 1);
+}
+
+// A delay shows what was drawn before it, once; a delay after nothing was
+// drawn, input switched off and on around it, paints no window at all.
+TEST_F(ProgramTest, DelayPaintsOnlyWhatChanged) {
+    MainWin->setEnabled(true);
+    QCoreApplication::processEvents();
+    PaintWindows();  // what the set-up left to paint
+    EventCounter paints(QEvent::Paint);
+    for (QWidget* w : {static_cast<QWidget*>(MapWn), static_cast<QWidget*>(TitleBarWn),
+                       static_cast<QWidget*>(GameWin)})
+        w->installEventFilter(&paints);
+    Delay(1);
+    EXPECT_EQ(paints.count, 0) << "nothing changed";
+    MapWn->update(QRect(10, 10, 20, 20));
+    Delay(1);
+    EXPECT_EQ(paints.count, 1);
+    Delay(1);
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_TRUE(MapWn->isEnabled());
 }
 
 TEST_F(ProgramTest, PollPauseReturnsAtOnceWithNothingToDo) {

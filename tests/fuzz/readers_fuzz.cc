@@ -1,6 +1,7 @@
 /** @file readers_fuzz.cc Mutated game files run through both file readers, for the sanitizers to judge. */
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -279,11 +280,20 @@ std::vector<Bytes> Seeds(const QString& work, const QString& dataDir) {
     return seeds;
 }
 
+// Memory-backed where the system has such a folder: every save syncs its
+// file, and on a disk that is most of the run. The saves still take the
+// real path through the file system.
+QString WorkFolderTemplate() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/readers_fuzz-XXXXXX");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
-    QTemporaryDir work;
+    QTemporaryDir work(WorkFolderTemplate());
     if (!work.isValid()) return 2;
     const std::vector<Bytes> seeds = Seeds(work.path(), options.dataDir);
     Mutator mutator(options.seed);

@@ -248,7 +248,7 @@ protected:
         Shapes shapes = DefaultShapes();
         shapes[1].left = 10;
         shapes[1].top = 10;
-        shapes[1].rows = {std::string(40, '#'), "##." + std::string(37, '#'), std::string(39, '.') + "#"};
+        shapes[1].rows = {std::string(40, '#'), "##." + std::string(37, '#'), std::string(39, '.').append("#")};
         shapes[2].left = 0;
         shapes[2].top = 0;
         shapes[2].rows.assign(100, std::string(100, '#'));
@@ -328,7 +328,9 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
                     const QPoint p(area.MaskRect[0] + x, area.MaskRect[1] + y);
                     const bool onOwnBox = p.x() >= area.BoxX && p.x() < area.BoxX + StatusBoxWidth &&
                                           p.y() >= area.BoxY && p.y() < area.BoxY + StatusBoxHeight;
-                    if (!onOwnBox) EXPECT_NE(found, a) << x << "," << y;
+                    if (!onOwnBox) {
+                        EXPECT_NE(found, a) << x << "," << y;
+                    }
                     ++blackInsideRectangles;
                 }
             }

@@ -2,6 +2,7 @@
  * screenshot smoke_<name>.png for people to look at. */
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "events/stature.h"
+#include "events/vote.h"
 #include "ops/armymtnc.h"
 #include "ops/tax.h"
 #include "state/areadef.h"
@@ -39,6 +41,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/random.h"
+#include "ui/status.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -354,6 +357,29 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
                                      AuditNoAreas | AuditNoEmpires);
         audit.Execute();
     });
+
+    // The Status menu's two windows, and a parley in which every person votes yes.
+    GameWin->CmVPStatusDisp();
+    GameWin->CmEnemyStatus();
+    ASSERT_NE(VPWin, nullptr);
+    ASSERT_NE(ERDWin, nullptr);
+    SaveScreenshot(VPWin, "smoke_status_empires");
+    SaveScreenshot(ERDWin, "smoke_enemy_ratings");
+    CloseVPWin();
+    ERDWin->CloseWindow();
+    FlushDeferredDeletes();
+    auto voteYes = [](QDialog& d) {
+        auto& vote = static_cast<TVoteDlg&>(d);
+        for (int i = 0; i < 1000 && !vote.Finished; ++i) {
+            QCoreApplication::processEvents();
+            if (vote.AwaitsPerson()) vote.YesButton()->click();
+        }
+        EXPECT_TRUE(vote.Finished);
+        SaveScreenshot(MainWin, "smoke_vote_parley_finished", &d);
+        vote.NoButton()->click();  // "Ok"
+        return int(IDYES);
+    };
+    Expect({{"vote_parley", "Parley", voteYes}}, [&] { RunVoteDlg(emp, court, VoteClaim); });
 
     // Message boxes of each kind.
     Expect({{"box_fatal_error", "Fatal Error", Ok}}, [] { FatalError("EvCPTurn"); });

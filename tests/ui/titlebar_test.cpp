@@ -326,6 +326,11 @@ TEST_F(TitleBarFixture, PlayingACardEndsOrKeepsTheCurrentCommand) {
         Empires[1].Operations = 4;
         bar->DispSpecOps(1);
         bool deleted = false;
+        if (c.card == HcExtraVotes) {  // an area the parley may claim keeps it waiting
+            Areas[1].Owner = 1;
+            Areas[1].Ties = 1u << 1;
+            Areas[1].Religion = Catholic;
+        }
         if (c.cmdId) new TTestCmd(c.cmdId, c.canEnd, &deleted);
         bar->DoSpecOp(1);
         EXPECT_EQ(deleted, c.oldDeleted) << c.what;

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,7 +20,8 @@ constexpr int DotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254, as QImage stores it
 // Half of v rounded down, so the odd spare pixel of a centring goes right or down.
 int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
-// Reads the set pixels of a mask without the cost of QImage::pixel on 1-bit pictures.
+// Reads the set pixels of a mask without the cost of QImage::pixel on 1-bit
+// pictures; a row is looked up once and then read as plain bytes.
 class TMaskReader {
 public:
     explicit TMaskReader(const QImage& mask) : mask_(mask) {
@@ -29,16 +32,53 @@ public:
 
     // The bit value that stands for a set pixel of a 1-bit mask.
     int SetIndex() const { return setIndex_; }
+    bool IsMono() const { return mono_; }
 
     // (x, y) must lie inside the mask.
     bool At(int x, int y) const {
         if (!mono_) return (mask_.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
-        const uchar byte = mask_.constScanLine(y)[x >> 3];
+        return InRow(mask_.constScanLine(y), x);
+    }
+
+    // Calls op(x0, x1, set) for the runs of equal pixels that make up
+    // [from, to) of row y, which must lie inside the mask, left to right.
+    // Bytes all set or all clear, the bulk of a map mask, go eight at a time.
+    template <typename SpanOp>
+    void ForRowSpans(int y, int from, int to, SpanOp op) const {
+        const uchar* bits = mono_ ? mask_.constScanLine(y) : nullptr;
+        const uchar allSet = setIndex_ ? 0xFF : 0x00;
+        int start = from;
+        bool runSet = false;
+        for (int x = from; x < to;) {
+            bool set;
+            int step = 1;
+            if (!mono_) {
+                set = At(x, y);
+            } else if ((x & 7) == 0 && x + 8 <= to && (bits[x >> 3] == 0x00 || bits[x >> 3] == 0xFF)) {
+                set = bits[x >> 3] == allSet;
+                step = 8;
+            } else {
+                set = InRow(bits, x);
+            }
+            if (x == from) {
+                runSet = set;
+            } else if (set != runSet) {
+                op(start, x, runSet);
+                start = x;
+                runSet = set;
+            }
+            x += step;
+        }
+        if (from < to) op(start, to, runSet);
+    }
+
+private:
+    bool InRow(const uchar* bits, int x) const {
+        const uchar byte = bits[x >> 3];
         const int bit = lsb_ ? (byte >> (x & 7)) & 1 : (byte >> (7 - (x & 7))) & 1;
         return bit == setIndex_;
     }
 
-private:
     // Bit 1 is white unless the colour table says otherwise.
     static int WhiteIndex(const QList<QRgb>& table) {
         const auto isWhite = [&](int i) { return i < table.size() && (table[i] & 0xFFFFFFu) == 0xFFFFFFu; };
@@ -50,6 +90,32 @@ private:
     bool lsb_ = false;
     int setIndex_ = 1;
 };
+
+// The runs of set pixels of a 1-bit mask, row by row, worked out once per
+// picture: painting an area then costs only its fills. Kept by the picture's
+// cache key, which changes whenever the picture does.
+struct TMaskRuns {
+    std::vector<int> rowStart;                // runs of row y: [rowStart[y], rowStart[y + 1])
+    std::vector<std::pair<int, int>> spans;  // [x0, x1) set
+};
+
+const TMaskRuns& RunsOf(const QImage& mask, const TMaskReader& reader) {
+    static std::unordered_map<qint64, TMaskRuns> cache;
+    constexpr size_t MaxMasks = 512;  // a map has 85; masks replaced leave stale entries
+    auto found = cache.find(mask.cacheKey());
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= MaxMasks) cache.clear();
+    TMaskRuns& runs = cache[mask.cacheKey()];
+    runs.rowStart.reserve(size_t(mask.height()) + 1);
+    for (int y = 0; y < mask.height(); ++y) {
+        runs.rowStart.push_back(int(runs.spans.size()));
+        reader.ForRowSpans(y, 0, mask.width(), [&](int x0, int x1, bool set) {
+            if (set) runs.spans.emplace_back(x0, x1);
+        });
+    }
+    runs.rowStart.push_back(int(runs.spans.size()));
+    return runs;
+}
 
 // Pixel of the line from `from` towards `to` at step i of n, for the major axis
 // of length n; the minor coordinate is rounded, halves towards the start.
@@ -127,9 +193,13 @@ TColor TDC::SetTextColor(TColor color) { return std::exchange(textColor_, color)
 void TDC::FillClipped(TRect rect, const TBrush& brush) {
     rect = Intersection(rect, Bounds());
     if (rect.IsEmpty() || brush.IsNull()) return;
+    const QRgb solid = brush.At(0, 0);
     for (int y = rect.top; y < rect.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-        for (int x = rect.left; x < rect.right; ++x) line[x] = brush.At(x, y);
+        if (brush.IsSolid())
+            std::fill(line + rect.left, line + rect.right, solid);
+        else
+            for (int x = rect.left; x < rect.right; ++x) line[x] = brush.At(x, y);
     }
 }
 
@@ -218,24 +288,45 @@ void TDC::Blit(int x, int y, const QImage& source, const TRect& part) {
     }
 }
 
-template <typename PixelOp>
-void TDC::ForMaskPixels(int x, int y, const QImage& mask, const TRect& part, PixelOp op) {
+template <typename SpanOp>
+void TDC::ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, SpanOp op) {
     const TRect from = Intersection(part, TRect{0, 0, mask.width(), mask.height()});
     const int dx = x - part.left;
     const int dy = y - part.top;
     const TRect to = Intersection(from.Offset(dx, dy), Bounds());
+    if (to.IsEmpty()) return;
     const TMaskReader reader(mask);
+    const int left = to.left - dx, right = to.right - dx;  // in mask coordinates
+    const TMaskRuns* runs = reader.IsMono() ? &RunsOf(mask, reader) : nullptr;
     for (int py = to.top; py < to.bottom; ++py) {
-        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
-        for (int px = to.left; px < to.right; ++px) op(line[px], reader.At(px - dx, py - dy));
+        QRgb* line = reinterpret_cast<QRgb*>(picture_.scanLine(py)) + to.left;
+        // Offsets into the clipped row, so no pointer ever leaves the row.
+        const auto give = [&](int x0, int x1, bool set) {
+            if (x0 < x1) op(line + (x0 - left), line + (x1 - left), set);
+        };
+        if (!runs) {
+            reader.ForRowSpans(py - dy, left, right, give);
+            continue;
+        }
+        int at = left;
+        const int row = py - dy;
+        for (int i = runs->rowStart[size_t(row)]; i < runs->rowStart[size_t(row) + 1]; ++i) {
+            const int x0 = std::max(runs->spans[size_t(i)].first, left);
+            const int x1 = std::min(runs->spans[size_t(i)].second, right);
+            if (x0 >= x1) continue;
+            give(at, x0, false);
+            give(x0, x1, true);
+            at = x1;
+        }
+        give(at, right, false);
     }
 }
 
 void TDC::AndMask(int x, int y, const QImage& mask) { AndMask(x, y, mask, TRect{0, 0, mask.width(), mask.height()}); }
 
 void TDC::AndMask(int x, int y, const QImage& mask, const TRect& part) {
-    ForMaskPixels(x, y, mask, part, [](QRgb& pixel, bool set) {
-        if (!set) pixel = Black;
+    ForMaskSpans(x, y, mask, part, [](QRgb* begin, QRgb* end, bool set) {
+        if (!set) std::fill(begin, end, Black);
     });
 }
 
@@ -245,8 +336,8 @@ void TDC::PaintThroughMask(int x, int y, const QImage& mask, TColor color) {
 
 void TDC::PaintThroughMask(int x, int y, const QImage& mask, const TRect& part, TColor color) {
     const QRgb rgb = color.Rgb();
-    ForMaskPixels(x, y, mask, part, [rgb](QRgb& pixel, bool set) {
-        if (set) pixel = rgb;
+    ForMaskSpans(x, y, mask, part, [rgb](QRgb* begin, QRgb* end, bool set) {
+        if (set) std::fill(begin, end, rgb);
     });
 }
 

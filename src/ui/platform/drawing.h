@@ -66,6 +66,7 @@ public:
     static TBrush Pattern(const QImage& tile);
 
     bool IsNull() const { return kind_ == Kind::Null; }
+    bool IsSolid() const { return kind_ == Kind::Solid; }
     // The colour the brush gives at a pixel of the picture.
     QRgb At(int x, int y) const;
 
@@ -171,8 +172,10 @@ public:
 private:
     void FillClipped(TRect rect, const TBrush& brush);
     void StampLine(QPoint from, QPoint to, const TPen& pen);
-    template <typename PixelOp>
-    void ForMaskPixels(int x, int y, const QImage& mask, const TRect& part, PixelOp op);
+    // Calls op(begin, end, set) for the runs of picture pixels under set and
+    // under clear pixels of the mask, row by row.
+    template <typename SpanOp>
+    void ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, SpanOp op);
 
     QImage& picture_;
     TPen pen_;

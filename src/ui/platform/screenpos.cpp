@@ -6,14 +6,29 @@
 
 #include "ui/platform/loops.h"
 
+namespace {
+
+// Whether the display server lets programs place their windows.
+bool PlacesWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == "xcb" || platform == "offscreen" || platform == "minimal";
+}
+
+}  // namespace
+
 void PlaceAtScreen(QWidget* window, int x, int y) {
     if (!window) return;
-    QString platform = QGuiApplication::platformName();
-    bool placesWindows = platform == "xcb" || platform == "offscreen" || platform == "minimal";
     QWidget* frame = GameFrame();
-    if (placesWindows || !frame) {
+    if (PlacesWindows() || !frame) {
         window->move(x, y);
     } else {
         window->move(frame->geometry().topLeft() + QPoint(x, y));
     }
+}
+
+QPoint ScreenPosOf(const QWidget* window) {
+    if (!window) return QPoint();
+    QWidget* frame = GameFrame();
+    if (PlacesWindows() || !frame) return window->pos();
+    return window->pos() - frame->geometry().topLeft();
 }

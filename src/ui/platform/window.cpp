@@ -1,12 +1,14 @@
 /** @file window.cpp Child windows of the game. */
 #include "ui/platform/window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/scale.h"
 #include "ui/platform/timers.h"
 
 TWindow::TWindow(QWidget* parent, const TRect& rect) : QWidget(parent) {
@@ -41,10 +43,12 @@ bool TWindow::HasTimer(int id) const {
 }
 
 void TWindow::InvalidateNow(const TRect& rect) {
-    if (!rect.IsEmpty()) repaint(ToQRect(rect));
+    if (!rect.IsEmpty()) update(ToQRect(rect));
 }
 
-void TWindow::InvalidateNow() { repaint(); }
+void TWindow::InvalidateNow() { update(); }
+
+void PutPaintsOnScreen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 void TWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -52,7 +56,7 @@ void TWindow::paintEvent(QPaintEvent* event) {
 }
 
 void TWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) EvLButtonDown(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) EvLButtonDown(GamePixelAt(event->position()));
 }
 
 void TWindow::timerEvent(QTimerEvent* event) {
@@ -73,6 +77,11 @@ bool TWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void TWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) return;  // Qt would repaint the whole window
+    QWidget::changeEvent(event);
+}
+
 TImageWindow::TImageWindow(QWidget* parent, const TRect& rect)
     : TWindow(parent, rect), image_(rect.Width(), rect.Height(), QImage::Format_RGB32) {
     image_.fill(Qt::black);
@@ -80,5 +89,21 @@ TImageWindow::TImageWindow(QWidget* parent, const TRect& rect)
 
 void TImageWindow::Paint(QPainter& painter, const TRect& invalid) {
     QRect r = ToQRect(invalid);
+    // Whoever brought the paint (this window, a wait or a dialog's loop) has shown the marks.
+    if (r.contains(changed_)) changed_ = QRect();
     painter.drawImage(r.topLeft(), image_, r);
+}
+
+void TImageWindow::MarkChanged(const TRect& rect) {
+    const QRect added = ToQRect(rect).intersected(QRect(0, 0, width(), height()));
+    if (added.isEmpty()) return;
+    const QRect grown = changed_.united(added);
+    if (grown == changed_) return;
+    changed_ = grown;
+    update(changed_);
+}
+
+void TImageWindow::ShowChanged() {
+    // MarkChanged has asked Qt for the paint already; the next wait shows it.
+    changed_ = QRect();
 }

@@ -34,8 +34,10 @@ public:
     void KillTimer(int id);
     bool HasTimer(int id) const;
 
-    // Repaints a rectangle (or all) at once, so the change is on screen
-    // before a following delay.
+    // Puts a rectangle (or all) on screen before whatever waits next: a
+    // delay, the pause, a timed message, a question or the event loop (each
+    // puts pending paints on screen first; see PutPaintsOnScreen). Changes
+    // made meanwhile are painted together, once.
     void InvalidateNow(const TRect& rect);
     void InvalidateNow();
 
@@ -46,10 +48,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
+    // A game window looks the same enabled or not, so switching input off
+    // and on around a delay repaints nothing.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::map<int, QBasicTimer> timers_;
 };
+
+// Puts every pending paint of every window on screen now. The waits and the
+// dialogs call it first, so a change is on screen before a following delay,
+// timed message or question.
+void PutPaintsOnScreen();
 
 // A window that draws into an off-screen picture of its own; painting copies
 // the invalid rectangle of the picture to the screen.
@@ -63,6 +73,19 @@ public:
 
     void Paint(QPainter& painter, const TRect& invalid) override;
 
+    // Marks a rectangle of the picture as drawn but not yet on screen. The
+    // marks gather into one bounding rectangle: a display that marks every
+    // area of the map would cost far more as a region, to build and to paint,
+    // than the few pixels a region spares. Qt hears of the rectangle only when
+    // it grows, so a wait or a dialog that comes first still shows the change.
+    void MarkChanged(const TRect& rect);
+    // Puts the marks on screen before whatever waits next, as InvalidateNow;
+    // nothing when there are none.
+    void ShowChanged();
+    // What is marked since the last ShowChanged and not painted yet; empty when none.
+    QRect ChangedRect() const { return changed_; }
+
 private:
     QImage image_;
+    QRect changed_;
 };

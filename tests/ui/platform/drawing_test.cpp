@@ -481,6 +481,43 @@ TEST(PaintThroughMask, ColoursOnlyTheSetPixels) {
     }
 }
 
+// Runs of whole set and clear bytes, odd widths, every storage of a mask and
+// a mask changed after it was painted: each paints as its pixels read.
+TEST(PaintThroughMask, EveryStorageAndAChangedMaskPaintPixelForPixel) {
+    constexpr int W = 37, H = 6;
+    const auto setAt = [](int x, int y) { return (x >= 8 && x < 24) || (x * 7 + y * 3) % 5 == 0 || y == 5; };
+    QImage mono = NewMask(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) SetMaskPixel(mono, x, y, setAt(x, y));
+    QImage inverted = mono;  // white stored as bit 0
+    inverted.invertPixels();
+    inverted.setColorTable({0xFFFFFFFFu, 0xFF000000u});
+    const QImage masks[] = {mono, mono.convertToFormat(QImage::Format_MonoLSB), inverted,
+                            mono.convertToFormat(QImage::Format_RGB32)};
+    QImage before(W + 6, H + 4, QImage::Format_RGB32);
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) before.setPixel(x, y, qRgb(x * 5, y * 20, 77));
+    for (QImage mask : masks) {
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) SetMaskPixel(mask, 10, 2, false);  // after the first paint
+            for (const QPoint at : {QPoint(3, 2), QPoint(-5, -1), QPoint(9, 3)}) {
+                QImage painted = before, anded = before;
+                TDC(painted).PaintThroughMask(at.x(), at.y(), mask, Yellow);
+                TDC(anded).AndMask(at.x(), at.y(), mask);
+                for (int y = 0; y < before.height(); ++y)
+                    for (int x = 0; x < before.width(); ++x) {
+                        const bool inside = x - at.x() >= 0 && x - at.x() < W && y - at.y() >= 0 && y - at.y() < H;
+                        const bool set = MaskPixel(mask, x - at.x(), y - at.y());
+                        ASSERT_EQ(painted.pixel(x, y), set ? Yellow.Rgb() : before.pixel(x, y))
+                            << "format " << mask.format() << " round " << round << " pixel " << x << "," << y;
+                        ASSERT_EQ(anded.pixel(x, y), inside && !set ? Black.Rgb() : before.pixel(x, y))
+                            << "format " << mask.format() << " round " << round << " pixel " << x << "," << y;
+                    }
+            }
+        }
+    }
+}
+
 TEST(Blit, CopiesAPartClippedToBothPictures) {
     QImage source(6, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)

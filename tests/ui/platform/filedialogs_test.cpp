@@ -27,7 +27,7 @@ struct Seen {
 
 // Opens the real dialog for a folder with a few files, notes how it stands
 // and cancels it.
-Seen OpenAndLook(QWidget* owner, FileDialogKind kind, const QString& folder, const QString& shot) {
+Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot) {
     Seen seen;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -80,7 +80,7 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
     SetFileDialogOwner(&game);  // as the main window does
     for (FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
         SCOPED_TRACE(kind == FileDialogKind::Open ? "open" : "save");
-        const Seen seen = OpenAndLook(&game, kind, dir.path(),
+        const Seen seen = OpenAndLook(kind, dir.path(),
                                       kind == FileDialogKind::Open ? "file_dialog_open" : "file_dialog_save");
         ASSERT_TRUE(seen.shown);
         // Centred, to within the width of a window frame.
@@ -96,7 +96,7 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
     other.setGeometry(QRect(screen.topLeft(), QSize(320, 240)));
     other.show();
     SetFileDialogOwner(&other);
-    const Seen corner = OpenAndLook(&other, FileDialogKind::Open, dir.path(), "file_dialog_corner");
+    const Seen corner = OpenAndLook(FileDialogKind::Open, dir.path(), "file_dialog_corner");
     ASSERT_TRUE(corner.shown);
     EXPECT_TRUE(screen.contains(corner.dialog));
     EXPECT_LT(corner.dialog.center().x(), screen.center().x());

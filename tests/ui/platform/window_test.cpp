@@ -1,4 +1,4 @@
-/** @file window_test.cpp Child windows: paints at once with the invalid rectangle, clicks in client coordinates, paced timers. */
+/** @file window_test.cpp Child windows: paints gathered until the next wait, clicks in client coordinates, paced timers. */
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ public:
     void EvTimer(int id) override { ticks.push_back(id); }
 };
 
-TEST(Window, PlacedAtItsRectangleAndPaintsAtOnce) {
+TEST(Window, PlacedAtItsRectangleAndPaintsOnceBeforeTheNextWait) {
     QWidget parent;
     parent.resize(200, 200);
     RecordingWindow window(&parent, TRect{10, 20, 110, 70});
@@ -34,9 +34,13 @@ TEST(Window, PlacedAtItsRectangleAndPaintsAtOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     window.paints.clear();
     window.InvalidateNow(TRect{5, 6, 15, 16});
-    // The paint has happened before InvalidateNow returns, with the invalid rectangle.
+    window.InvalidateNow(TRect{8, 8, 12, 12});
+    EXPECT_TRUE(window.paints.empty()) << "changes gather until a wait";
+    PutPaintsOnScreen();  // what every wait and dialog does first
     ASSERT_EQ(window.paints.size(), 1u);
     EXPECT_EQ(window.paints[0], (TRect{5, 6, 15, 16}));
+    PutPaintsOnScreen();
+    EXPECT_EQ(window.paints.size(), 1u) << "nothing changed since";
 }
 
 TEST(Window, LeftClicksArriveInClientCoordinates) {
