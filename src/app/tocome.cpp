@@ -20,29 +20,6 @@ int RunExOpsDlg(QWidget*) { return 2; }
 int RunTransferDlg(QWidget*) { return 2; }
 int RunTradeDlg(QWidget*) { return 2; }
 
-// ---- ui/mapwn (map window) ----
-#include "ui/mapwn.h"
-
-TLegendWn* LegendWn = nullptr;
-
-TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
-    setGeometry(2, 102, 140, 130);
-    LegendWn = this;
-}
-TLegendWn::~TLegendWn() {
-    if (LegendWn == this) LegendWn = nullptr;
-}
-void TLegendWn::changeEvent(QEvent* event) {
-    if (event->type() != QEvent::EnabledChange) QWidget::changeEvent(event);
-}
-TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
-    LegendKind = 1;
-    LegendEmp = emp < 1 ? 1 : emp;
-}
-TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKind = 2; }
-TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
-TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
-
 // ---- app (turn and round sequencer) ----
 int16_t CalcLongevity() { return 0; }
 void KingDies(int, int) {}
