@@ -84,10 +84,9 @@ void RandomEvent(int emp);
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// The computer's actions outside its endeavours (cpu/cpact): extra
-// operations, cards, parleys and card trades. Until built it does none of
-// them and answers true, so the computer's endeavours run.
-bool CPAction();
+// The extra-operations dialog TExOpsDlg run by itself for the computer's
+// purchase of `count` operations (ops/goldops). Until built nothing is bought.
+void RunCPExOpsDlg(short count);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
@@ -118,9 +117,7 @@ public:
 };
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
-// The computer's discard (cpu/cpact): until then it keeps its hand and lets
-// the new card go.
-short PickCPDiscard(short emp, short newCard);
+
 
 // ---- ui/areawn (area windows) ----
 class QWidget;
