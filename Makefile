@@ -15,7 +15,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: run test build package configure deps sanitize fuzz clang-deps clean
+.PHONY: run test build package configure deps sanitize soak fuzz clang-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
@@ -43,6 +43,17 @@ sanitize: clang-deps
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Whole games of both scenarios, seeds 1..SOAK_SEEDS, played by the computer
+# under both sanitizers (the sanitized build of `make sanitize`).
+SOAK_SEEDS ?= 10
+soak: clang-deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target talveron-autoplay
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
 
 # The coverage-guided fuzz targets (scenario reader, mask reader, scenario
 # then audit), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
