@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
@@ -280,8 +279,15 @@ TSetMPDlg::TSetMPDlg(QWidget* parent, int16_t area)
         controls_[valueId] = value;
         grid->addWidget(value, row, 1);
         int column = 2;
-        for (auto [id, text, handler] : {std::tuple{plusId, "+", plus}, std::tuple{minusId, "-", minus}}) {
-            auto* button = new QPushButton(QString::fromLatin1(text), appFrame);
+        struct Step {
+            int id;
+            const char* text;
+            void (TSetMPDlg::*handler)();
+        };
+        for (const Step& step : {Step{plusId, "+", plus}, Step{minusId, "-", minus}}) {
+            const int id = step.id;
+            const auto handler = step.handler;
+            auto* button = new QPushButton(QString::fromLatin1(step.text), appFrame);
             button->setAutoDefault(false);
             button->setFixedWidth(28);
             Name(button, id);

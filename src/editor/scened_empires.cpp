@@ -383,7 +383,7 @@ void NewEmpire() {
     emp.KingYears = 0;
     emp.Longevity = CalcLongevity();
     emp.IsComputer = 0;
-    for (int16_t& s : emp.Statures) s = 0;
+    for (int s = 0; s < 3; ++s) emp.Statures[s] = 0;  // by index: the record is packed
     emp.Gold = StartGold;
     emp.CourtArea = 0;
     emp.OrigCourt = 0;
@@ -391,13 +391,13 @@ void NewEmpire() {
     emp.Language = StartLanguage;
     emp.Excommunicated = 0;
     emp.Operations = 0;
-    for (int16_t& c : emp.HoldingCards) c = 0;
+    for (int c = 0; c < 3; ++c) emp.HoldingCards[c] = 0;
     emp.VP = emp.TotalVP = emp.ConvVP = 0;
     emp.Heirless = 0;
     emp.EnemyMask = 0;
     emp.FriendMask = 0;
-    for (int16_t& r : emp.EnemyRating) r = 0;
-    for (int16_t& v : emp.VPHistory) v = 0;
+    for (int r = 0; r <= MaxEmpires; ++r) emp.EnemyRating[r] = 0;
+    for (int v = 0; v < VPHistorySlots; ++v) emp.VPHistory[v] = 0;
 }
 
 void DeleteEmpire() {

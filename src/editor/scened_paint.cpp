@@ -23,15 +23,44 @@ void ShowPaintMap(int16_t mode) {
         MapWn->ShowMap(mode, -1, true);
 }
 
+// The painted fields, read and written by name: the records are packed.
+enum class PaintField { Religion, Language, PopVal };
+
+int16_t FieldOf(const AreaRecord& a, PaintField field) {
+    switch (field) {
+        case PaintField::Religion:
+            return a.Religion;
+        case PaintField::Language:
+            return a.Language;
+        case PaintField::PopVal:
+            return a.PopVal;
+    }
+    return 0;
+}
+
+void SetField(AreaRecord& a, PaintField field, int16_t value) {
+    switch (field) {
+        case PaintField::Religion:
+            a.Religion = value;
+            break;
+        case PaintField::Language:
+            a.Language = value;
+            break;
+        case PaintField::PopVal:
+            a.PopVal = value;
+            break;
+    }
+}
+
 // Writes `value` into the area's field. False (and nothing marked changed)
 // when the area already has it.
-bool Paint(short area, int16_t AreaRecord::*field, int16_t value, int16_t mode) {
+bool Paint(short area, PaintField field, int16_t value, int16_t mode) {
     if (!IsEndeavourArea(area)) return false;
     if (MapWn) MapWn->DispAreaName(area);
     AreaRecord& a = Areas[area];
-    if (a.*field == value) return false;
+    if (FieldOf(a, field) == value) return false;
     EditChangeFlag = 1;
-    a.*field = value;
+    SetField(a, field, value);
     if (MapWn) MapWn->ShowMap(mode, area, true);
     return true;
 }
@@ -63,7 +92,7 @@ void TRelEdCmd::HandleLegendSelection(short religion) {
 }
 
 void TRelEdCmd::HandleAreaSelection(short area) {
-    if (!Paint(area, &AreaRecord::Religion, SelReligion, ModeReligion)) return;
+    if (!Paint(area, PaintField::Religion, SelReligion, ModeReligion)) return;
     const int owner = CourtOwner(area);
     if (owner && Empires[owner].Religion != SelReligion) {
         Empires[owner].Religion = SelReligion;
@@ -86,7 +115,7 @@ void TLangEdCmd::HandleAreaSelection(short area) {
         if (IsEndeavourArea(area) && MapWn) MapWn->DispAreaName(area);
         return;
     }
-    if (!Paint(area, &AreaRecord::Language, code, ModeLanguage)) return;
+    if (!Paint(area, PaintField::Language, code, ModeLanguage)) return;
     if (const int owner = CourtOwner(area)) Empires[owner].Language = code;
 }
 
@@ -107,7 +136,7 @@ void TPopEdCmd::HandleLegendSelection(short value) {
     if (TPopValLegend::PopValLegend) TPopValLegend::PopValLegend->HilightPopVal(SelPopVal, true);
 }
 
-void TPopEdCmd::HandleAreaSelection(short area) { Paint(area, &AreaRecord::PopVal, SelPopVal, ModePopulation); }
+void TPopEdCmd::HandleAreaSelection(short area) { Paint(area, PaintField::PopVal, SelPopVal, ModePopulation); }
 
 // ---- seafaring ----
 

@@ -198,12 +198,12 @@ struct PaintCase {
     const char* name;
     int box;  // command menu box
     int16_t mode;
-    int16_t AreaRecord::*field;
+    int16_t (*field)(int16_t area);  // read by name: the records are packed
 };
 const PaintCase PaintCases[] = {
-    {"religion", 2, ModeReligion, &AreaRecord::Religion},
-    {"language", 3, ModeLanguage, &AreaRecord::Language},
-    {"population", 4, ModePopulation, &AreaRecord::PopVal},
+    {"religion", 2, ModeReligion, [](int16_t a) { return int16_t(Areas[a].Religion); }},
+    {"language", 3, ModeLanguage, [](int16_t a) { return int16_t(Areas[a].Language); }},
+    {"population", 4, ModePopulation, [](int16_t a) { return int16_t(Areas[a].PopVal); }},
 };
 
 QPoint Middle(const TRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
@@ -255,14 +255,14 @@ TEST_F(AreaEditor, PaintsWriteTheValueAndLeaveTheFlagWhenNothingChanges) {
         }
         const int16_t value = PaintValue(c.mode);
         ASSERT_NE(value, c.mode == ModePopulation ? 99 : 0);
-        const int16_t same = FindArea([&](int16_t a) { return Areas[a].*c.field == value && !Areas[a].Court; });
-        const int16_t other = FindArea([&](int16_t a) { return Areas[a].*c.field != value && !Areas[a].Court; });
+        const int16_t same = FindArea([&](int16_t a) { return c.field(a) == value && !Areas[a].Court; });
+        const int16_t other = FindArea([&](int16_t a) { return c.field(a) != value && !Areas[a].Court; });
         ASSERT_TRUE(same && other);
         EditChangeFlag = 0;
         ClickArea(same);
         EXPECT_EQ(EditChangeFlag, 0);
         ClickArea(other);
-        EXPECT_EQ(Areas[other].*c.field, value);
+        EXPECT_EQ(c.field(other), value);
         EXPECT_EQ(EditChangeFlag, 1);
         SaveScreenshot(MainWin, QStringLiteral("editor_paint_%1").arg(c.name));
         Click(MainMenu, Box(c.box));  // ends it

@@ -165,7 +165,7 @@ TEST_F(EmpireEditor, AreaFunctionsSetOwnershipClaimsTiesAndCourt) {
     const int16_t oldCourt = Empires[e].CourtArea;
     ClickArea(free);
     EXPECT_EQ(boxes, QStringList{"Court Area: Area must be controlled"});
-    EXPECT_EQ(Empires[e].CourtArea, oldCourt);
+    EXPECT_EQ(int(Empires[e].CourtArea), oldCourt);
     Areas[otherCourt].Language = int16_t(LangIndexToLangCode(20));
     ClickArea(otherCourt);
     EXPECT_EQ(int(Empires[e].CourtArea), otherCourt);
@@ -251,7 +251,7 @@ TEST_F(EmpireEditor, DeletingRenumbersAndANewEmpireStartsClean) {
     EXPECT_EQ(int(Areas[tied].Ties & (Bit(8) | Bit(2))), Bit(2));
     EXPECT_EQ(int(Areas[tied].Claims & (Bit(8) | Bit(2))), Bit(2));
     for (int e = 1; e <= 8; ++e) {
-        EXPECT_EQ(Empires[e].EnemyMask | Empires[e].FriendMask | Empires[e].LeaderMask, 0) << e;
+        EXPECT_EQ(int(Empires[e].EnemyMask | Empires[e].FriendMask | Empires[e].LeaderMask), 0) << e;
         for (int r = 1; r <= 8; ++r) EXPECT_EQ(int(Empires[e].EnemyRating[r]), 0) << e << "/" << r;
     }
 
@@ -267,7 +267,7 @@ TEST_F(EmpireEditor, DeletingRenumbersAndANewEmpireStartsClean) {
     EXPECT_EQ(NumPlayers, 6);
     EXPECT_EQ(int(Empires[3].EnemyRating[7]), 0);
     EXPECT_EQ(int(Empires[3].EnemyRating[4]), -6);
-    EXPECT_EQ(Empires[3].EnemyMask, Bit(4));
+    EXPECT_EQ(uint16_t(Empires[3].EnemyMask), Bit(4));
     for (int16_t a = 1; a <= NumAreas; ++a) EXPECT_NE(int(Areas[a].Owner), 7);
 
     // "New" in the freed box.
@@ -285,7 +285,7 @@ TEST_F(EmpireEditor, DeletingRenumbersAndANewEmpireStartsClean) {
     EXPECT_EQ(int(made.Gold), 12);
     EXPECT_EQ(int(made.Language), 11);
     EXPECT_EQ(int(made.Religion), int(Catholic));
-    EXPECT_EQ(made.MainColor, Empires[1].MainColor);
+    EXPECT_EQ(uint32_t(made.MainColor), uint32_t(Empires[1].MainColor));
     EXPECT_EQ(int(made.CourtArea), 0);
     for (int r = 0; r <= 8; ++r) EXPECT_EQ(int(made.EnemyRating[r]), 0);
     for (int e = 1; e <= 6; ++e) EXPECT_EQ(int(Empires[e].EnemyRating[7]), 0) << e;
@@ -299,7 +299,7 @@ TEST_F(EmpireEditor, DeletingRenumbersAndANewEmpireStartsClean) {
     EXPECT_EQ(EmpMenu->BoxLabel(0), "New");
     Click(EmpMenu, Box(0));
     EXPECT_EQ(NumPlayers, 1);
-    EXPECT_EQ(Empires[1].MainColor, 0x02123456u);
+    EXPECT_EQ(uint32_t(Empires[1].MainColor), 0x02123456u);
     EXPECT_EQ(FieldText(Empires[1].ShortName), "E1");
     Click(EmpEdMenu, Box(TEmpEdMenu::FnEnd));
 }
@@ -449,14 +449,14 @@ TEST_F(EmpireEditor, ColourDialogChangesTheSelectedSwatchOnly) {
     };
     EditChangeFlag = 0;
     Pick(TEmpEdMenu::FnColors);
-    EXPECT_EQ(Empires[4].TextColor, text);
-    EXPECT_EQ(Empires[4].MainColor, main);
-    EXPECT_EQ(Empires[4].AltColor, alt);
+    EXPECT_EQ(uint32_t(Empires[4].TextColor), text);
+    EXPECT_EQ(uint32_t(Empires[4].MainColor), main);
+    EXPECT_EQ(uint32_t(Empires[4].AltColor), alt);
     EXPECT_EQ(EditChangeFlag, 0);
     Pick(TEmpEdMenu::FnColors);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Empires[4].MainColor, 0x020000FFu);
-    EXPECT_EQ(Empires[4].TextColor, text);
+    EXPECT_EQ(uint32_t(Empires[4].MainColor), 0x020000FFu);
+    EXPECT_EQ(uint32_t(Empires[4].TextColor), text);
     EXPECT_EQ(EditChangeFlag, 1);
     // The political legend is built again with the new colour, also for an
     // empire the computer will play.

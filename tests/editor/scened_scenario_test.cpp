@@ -169,22 +169,26 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
         AnswerDialog(d, IDOK);
     };
     Click(EmpEdMenu, Box(TEmpEdMenu::FnColors));
-    EXPECT_EQ(Empires[8].MainColor, 0x02CBC911u);
+    EXPECT_EQ(uint32_t(Empires[8].MainColor), 0x02CBC911u);
     onDialog = nullptr;
 
     // Two free neighbours whose religion lets the new empire claim them.
     int16_t seat = 0, second = 0;
     for (int16_t a = 1; a <= NumAreas && !second; ++a) {
         if (!Free(a) || Areas[a].Religion >= Islamic) continue;
-        for (int16_t link : Areas[a].Links)
+        for (int k = 0; k < MaxLinks; ++k) {
+            const int16_t link = Areas[a].Links[k];  // copied: the record is packed
             if (link > 0 && link <= NumAreas && Free(link) && Areas[link].Religion == Areas[a].Religion) {
                 seat = a;
                 second = link;
                 break;
             }
+        }
     }
     ASSERT_TRUE(seat && second);
-    const int16_t claimed = FindArea([&](int16_t a) { return Free(a) && a != seat && a != second && Areas[a].Religion == Areas[seat].Religion; });
+    const int16_t claimed = FindArea([&](int16_t a) {
+        return Free(a) && a != seat && a != second && Areas[a].Religion == Areas[seat].Religion;
+    });
     const int16_t tied = FindArea([&](int16_t a) { return Free(a) && a != seat && a != second && a != claimed; });
     ASSERT_TRUE(claimed && tied);
     Click(EmpEdMenu, Box(TEmpEdMenu::FnAreas));
