@@ -18,6 +18,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"
+#include "ui/vpchart.h"
 
 namespace {
 

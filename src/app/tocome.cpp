@@ -13,7 +13,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (game window commands) ----
-void TVPChart::DispVPChart() {}
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
 int RunExOpsDlg(QWidget*) { return 2; }

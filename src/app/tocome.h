@@ -41,11 +41,6 @@ int RunSetYearDlg(QWidget* parent);
 // ---- app (game window commands) ----
 #include "ops/opcmd.h"
 class QWidget;
-// The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
-class TVPChart {
-public:
-    static void DispVPChart();
-};
 // The Area Ranges (10) and Route Costs (11) commands (state/route). Stand-ins:
 // each only becomes the current command with its number, may always be
 // replaced and draws nothing.
