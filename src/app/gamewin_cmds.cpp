@@ -7,6 +7,7 @@
 #include "app/tocome.h"
 #include "events/vote.h"
 #include "minor/minpower.h"
+#include "ops/goldops.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
@@ -379,12 +380,20 @@ void TGameWin::CmDataAudit() { DataAudit(); }
 
 // ---- Special menu ----
 
-void TGameWin::CmExtraOps() { RunExOpsDlg(this); }
-void TGameWin::CmTransferGold() { RunTransferDlg(this); }
+void TGameWin::CmExtraOps() {
+    TExOpsDlg dialog(this);
+    dialog.Execute();
+}
+
+void TGameWin::CmTransferGold() {
+    TTransferDlg dialog(this);
+    dialog.Execute();
+}
 
 void TGameWin::CmTradeSpecOps() {
     if (!EndCurrentCmd()) return;
-    RunTradeDlg(this);
+    TTradeDlg dialog(this);
+    dialog.Execute();
 }
 
 void TGameWin::CmClaimParley() {

@@ -15,9 +15,6 @@ int RunSetYearDlg(QWidget*) { return 2; }
 // ---- app (game window commands) ----
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
-int RunExOpsDlg(QWidget*) { return 2; }
-int RunTransferDlg(QWidget*) { return 2; }
-int RunTradeDlg(QWidget*) { return 2; }
 
 // ---- ui/mapwn (map window) ----
 #include "ui/mapwn.h"
@@ -54,6 +51,9 @@ void AutoConversion() {}
 void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
+
+// ---- ops/goldops (card trade) ----
+bool CPAcceptSwapHC(short, short, short, short) { return false; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }

@@ -52,12 +52,6 @@ class TRouteCostCmd : public TOpCmd {
 public:
     TRouteCostCmd();
 };
-// The Special menu's dialogs TExOpsDlg, TTransferDlg and TTradeDlg
-// (ops/goldops), run modally for the active empire. Until built they open
-// nothing and answer Cancel (2), so no flag of the turn is set.
-int RunExOpsDlg(QWidget* parent);
-int RunTransferDlg(QWidget* parent);
-int RunTradeDlg(QWidget* parent);
 
 // ---- app (messages and delays) ----
 
@@ -119,6 +113,12 @@ void AutoConversion();
 void InitCPTurn();
 bool CPAction();
 bool CPEndev();
+
+// ---- ops/goldops (card trade) ----
+// CPAcceptSwapHC(cp, receive, give, proposer) (cpu/cpact): whether computer
+// empire cp takes card `receive` for its card `give` from `proposer`. Until
+// built it refuses every trade.
+bool CPAcceptSwapHC(short cp, short receive, short give, short proposer);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
