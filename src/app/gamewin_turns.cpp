@@ -3,6 +3,8 @@
 #include "app/options.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "cpu/cpact.h"
+#include "cpu/cpendev.h"
 #include "events/vote.h"
 #include "ops/armymtnc.h"
 #include "events/hcards.h"

@@ -16,29 +16,6 @@ int RunSetYearDlg(QWidget*) { return 2; }
 TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
 TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
 
-// ---- ui/mapwn (map window) ----
-#include "ui/mapwn.h"
-
-TLegendWn* LegendWn = nullptr;
-
-TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
-    setGeometry(2, 102, 140, 130);
-    LegendWn = this;
-}
-TLegendWn::~TLegendWn() {
-    if (LegendWn == this) LegendWn = nullptr;
-}
-void TLegendWn::changeEvent(QEvent* event) {
-    if (event->type() != QEvent::EnabledChange) QWidget::changeEvent(event);
-}
-TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
-    LegendKind = 1;
-    LegendEmp = emp < 1 ? 1 : emp;
-}
-TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKind = 2; }
-TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
-TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
-
 // ---- app (turn and round sequencer) ----
 int16_t CalcLongevity() { return 0; }
 void KingDies(int, int) {}
@@ -48,9 +25,7 @@ void RandomEvent(int) {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-void InitCPTurn() {}
-bool CPAction() { return false; }
-bool CPEndev() { return false; }
+bool CPAction() { return true; }
 
 // ---- ops/goldops (card trade) ----
 bool CPAcceptSwapHC(short, short, short, short) { return false; }
@@ -67,7 +42,4 @@ short PickCPDiscard(short, short newCard) { return newCard; }
 // ---- ui/areawn (area windows) ----
 bool IsConversionAuto(short, short) { return false; }
 int RunSetMPDlg(QWidget*, short) { return 2; }
-
-// ---- events/rebel (rebellion, court loss, reversion) ----
-void cpSelectCourt(short, short&) {}
 
