@@ -11,6 +11,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "state/rangecmd.h"
 #include "state/route.h"
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"

@@ -13,8 +13,6 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(7) { OpCmd = this; }
 int RunSetYearDlg(QWidget*) { return 2; }
 
 // ---- app (game window commands) ----
-TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
-TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
 
 // ---- app (turn and round sequencer) ----
 int16_t CalcLongevity() { return 0; }

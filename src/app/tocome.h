@@ -39,19 +39,6 @@ public:
 int RunSetYearDlg(QWidget* parent);
 
 // ---- app (game window commands) ----
-#include "ops/opcmd.h"
-class QWidget;
-// The Area Ranges (10) and Route Costs (11) commands (state/route). Stand-ins:
-// each only becomes the current command with its number, may always be
-// replaced and draws nothing.
-class TRangeCmd : public TOpCmd {
-public:
-    TRangeCmd();
-};
-class TRouteCostCmd : public TOpCmd {
-public:
-    TRouteCostCmd();
-};
 
 // ---- app (messages and delays) ----
 
