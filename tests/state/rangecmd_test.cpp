@@ -186,6 +186,8 @@ TEST_F(RangeCommands, RouteCostsOfTheEmpire) {
 
     QPointer<TLegendWn> legend = LegendWn;
     DeleteOpCmd(OpCmd);
+    Areas[far].CourtCost = 2;
+    EXPECT_EQ(map->Image().copy(150, 0, 488, 378), political.copy(150, 0, 488, 378)) << "the political map again";
     new TRangeCmd();
     ClickArea(foreign);
     FlushDeferredDeletes();
