@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/options.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
