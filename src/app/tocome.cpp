@@ -23,10 +23,6 @@ void RandomEvent(int) {}
 void DoAutoIncreases() {}
 void SpreadOfHeresy() {}
 void AutoConversion() {}
-bool CPAction() { return true; }
-
-// ---- ops/goldops (card trade) ----
-bool CPAcceptSwapHC(short, short, short, short) { return false; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
@@ -35,7 +31,6 @@ TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
 TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
 TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
 void Assassination(short) {}
-short PickCPDiscard(short, short newCard) { return newCard; }
 
 // ---- ui/areawn (area windows) ----
 bool IsConversionAuto(short, short) { return false; }

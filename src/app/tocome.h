@@ -60,16 +60,6 @@ void RandomEvent(int emp);
 void DoAutoIncreases();
 void SpreadOfHeresy();
 void AutoConversion();
-// The computer's actions outside its endeavours (cpu/cpact): extra
-// operations, cards, parleys and card trades. Until built it does none of
-// them and answers true, so the computer's endeavours run.
-bool CPAction();
-
-// ---- ops/goldops (card trade) ----
-// CPAcceptSwapHC(cp, receive, give, proposer) (cpu/cpact): whether computer
-// empire cp takes card `receive` for its card `give` from `proposer`. Until
-// built it refuses every trade.
-bool CPAcceptSwapHC(short cp, short receive, short give, short proposer);
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
@@ -100,9 +90,7 @@ public:
 };
 // The Revolution Card (events/death): nothing happens yet.
 void Assassination(short target);
-// The computer's discard (cpu/cpact): until then it keeps its hand and lets
-// the new card go.
-short PickCPDiscard(short emp, short newCard);
+
 
 // ---- ui/areawn (area windows) ----
 class QWidget;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
@@ -60,6 +61,11 @@ void AddOkCancel(TDialog* dialog, QVBoxLayout* column) {
 }  // namespace
 
 short ExtraOpsCost(short n) { return static_cast<short>(TExOpsDlg::StepGold * n * (n + 1) / 2); }
+
+void RunCPExOpsDlg(short count) {
+    TExOpsDlg dialog(GameWin, count);
+    dialog.Execute();
+}
 
 // ---- extra operations ----
 

@@ -16,6 +16,10 @@ class TNumBoxStatic;
 // Gold for n extra operations bought at once: the k-th costs 5 k.
 short ExtraOpsCost(short n);
 
+// The computer's purchase of `count` extra operations for the active empire,
+// on the extra-operations dialog, which confirms itself.
+void RunCPExOpsDlg(short count);
+
 // "Extra Operations": the active empire buys up to 9 operations once a turn.
 // A computer empire's purchase is made on the same dialog, which confirms
 // itself on its timer; a person can neither change nor cancel it meanwhile.

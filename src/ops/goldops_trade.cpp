@@ -10,7 +10,7 @@
 
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
+#include "cpu/cpact.h"
 #include "events/hcards.h"
 #include "ops/goldops.h"
 #include "ops/opcmd.h"

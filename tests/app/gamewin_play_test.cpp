@@ -88,6 +88,8 @@ protected:
     }
 };
 
+int StatureSum(int e);
+
 struct TurnSeen {
     int round, emp, index, year;
 };
@@ -97,6 +99,7 @@ struct TurnSeen {
 struct PlayFixture : ::testing::Test {
     QTemporaryDir dir;
     QString oldDir;
+    std::map<int, std::vector<std::pair<int, int>>> orderBasis;  ///< by round: stature sum and areas per empire
     TimedMessageWatcher timed;
 
     int startChoice = TStartupDlg::IdNewGame;
@@ -185,6 +188,12 @@ struct PlayFixture : ::testing::Test {
             if (GameWin->Phase() != lastPhase) {
                 lastPhase = GameWin->Phase();
                 ExpectInvariants("phase " + std::to_string(int(*lastPhase)), StaturesNow());
+                // What the round's turn order was decided on, before the turns change it.
+                if (*lastPhase == SeqPhase::TurnDue && GameWin->TurnIndex() == 0) {
+                    auto& basis = orderBasis[Round];
+                    basis.assign(MaxEmpires + 1, {0, 0});
+                    for (int e = 1; e <= NumPlayers; ++e) basis[e] = {StatureSum(e), CountOwnedAreas(e)};
+                }
             }
             std::pair<int, int> now{Round, GameWin->TurnIndex()};
             if (GameWin->Phase() == SeqPhase::InTurn && now != last) {
@@ -293,6 +302,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
             audits << text;
             return int(IDOK);
         }
+        if (caption == "Trade Proposal") return int(IDNO);  // a computer empire's card trade
         EXPECT_EQ(caption, "End of Round");
         EXPECT_EQ(text, "Continue game?");
         ++continues;
@@ -340,11 +350,13 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
                 EXPECT_EQ(t.index, static_cast<int>(order.size()));
                 EXPECT_EQ(t.year, 1100 + 5 * (round - 1));
             }
+        const auto& basis = orderBasis[round];
+        ASSERT_EQ(basis.size(), size_t(MaxEmpires + 1));
         for (size_t k = 1; k < order.size(); ++k) {
-            const int a = order[k - 1], b = order[k];
-            EXPECT_TRUE(StatureSum(a) > StatureSum(b) ||
-                        (StatureSum(a) == StatureSum(b) && CountOwnedAreas(a) >= CountOwnedAreas(b)))
-                << "round " << round << ": " << a << " before " << b;
+            const auto [sa, aa] = basis[order[k - 1]];
+            const auto [sb, ab] = basis[order[k]];
+            EXPECT_TRUE(sa > sb || (sa == sb && aa >= ab)) << "round " << round << ": " << order[k - 1] << " before "
+                                                           << order[k];
         }
         std::sort(order.begin(), order.end());
         EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "round " << round;

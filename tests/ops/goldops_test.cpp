@@ -395,10 +395,16 @@ TEST_F(CardTrade, PersonPartnerAnswers) {
     EXPECT_EQ(int(Empires[1].CardsTraded), 0);
 }
 
-// A computer partner answers at once, on one button labelled "Ok": until
-// the computer player decides trades it refuses them, and a refusal spends
-// the turn's trade all the same.
-TEST_F(CardTrade, ComputerPartnerRefuses) {
+// A computer partner answers at once, on one button labelled "Ok". Rusland
+// counts Testland an enemy and refuses; a refusal spends the turn's trade
+// all the same. Made an Islamic power that gives up its Extra Votes card
+// gladly, it accepts, and the two cards change places: it receives the card
+// offered and gives the card wanted (asked the other way round it would
+// refuse, as it would then be receiving a kind it already holds).
+TEST_F(CardTrade, ComputerPartnerAnswers) {
+    Empires[2].Religion = Catholic;
+    Empires[2].CourtArea = 2;
+    Empires[2].EnemyMask = 1u << 1;
     Run<TTradeDlg>(&TGameWin::CmTradeSpecOps, [&](TTradeDlg& d) {
         Propose(d, 0, 1, 1);  // ROC for Rusland's Sub
         EXPECT_EQ(d.Question()->text(), "Rusland rejects trade");
@@ -410,6 +416,23 @@ TEST_F(CardTrade, ComputerPartnerRefuses) {
     });
     EXPECT_EQ(HandOf(1), (std::vector<int>{HcROC, HcVolStatChk, 0}));
     EXPECT_EQ(HandOf(2), (std::vector<int>{HcVolStatChk, HcSubversion, 0}));
+    EXPECT_EQ(int(Empires[1].CardsTraded), 1);
+
+    Empires[1].CardsTraded = 0;
+    Empires[2].Religion = Islamic;
+    Hand(2, {HcVolStatChk, HcExtraVotes});
+    Run<TTradeDlg>(&TGameWin::CmTradeSpecOps, [&](TTradeDlg& d) {
+        Propose(d, 0, 1, 1);  // ROC for Rusland's Vot
+        EXPECT_EQ(d.Question()->text(), "Rusland accepts trade");
+        EXPECT_TRUE(d.YesButton()->isVisible());
+        EXPECT_FALSE(d.NoButton()->isVisible());
+        EXPECT_EQ(d.YesButton()->text(), "Ok");
+        SaveScreenshot(GameWin, "special_trade_cards_computer_accepts", &d);
+        d.YesButton()->click();
+        EXPECT_EQ(d.result(), IDYES);
+    });
+    EXPECT_EQ(HandOf(1), (std::vector<int>{HcExtraVotes, HcVolStatChk, 0}));
+    EXPECT_EQ(HandOf(2), (std::vector<int>{HcVolStatChk, HcROC, 0}));
     EXPECT_EQ(int(Empires[1].CardsTraded), 1);
 }
 

@@ -80,6 +80,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
             emp.HoldingCards[1] = emp.HoldingCards[2] = HcNone;
             Empires[France].HoldingCards[0] = HcSubversion;
             Empires[France].HoldingCards[1] = Empires[France].HoldingCards[2] = HcNone;
+            Empires[France].EnemyMask |= 1u << England;  // so France refuses
             TitleBarWn->DispGold(e);
             const int16_t ops = emp.Operations, franceGold = Empires[France].Gold;
             const TTitleBarLayout& bar = TitleBarWn->Layout();
