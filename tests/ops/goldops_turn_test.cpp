@@ -67,7 +67,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 EXPECT_EQ(buy.Execute(), IDOK);
             }
             EXPECT_EQ(int(emp.Gold), 25);
-            EXPECT_EQ(emp.Operations, ops + 2);
+            EXPECT_EQ(int(emp.Operations), ops + 2);
             EXPECT_EQ(int(emp.ExtraOpsBought), 1);
             return;  // the computer's turn ends by itself
         }
@@ -93,7 +93,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
             });
             GameWin->MenuCommand(IdExtraOps);
             EXPECT_EQ(int(emp.Gold), 25);
-            EXPECT_EQ(emp.Operations, ops + 1);
+            EXPECT_EQ(int(emp.Operations), ops + 1);
             EXPECT_FALSE(GameWin->MenuEnabled(IdExtraOps));
             EXPECT_NE(Part(bar.OpsCircle), opsCircle);
 
@@ -122,7 +122,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
             });
             GameWin->MenuCommand(IdTradeCards);
             EXPECT_EQ(int(emp.CardsTraded), 1);
-            EXPECT_EQ(emp.HoldingCards[0], HcROC);
+            EXPECT_EQ(int(emp.HoldingCards[0]), HcROC);
             EXPECT_FALSE(GameWin->MenuEnabled(IdTradeCards));
             EXPECT_EQ(dialogs, 3);
         }

@@ -393,7 +393,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { GameWin->MenuCommand(IdTransferGold); });
     Expect({{"trade_cards", "Trade", cancel}}, [] { GameWin->MenuCommand(IdTradeCards); });
     e.IsComputer = 255;
-    e.Gold = std::max<int16_t>(e.Gold, 5);
+    if (e.Gold < 5) e.Gold = 5;
     selfClosing.next = "extra_ops_computer";
     TExOpsDlg(GameWin, 1).Execute();
     e.IsComputer = 0;
