@@ -62,7 +62,7 @@ protected:
     }
     static void Hand(int emp, std::initializer_list<int16_t> cards) {
         int k = 0;
-        for (int16_t& slot : Empires[emp].HoldingCards) slot = 0;
+        for (int i = 0; i < MaxHoldingCards; ++i) Empires[emp].HoldingCards[i] = HcNone;
         for (int16_t c : cards) Empires[emp].HoldingCards[k++] = c;
     }
     static std::vector<int> HandOf(int emp) {
