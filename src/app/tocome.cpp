@@ -44,29 +44,14 @@ TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { Legen
 TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
 
 // ---- app (turn and round sequencer) ----
-int16_t CalcLongevity() { return 0; }
-void KingDies(int, int) {}
-void Heirless(int, int) {}
-void Corruption(int) {}
-void RandomEvent(int) {}
-void DoAutoIncreases() {}
-void SpreadOfHeresy() {}
-void AutoConversion() {}
 void InitCPTurn() {}
 bool CPAction() { return false; }
 bool CPEndev() { return false; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
-TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
-TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
-TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
-TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
-TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
-void Assassination(short) {}
 short PickCPDiscard(short, short newCard) { return newCard; }
 
 // ---- ui/areawn (area windows) ----
-bool IsConversionAuto(short, short) { return false; }
 int RunSetMPDlg(QWidget*, short) { return 2; }
 
 // ---- events/rebel (rebellion, court loss, reversion) ----

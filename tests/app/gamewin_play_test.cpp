@@ -301,11 +301,19 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     };
 
     std::vector<TurnSeen> turns;
+    int statureAtStart[3][MaxEmpires + 1] = {}, areasAtStart[3][MaxEmpires + 1] = {};
     bool straysSent = false;
     MainWin->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
     Play([&] {
         turns.push_back({Round, ActiveEmp, GameWin->TurnIndex(), Year});
+        // The order is decided on the values of the round's start: a death
+        // later in the round checks statures again.
+        if (GameWin->TurnIndex() == 1)
+            for (int e = 1; e <= NumPlayers; ++e) {
+                statureAtStart[Round][e] = StatureSum(e);
+                areasAtStart[Round][e] = CountOwnedAreas(e);
+            }
         const int e = ActiveEmp;
         EXPECT_EQ(Empires[e].Operations, CalcOperations(CountOwnedAreas(e), StatureSum(e), false)) << "empire " << e;
         EXPECT_EQ(Empires[e].Taxed, 0);
@@ -342,8 +350,9 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
             }
         for (size_t k = 1; k < order.size(); ++k) {
             const int a = order[k - 1], b = order[k];
-            EXPECT_TRUE(StatureSum(a) > StatureSum(b) ||
-                        (StatureSum(a) == StatureSum(b) && CountOwnedAreas(a) >= CountOwnedAreas(b)))
+            const int* st = statureAtStart[round];
+            const int* ar = areasAtStart[round];
+            EXPECT_TRUE(st[a] > st[b] || (st[a] == st[b] && ar[a] >= ar[b]))
                 << "round " << round << ": " << a << " before " << b;
         }
         std::sort(order.begin(), order.end());
