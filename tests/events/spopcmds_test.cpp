@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+
 #include <string>
 
 #include "events/hcards.h"
 #include "events/rebel.h"
+#include "events/vote.h"
+#include "support/timedmessages.h"
+#include "ui/platform/dialogs.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
@@ -163,6 +169,68 @@ TEST_F(Cards, DynasticInheritanceClaimsThenControls) {
     new TDynInh();
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_TRUE(HasHCard(1, HcDynInh));
+}
+
+// An owner with a claim may contest: the parley (empire 1 carries it) and
+// then the owner's acceptance decide; one that refuses is excommunicated and
+// keeps the area.
+TEST_F(Cards, DynasticInheritanceContestedInAParley) {
+    Empires[1].Statures[Diplomatic] = 9;
+    Empires[2].Statures[Diplomatic] = 1;
+    TurnOrder[1] = 1;
+    TurnOrder[2] = 2;
+    SetModalHook([&](QDialog& d) {
+        auto* vote = qobject_cast<TVoteDlg*>(&d);
+        if (!vote) {
+            boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
+            AnswerDialog(d, IDNO);
+            return;
+        }
+        for (int i = 0; i < 1000 && vote->isVisible(); ++i) {
+            QCoreApplication::processEvents();
+            if (vote->AwaitsPerson()) vote->YesButton()->click();
+            if (vote->Finished) vote->NoButton()->click();
+        }
+    });
+    struct Case {
+        const char* what;
+        uint8_t ownerIsComputer;
+        int roll;  // the computer owner's 0..99, -1 for a person
+        int16_t owner;
+        uint8_t excommunicated;
+    } cases[] = {
+        {"a computer accepts", 255, 15, 1, 0},
+        {"a computer refuses", 255, 14, 2, 1},
+        {"a person answers No", 0, -1, 2, 1},
+    };
+    TimedMessages timed;
+    for (const Case& c : cases) {
+        Areas[2].Owner = 2;
+        Areas[2].Ties = Bit(1) | Bit(2);
+        Areas[2].Claims = Bit(1) | Bit(2);
+        Areas[2].ParleyTried = 0;  // one parley per area and turn
+        Empires[2].IsComputer = c.ownerIsComputer;
+        Empires[2].Excommunicated = 0;
+        boxes.clear();
+        Hand(HcDynInh);
+        new TDynInh();
+        ASSERT_TRUE(Select(2)) << c.what;
+        if (c.roll >= 0) ScriptRandom({RandFor(100, c.roll)});
+        OpCmd->HandleAreaRequester(ReqYes);
+        EXPECT_EQ(ScriptedRandomLeft(), 0) << c.what << ": " << Shown();
+        EXPECT_EQ(OpCmd, nullptr) << c.what;
+        EXPECT_EQ(int(Areas[2].Owner), c.owner) << c.what;
+        EXPECT_EQ(int(Empires[2].Excommunicated), c.excommunicated) << c.what;
+        EXPECT_FALSE(HasHCard(1, HcDynInh)) << c.what;
+        if (c.owner == 2) EXPECT_EQ(Shown(), "Control Failed") << c.what;
+        if (!c.ownerIsComputer) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].toStdString(), "Parley: Secunda Accept Decision?");
+        }
+        ClearScriptedRandom();
+    }
+    SetModalHook(nullptr);
+    TurnOrder[1] = TurnOrder[2] = 0;
 }
 
 // A coup leaves a foreign claim as a bare tie: two clear it, and the owner
