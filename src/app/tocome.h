@@ -103,10 +103,8 @@ public:
 
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
-// The rules the phases call, each built by its own module. Until then every
-// stub below does nothing: no king dies, no event, corruption,
-// increase or conversion happens and a computer empire ends its turn at
-// once.
+// The rules the phases call, each built by its own module. Until then a
+// computer empire ends its turn at once.
 // The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
 // to do, so the turn ends; CPEndev true = an endeavour was started.
 void InitCPTurn();

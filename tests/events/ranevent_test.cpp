@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/gamewin.h"
+#include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "ui/mapwn.h"
 #include "events/rebel.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
@@ -210,6 +212,30 @@ TEST_F(Events, HeresyStrikesAChristianAreaOutsideTheCourt) {
     EXPECT_EQ(int(Areas[5].Religion), Heretical);
     EXPECT_EQ(int(Areas[5].Unrest), 1);
     EXPECT_EQ(int(Areas[5].Owner), 1);
+}
+
+// The title in its band over a yellow rule, in one size whatever the screen.
+TEST_F(Events, TheEventTitleInItsBand) {
+    DispEventTitle("Heresy!", RED);
+    const QImage& map = MapWn->MapImage();
+    const TRect panel = MapWn->MsgRect;
+    auto at = [&](int x, int y) {
+        const QRgb p = map.pixel(x, y);
+        return RgbColor(qRed(p), qGreen(p), qBlue(p));
+    };
+    EXPECT_EQ(at(panel.left + 3, panel.top + 34), YELLOW);
+    EXPECT_EQ(at(panel.right - 3, panel.top + 35), YELLOW);
+    int red = 0, top = 999, bottom = -1;
+    for (int y = panel.top; y < panel.top + 34; ++y)
+        for (int x = panel.left; x < panel.right; ++x)
+            if (at(x, y) == RED) {
+                ++red;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(red, 20);
+    // Centred from top to bottom in the band.
+    EXPECT_LE(std::abs((top - panel.top) - (panel.top + 34 - bottom)), 8);
 }
 
 // The pause that reports the end of the game stops the event: later areas
