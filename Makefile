@@ -1,17 +1,22 @@
-# Quick start: `make run` plays the game, `make test` runs every test headless.
-# Both install what is missing on Debian 12, configure and build first.
+# Quick start: `make run` plays the game, `make test` runs every test headless,
+# `make package` makes the Debian package. Each installs what is missing on
+# Debian 12, configures and builds first.
 
 BUILD_DIR ?= build
-PACKAGES := cmake make g++ qt6-base-dev libgtest-dev fonts-liberation2 fontconfig
+PACKAGES := cmake make g++ qt6-base-dev libgtest-dev fonts-liberation2 fontconfig \
+            desktop-file-utils appstream dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps clean
+.PHONY: run test build package configure deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -6,6 +6,8 @@
 #include "events/autos.h"
 #include "events/death.h"
 #include "events/ranevent.h"
+#include "cpu/cpact.h"
+#include "cpu/cpendev.h"
 #include "events/vote.h"
 #include "ops/armymtnc.h"
 #include "events/hcards.h"

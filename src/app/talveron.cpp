@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/datafolder.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "state/areadef.h"
@@ -17,6 +18,7 @@
 #include "ui/platform/idle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
+#include "ui/platform/scale.h"
 
 int ClientWidth = 0;
 int ClientHeight = 0;
@@ -31,6 +33,7 @@ void ComputeClientMetrics() {
 
 TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Talveron");
+    setWindowIcon(GameIcon());
     menuBar()->setNativeMenuBar(false);
     setCentralWidget(client);
     // The client keeps exactly its size whatever the window manager adds around it.
@@ -66,6 +69,16 @@ void TMainWin::closeEvent(QCloseEvent* event) {
 
 TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("TALVERON");
+    // The desktop entry's name, so the window is matched with its launcher.
+    setDesktopFileName("org.talveron.Talveron");
+    setWindowIcon(GameIcon());
+}
+
+QIcon GameIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/resources/icons/talveron-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void TTalveronApp::InitMainWindow() {
@@ -120,7 +133,13 @@ QRadioButton* TStartupDlg::Choice(int id) const {
 }
 
 int OwlMain(int argc, char** argv) {
+    ChooseWholeScale(argc, argv);
     TTalveronApp app(argc, argv);
+    const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
+    if (!data.Ok) {
+        MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);
+        return 1;
+    }
     app.InitMainWindow();
     MainWin->show();
     int result = app.exec();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 
 #include "ui/platform/dialogs.h"
@@ -66,6 +67,9 @@ private:
 };
 
 extern TMainWin* MainWin;
+
+// The icon "TALVERON" at every size it is drawn at.
+QIcon GameIcon();
 
 // Creates the application named "TALVERON" and runs it.
 int OwlMain(int argc, char** argv);

@@ -20,40 +20,12 @@ int RunExOpsDlg(QWidget*) { return 2; }
 int RunTransferDlg(QWidget*) { return 2; }
 int RunTradeDlg(QWidget*) { return 2; }
 
-// ---- ui/mapwn (map window) ----
-#include "ui/mapwn.h"
-
-TLegendWn* LegendWn = nullptr;
-
-TLegendWn::TLegendWn(QWidget* parent, const char*) : QWidget(parent) {
-    setGeometry(2, 102, 140, 130);
-    LegendWn = this;
-}
-TLegendWn::~TLegendWn() {
-    if (LegendWn == this) LegendWn = nullptr;
-}
-void TLegendWn::changeEvent(QEvent* event) {
-    if (event->type() != QEvent::EnabledChange) QWidget::changeEvent(event);
-}
-TPolLegend::TPolLegend(QWidget* parent, int16_t emp) : TLegendWn(parent, "POLLEG") {
-    LegendKind = 1;
-    LegendEmp = emp < 1 ? 1 : emp;
-}
-TRelLegend::TRelLegend(QWidget* parent) : TLegendWn(parent, "RELLEG") { LegendKind = 2; }
-TLangLegend::TLangLegend(QWidget* parent) : TLegendWn(parent, "LANGLEG") { LegendKind = 3; }
-TPopValLegend::TPopValLegend(QWidget* parent) : TLegendWn(parent, "POPLEG") { LegendKind = 4; }
-
 // ---- app (turn and round sequencer) ----
-void InitCPTurn() {}
-bool CPAction() { return false; }
-bool CPEndev() { return false; }
+bool CPAction() { return true; }
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 short PickCPDiscard(short, short newCard) { return newCard; }
 
 // ---- ui/areawn (area windows) ----
 int RunSetMPDlg(QWidget*, short) { return 2; }
-
-// ---- events/rebel (rebellion, court loss, reversion) ----
-void cpSelectCourt(short, short&) {}
 

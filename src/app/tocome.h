@@ -66,50 +66,13 @@ int RunTradeDlg(QWidget* parent);
 
 // ---- app (messages and delays) ----
 
-// ---- ui/mapwn (map window) ----
-#include <QWidget>
-#include <cstdint>
-// The legend windows (ui/legend), one at a time in LegendWn. Stand-ins:
-// see-through windows over the message panel that draw no picture; the
-// constructor takes its place in LegendWn, the destructor gives it up.
-class TLegendWn : public QWidget {
-public:
-    TLegendWn(QWidget* parent, const char* bitmapName);
-    ~TLegendWn() override;
-    int16_t LegendKind = 0;  ///< display mode described
-    int16_t LegendEmp = 0;   ///< empire of a political legend, else 0
-
-protected:
-    // Looks the same enabled or not: the input switch around a delay repaints nothing.
-    void changeEvent(QEvent* event) override;
-};
-extern TLegendWn* LegendWn;
-class TPolLegend : public TLegendWn {
-public:
-    TPolLegend(QWidget* parent, int16_t emp);  // LegendEmp = emp, 1 when emp < 1
-};
-class TRelLegend : public TLegendWn {
-public:
-    explicit TRelLegend(QWidget* parent);
-};
-class TLangLegend : public TLegendWn {
-public:
-    explicit TLangLegend(QWidget* parent);
-};
-class TPopValLegend : public TLegendWn {
-public:
-    explicit TPopValLegend(QWidget* parent);
-};
-
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
-// The rules the phases call, each built by its own module. Until then a
-// computer empire ends its turn at once.
-// The computer player (cpu/cpact, cpu/cpendev). CPAction false = nothing left
-// to do, so the turn ends; CPEndev true = an endeavour was started.
-void InitCPTurn();
+// The rules the phases call, each built by its own module.
+// The computer's actions outside its endeavours (cpu/cpact): extra
+// operations, cards, parleys and card trades. Until built it does none of
+// them and answers true, so the computer's endeavours run.
 bool CPAction();
-bool CPEndev();
 
 // ---- ui/titlebar and events/hcards (title bar, holding cards) ----
 #include "ops/opcmd.h"
@@ -125,9 +88,4 @@ class QWidget;
 // name in the editor opens nothing.
 int RunSetMPDlg(QWidget* parent, short area);
 
-// ---- events/rebel (rebellion, court loss, reversion) ----
-// cpSelectCourt(emp, area) (cpu/cpact): the computer's new court, written into
-// area. Until built it leaves area as it is (0), so a computer empire that
-// loses its court goes into exile.
-void cpSelectCourt(short emp, short& area);
 

@@ -7,6 +7,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "cpu/cpact.h"
 #include "ops/combat.h"
 #include "state/areadef.h"
 #include "state/route.h"

@@ -60,11 +60,10 @@ void TSpecOpCmd::BaseMsg(const char* text, uint32_t colour) {
 void TSpecOpCmd::HandleAreaSelection(short area) {
     if (Resolving || !IsEndeavourArea(area) || area == BaseArea) return;
     if (BaseAWn) BaseAWn->RemoveRequester();
-    passed_ = false;
     SelectBaseArea(area);
     if (!Test(area, true)) return;
     Selected(area);
-    passed_ = true;
+    ReqOffered = true;
     if (BaseAWn) BaseAWn->BoolRequester(Button());
 }
 
@@ -75,10 +74,10 @@ void TSpecOpCmd::HandleAreaRequester(short choice) {
         return;
     }
     // Only the answer to the requester offered after a passed test counts.
-    if (!passed_ || !BaseAWn || BaseAWn->ReqKind != ReqKindYesNo || !IsEndeavourArea(BaseArea)) return;
+    if (!ReqOffered || !IsEndeavourArea(BaseArea)) return;
     const short area = BaseArea;
-    BaseAWn->RemoveRequester();
-    passed_ = false;
+    if (BaseAWn) BaseAWn->RemoveRequester();
+    ReqOffered = false;
     Resolving = true;
     Apply(area);
     if (GameEnding) return;

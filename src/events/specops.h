@@ -52,7 +52,6 @@ protected:
 private:
     short kind_;
     short candidates_ = 0;
-    bool passed_ = false;  ///< the area held passed the test and the requester waits
 };
 
 // The other empires' ties in the area.

@@ -166,7 +166,7 @@ void TDipCmd::HandleAreaRequester(short choice) {
         EndByCancel();
         return;
     }
-    if (Resolving || choice < 0 || choice > MaxExtraGold || TargetArea == 0) return;
+    if (Resolving || choice < 0 || choice > MaxExtraGold || TargetArea == 0 || !ReqOffered) return;
     ResolveDip(choice);
 }
 

@@ -66,6 +66,7 @@ void TMoveCmd::HandleAreaSelection(short area) {
 void TMoveCmd::BaseSelection(short area) {
     if (!IsEndeavourArea(area)) return;
     if (area == BaseArea && !TargetAWn) return;
+    ReqOffered = false;
     CloseTargetWindow();
     if (MapWn) MapWn->OpenBaseAWn(area);
     BaseArea = area;
@@ -97,6 +98,7 @@ void TMoveCmd::BaseSelection(short area) {
 void TMoveCmd::TargetSelection(short area) {
     if (!IsEndeavourArea(area) || area == BaseArea || area == TargetArea) return;
     TargetArea = area;
+    ReqOffered = false;
     if (BaseAWn) BaseAWn->RemoveRequester();
     if (MapWn) MapWn->OpenTargetAWn(area);
     const EmpireRecord* emp = ActiveEmpire();
@@ -139,6 +141,7 @@ void TMoveCmd::TargetSelection(short area) {
         if (BaseAWn) BaseAWn->DispRating(Rating);
         const short movable = static_cast<short>(std::min<int>(b.Armies, MaxForces - t.Armies));
         if (!BaseAWn) return;
+        ReqOffered = true;
         if (computer)
             BaseAWn->DispMsg("Moving armies", LTBLUE, false);
         else
@@ -156,6 +159,7 @@ void TMoveCmd::TargetSelection(short area) {
     if (TargetAWn) TargetAWn->DispRating(defence);
     if (!BaseAWn) return;
     BaseAWn->DispRating(Rating);
+    ReqOffered = true;
     if (computer)
         BaseAWn->DispMsg("Base Area", LTBLUE, false);
     else
@@ -174,7 +178,10 @@ void TMoveCmd::HandleAreaRequester(short choice) {
         EndByCancel();
         return;
     }
-    if (choice < 0 || choice > MaxExtraGold || !IsEndeavourArea(BaseArea) || !IsEndeavourArea(TargetArea)) return;
+    // A target refused, or none yet: the answer changes nothing.
+    if (choice < 0 || choice > MaxExtraGold || !ReqOffered) return;
+    if (!IsEndeavourArea(BaseArea) || !IsEndeavourArea(TargetArea)) return;
+    ReqOffered = false;
     if (BaseAWn) BaseAWn->RemoveRequester();
     if (Hostile) {
         ResolveConq(choice);

@@ -119,18 +119,21 @@ void TOpCmd::AskForArea(const char* work, const char* first) {
 
 bool TOpCmd::SelectBaseArea(short area) {
     if (area == BaseArea) return false;
+    ReqOffered = false;
     if (MapWn) MapWn->OpenBaseAWn(area);
     BaseArea = area;
     return true;
 }
 
 void TOpCmd::Refuse(const char* text, TAreaWn* window) {
+    ReqOffered = false;
     TAreaWn* shown = window ? window : BaseAWn;
     if (shown) shown->DispMsg(text, LTBLUE, false);
 }
 
 void TOpCmd::OfferExtraGold(const char* working) {
     if (!BaseAWn) return;
+    ReqOffered = true;
     BaseAWn->DispCost(Cost);
     BaseAWn->DispRating(Rating);
     const EmpireRecord* emp = ActiveEmpire();
@@ -141,6 +144,7 @@ void TOpCmd::OfferExtraGold(const char* working) {
 }
 
 void TOpCmd::PayWithExtraGold(short choice) {
+    ReqOffered = false;
     if (BaseAWn) BaseAWn->RemoveRequester();
     Cost = static_cast<short>(Cost + choice);
     Rating = static_cast<short>(Rating + choice);
@@ -156,7 +160,7 @@ void TOpCmd::ResolveWithGold(short choice, Statures trained, const std::function
         EndByCancel();
         return;
     }
-    if (choice < 0 || choice > MaxExtraGold) return;
+    if (choice < 0 || choice > MaxExtraGold || !ReqOffered) return;
     PayWithExtraGold(choice);
     Resolving = true;
     resolve();
@@ -182,6 +186,7 @@ void TOpCmd::EndByCancel() {
 }
 
 void TOpCmd::DropTarget() {
+    ReqOffered = false;
     if (TargetAWn) DeferDelete(TargetAWn);
     if (BaseAWn) BaseAWn->DispMsg(TLMsg(16), LTBLUE, true);
     TargetArea = 0;

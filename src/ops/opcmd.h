@@ -86,6 +86,9 @@ public:
     short Rating = 0;        ///< effectiveness rating of the endeavour being prepared
     uint8_t RestoreMap = 0;  ///< 1 = deleting the command redisplays the legend
     bool Resolving = false;  ///< a resolution is under way; see CanEnd
+    // All checks passed and the gold requester (for the computer, its own
+    // answer) is awaited; an answer without it changes nothing.
+    bool ReqOffered = false;
 
 protected:
     // ---- steps the endeavours share ----

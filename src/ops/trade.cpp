@@ -121,7 +121,7 @@ void TTradeCmd::HandleAreaRequester(short choice) {
         EndByCancel();
         return;
     }
-    if (TargetArea == 0 || choice < 0 || choice > MaxExtraGold) return;  // nothing prepared
+    if (TargetArea == 0 || choice < 0 || choice > MaxExtraGold || !ReqOffered) return;  // nothing prepared
     ResolveTrade(choice);
 }
 

@@ -13,6 +13,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/areawn_dialogs.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/fonts.h"

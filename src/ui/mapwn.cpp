@@ -12,6 +12,7 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/fonts.h"
@@ -190,14 +191,9 @@ void TMapWn::DispLegendWn() {
             return;
         }
         // Deferred: the legend may be the window whose click brought us here.
-        DeferDelete(LegendWn);
+        DestroyLegendWn();
         if (LegendWn) FatalError("DispLegWn");
     }
-    // The box legends add nothing to the plain legend but their picture and kind.
-    const auto boxLegend = [this](const char* bitmapName, int16_t kind) {
-        TLegendWn* legend = new TLegendWn(this, bitmapName);
-        legend->LegendKind = kind;
-    };
     switch (DispMode) {
         case ModePolitical:
             new TPolLegend(this, ActiveEmp);
@@ -212,16 +208,16 @@ void TMapWn::DispLegendWn() {
             new TPopValLegend(this);
             break;
         case ModeSocialState:
-            boxLegend("SOCLEG", ModeSocialState);
+            (new TSocStateLegend(this, "SOCLEG"))->LegendKind = ModeSocialState;
             break;
         case ModeForces:
-            boxLegend("FALEG", ModeForces);
+            (new TForcesLegend(this, "FALEG"))->LegendKind = ModeForces;
             break;
         case ModeTiesClaims:
-            boxLegend("TCLEG", ModeTiesClaims);
+            (new TTCLegend(this, "TCLEG"))->LegendKind = ModeTiesClaims;
             break;
         case ModeSeaFaring:
-            boxLegend("SFLEG", ModeSeaFaring);
+            (new TSFLegend(this, "SFLEG"))->LegendKind = ModeSeaFaring;
             break;
         default:
             return;  // the range legend belongs to the range commands

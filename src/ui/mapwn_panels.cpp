@@ -6,6 +6,7 @@
 #include "app/tocome.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"

@@ -88,6 +88,8 @@ protected:
     }
 };
 
+int StatureSum(int e);
+
 struct TurnSeen {
     int round, emp, index, year;
 };
@@ -177,6 +179,7 @@ struct PlayFixture : ::testing::Test {
 
     // Handles the posted messages one at a time and calls onTurn once at the
     // start of every turn that waits for its player or for the computer.
+    int roundStartStatures[MaxEmpires + 1] = {}, roundStartAreas[MaxEmpires + 1] = {};
     void Play(const std::function<void()>& onTurn, int maxSteps = 3000) {
         std::pair<int, int> last{-1, -1};
         std::optional<SeqPhase> lastPhase;
@@ -185,6 +188,13 @@ struct PlayFixture : ::testing::Test {
             if (GameWin->Phase() != lastPhase) {
                 lastPhase = GameWin->Phase();
                 ExpectInvariants("phase " + std::to_string(int(*lastPhase)), StaturesNow());
+                // What the round's operations are counted from: deaths and
+                // events of the round change statures and areas later.
+                if (*lastPhase == SeqPhase::RoundDue)
+                    for (int e = 1; e <= MaxEmpires; ++e) {
+                        roundStartStatures[e] = e <= NumPlayers ? StatureSum(e) : 0;
+                        roundStartAreas[e] = e <= NumPlayers ? CountOwnedAreas(e) : 0;
+                    }
             }
             std::pair<int, int> now{Round, GameWin->TurnIndex()};
             if (GameWin->Phase() == SeqPhase::InTurn && now != last) {
@@ -315,7 +325,8 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
                 areasAtStart[Round][e] = CountOwnedAreas(e);
             }
         const int e = ActiveEmp;
-        EXPECT_EQ(Empires[e].Operations, CalcOperations(CountOwnedAreas(e), StatureSum(e), false)) << "empire " << e;
+        EXPECT_EQ(Empires[e].Operations, CalcOperations(roundStartAreas[e], roundStartStatures[e], false))
+            << "empire " << e;
         EXPECT_EQ(Empires[e].Taxed, 0);
         if (!straysSent && !Empires[e].IsComputer) {
             straysSent = true;

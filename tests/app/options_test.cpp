@@ -23,6 +23,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/mnemonics.h"
 
 namespace {
 
@@ -511,7 +512,7 @@ TEST_F(GameOptionsFixture, OkStoresOptionsRoundsAndRecomputesTheLastYear) {
             for (int k = 0; k < NumGameOptions; ++k) {
                 auto* box = static_cast<QCheckBox*>(d.Control(101 + k));
                 EXPECT_EQ(box->isChecked(), shown[k]) << k;
-                EXPECT_EQ(box->text(), texts[k]) << k;
+                EXPECT_EQ(WithoutMnemonic(box->text()), texts[k]) << k;
             }
             EXPECT_EQ(static_cast<TNumBoxStatic*>(d.Control(106))->Number(), 20);
             SaveScreenshot(&d, "game-options-dialog");

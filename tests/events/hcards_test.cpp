@@ -14,6 +14,7 @@
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/mnemonics.h"
 #include "ui/platform/random.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(HandFixture, DiscardChoiceReplacesASlotOrKeepsTheHand) {
         QString texts[4];
         SetModalHook([&](QDialog& d) {
             auto& discard = dynamic_cast<TDiscardDlg&>(d);
-            for (int i = 0; i < 4; ++i) texts[i] = discard.Choice(102 + i)->text();
+            for (int i = 0; i < 4; ++i) texts[i] = WithoutMnemonic(discard.Choice(102 + i)->text());
             discard.Choice(c.button)->setChecked(true);
             AnswerDialog(d, IDOK);
         });

@@ -437,9 +437,12 @@ TEST_F(CourtFixture, ComputerLosesItsCourtInARebellion) {
     EXPECT_EQ(Areas[A].Court, 0);
     EXPECT_EQ(timed.texts, (std::vector<std::string>{"Rebellion in\nAnland!",
                                                      "Testland: Your court is lost!\nYou must select a new court."}));
-    // Until the computer's choice of a court is built it offers none, and
-    // the empire goes into exile rather than wait for a click.
-    EXPECT_TRUE(InExile(A));
+    // The computer takes its area of its own kind (Celand speaks another
+    // language), and the unrest there ends.
+    EXPECT_EQ(Empires[1].CourtArea, B);
+    EXPECT_EQ(Empires[1].OrigCourt, A);
+    EXPECT_EQ(Areas[B].Court, 1);
+    EXPECT_EQ(Areas[B].Unrest, 0);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -450,7 +453,7 @@ TEST_F(CourtFixture, WithoutAnAreaWindowTheRuleIsReportedAndGoesOn) {
     EXPECT_EQ(Areas[C].Armies, 0);
     EXPECT_TRUE(Rebellion(A, nullptr));
     EXPECT_EQ(Areas[A].Owner, 0);
-    EXPECT_TRUE(InExile(A));
+    EXPECT_EQ(Empires[1].CourtArea, B);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Rebellion", "Rebellion", "ChgCourt"}));
 }
 

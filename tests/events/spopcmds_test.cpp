@@ -88,7 +88,9 @@ TEST_F(Cards, RecognitionOfClaim) {
         Areas[1].Ties = Areas[1].Claims = Bit(1);
         const bool offered = Select(3);
         EXPECT_EQ(offered, c.refusal == nullptr) << c.what;
-        if (c.refusal) EXPECT_EQ(Shown(), c.refusal) << c.what;
+        if (c.refusal) {
+            EXPECT_EQ(Shown(), c.refusal) << c.what;
+        }
         OpCmd->HandleAreaRequester(ReqYes);
         EXPECT_EQ(OpCmd == nullptr, c.refusal == nullptr) << c.what;
         EXPECT_EQ(HasHCard(1, HcROC), c.refusal != nullptr) << c.what;
@@ -222,7 +224,9 @@ TEST_F(Cards, DynasticInheritanceContestedInAParley) {
         EXPECT_EQ(int(Areas[2].Owner), c.owner) << c.what;
         EXPECT_EQ(int(Empires[2].Excommunicated), c.excommunicated) << c.what;
         EXPECT_FALSE(HasHCard(1, HcDynInh)) << c.what;
-        if (c.owner == 2) EXPECT_EQ(Shown(), "Control Failed") << c.what;
+        if (c.owner == 2) {
+            EXPECT_EQ(Shown(), "Control Failed") << c.what;
+        }
         if (!c.ownerIsComputer) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].toStdString(), "Parley: Secunda Accept Decision?");

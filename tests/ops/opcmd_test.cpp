@@ -13,6 +13,7 @@
 #include "turn_fixture.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/random.h"

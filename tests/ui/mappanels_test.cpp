@@ -15,6 +15,7 @@
 #include "state/savegame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"

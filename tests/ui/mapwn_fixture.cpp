@@ -11,6 +11,7 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/platform/deferred.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "ui/areawn.h"
+#include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/menubar.h"

@@ -262,7 +262,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     MapWn->DispRound();
     MainMenu->show();
 
-    // The legend stand-in over the message panel.
+    // The political legend over the message panel.
     MapWn->ClearAWn();
     MapWn->DispLegendWn();
     Shot("legend");

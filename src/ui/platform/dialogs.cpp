@@ -2,15 +2,19 @@
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/platform/mnemonics.h"
 #include "ui/platform/window.h"
 
 namespace {
@@ -110,7 +114,8 @@ void TDialog::SetClosesItself(bool blockPersonInput) {
 
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
     auto* button = new QPushButton(text, this);
-    button->setAutoDefault(false);
+    // Return presses the focused button, as Space does; elsewhere the default.
+    button->setAutoDefault(true);
     button->setProperty(AnswerProperty, answer);
     connect(button, &QPushButton::clicked, this, [this, answer] {
         if (answer == IDOK) CmOk();
@@ -118,6 +123,39 @@ QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
         else done(answer);
     });
     return button;
+}
+
+void TDialog::showEvent(QShowEvent* event) {
+    const bool focusChosen = focusWidget() != nullptr;  // by the dialog itself
+    QDialog::showEvent(event);
+    if (keyboardReady_) return;
+    keyboardReady_ = true;
+    GiveMnemonics(*this);
+    if (focusChosen) return;
+    QWidget* first = nullptr;
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        if (radio->isChecked() && radio->isEnabled() && radio->focusPolicy() != Qt::NoFocus) {
+            first = radio;
+            break;
+        }
+    if (!first)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled()) {
+                first = button;
+                break;
+            }
+    if (first) first->setFocus(Qt::OtherFocusReason);
+}
+
+void TDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enter && !event->modifiers() && button && button->isEnabled() && !qobject_cast<QPushButton*>(button) &&
+        !qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDialog::CmOk() { done(IDOK); }

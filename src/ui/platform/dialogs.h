@@ -40,9 +40,17 @@ public:
 protected:
     virtual int CancelAnswer() const { return IDCANCEL; }
     virtual bool IgnoreCancel() const { return false; }
+    // On its first showing the dialog is made ready for the keyboard: its
+    // buttons get mnemonics (GiveMnemonics) and the focus goes to the choice
+    // already made (a checked radio button), else to the default button,
+    // unless the dialog gave it to a control itself.
+    void showEvent(QShowEvent* event) override;
+    // Return on a button that paints its own face presses it, as on a push button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool closesItself_ = false;
+    bool keyboardReady_ = false;
 };
 
 // Message box styles, combined with |.

@@ -12,6 +12,7 @@
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/scale.h"
 #include "ui/platform/window.h"
 
 namespace {
@@ -121,8 +122,8 @@ protected:
         if (IsOutsideTheGame(target)) return false;
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        QPoint point = window_->mapFromGlobal(mouse->globalPosition().toPoint());
-        if (target == window_.data()) point = mouse->position().toPoint();
+        QPoint point = GamePixelAt(window_->mapFromGlobal(mouse->globalPosition()));
+        if (target == window_.data()) point = GamePixelAt(mouse->position());
         if (onPress_(point)) done_ = true;
         return true;
     }

@@ -4,6 +4,23 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+
+#include "ui/platform/mnemonics.h"
+
+namespace {
+
+// Every entry of a menu that the table gives no underlined letter gets one
+// of its own, after those the table marks.
+void AddMnemonics(const QList<QAction*>& actions) {
+    QSet<QChar> used;
+    for (const QAction* action : actions)
+        if (const QChar c = MnemonicOf(action->text()); !c.isNull()) used.insert(c);
+    for (QAction* action : actions)
+        if (!action->isSeparator()) action->setText(WithMnemonic(action->text(), used));
+}
+
+}  // namespace
 
 TMenuBar::TMenuBar(QMenuBar* bar, const std::vector<MenuRow>& rows, Handler onCommand, Enabler isEnabled)
     : QObject(bar), bar_(bar), onCommand_(std::move(onCommand)), isEnabled_(std::move(isEnabled)) {
@@ -42,6 +59,8 @@ TMenuBar::TMenuBar(QMenuBar* bar, const std::vector<MenuRow>& rows, Handler onCo
             }
         }
     }
+    AddMnemonics(bar_->actions());
+    for (QMenu* menu : menus_) AddMnemonics(menu->actions());
 }
 
 TMenuBar::~TMenuBar() = default;

@@ -12,7 +12,8 @@ class QMenu;
 class QMenuBar;
 
 // One row of a menu table. Popups open a level that EndPopup closes; texts
-// use "&" for mnemonics and "&&" for an ampersand.
+// use "&" for mnemonics and "&&" for an ampersand. An entry without a
+// mnemonic gets the first free letter of its menu.
 struct MenuRow {
     enum Kind { Popup, Item, Separator, EndPopup } kind;
     int id = 0;

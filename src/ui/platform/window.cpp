@@ -8,6 +8,7 @@
 
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/scale.h"
 #include "ui/platform/timers.h"
 
 TWindow::TWindow(QWidget* parent, const TRect& rect) : QWidget(parent) {
@@ -55,7 +56,7 @@ void TWindow::paintEvent(QPaintEvent* event) {
 }
 
 void TWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) EvLButtonDown(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) EvLButtonDown(GamePixelAt(event->position()));
 }
 
 void TWindow::timerEvent(QTimerEvent* event) {

@@ -1,9 +1,11 @@
 /** @file loops_test.cpp Posted game messages and the three nested waits: what each dispatches and what it holds back. */
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +138,28 @@ TEST_F(GameFrameFixture, CapturedWaitTakesOnlyItsWindowsPressesAndHoldsMessages)
     EXPECT_EQ(GameMessageHoldDepth(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->messages, std::vector<int>{MsgRoundStart});
+}
+
+// A scaled window reports presses between whole pixels; each belongs to the
+// game pixel whose square holds it, in a window and in the captured wait.
+TEST_F(GameFrameFixture, PressesBetweenPixelsBelongToThePixelUnderThem) {
+    auto press = [this](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    press({30.5, 40.75});
+    EXPECT_EQ(window->clicks, std::vector<QPoint>{QPoint(30, 40)});
+    std::vector<QPoint> presses;
+    QTimer::singleShot(0, [&] { press({60.5, 70.5}); });
+    RunCapturedMouse(
+        window,
+        [&](QPoint p) {
+            presses.push_back(p);
+            return true;
+        },
+        [] { return false; });
+    EXPECT_EQ(presses, std::vector<QPoint>{QPoint(60, 70)});
 }
 
 TEST_F(GameFrameFixture, QuestionOpenedDuringCapturedWaitCanBeAnswered) {

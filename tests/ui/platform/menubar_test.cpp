@@ -1,9 +1,11 @@
-/** @file menubar_test.cpp Menu bars from tables: items, separators, mnemonics, check marks and enablers. */
+/** @file menubar_test.cpp Menu bars from tables: items, separators, mnemonics, check marks, enablers and the keyboard. */
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QTest>
 
 #include "ui/platform/menubar.h"
 
@@ -25,7 +27,7 @@ TEST(MenuBar, BuiltFromTheTableWithCommandsAndChecks) {
     EXPECT_EQ(bar.actions()[0]->text(), "&Game");
     ASSERT_EQ(game->actions().size(), 3);
     EXPECT_TRUE(game->actions()[1]->isSeparator());
-    EXPECT_EQ(menu.Action(202)->text(), "Sea && Land");
+    EXPECT_EQ(menu.Action(202)->text(), "&Sea && Land");  // a letter of its own, the ampersand kept
 
     menu.CheckItem(201, true);
     EXPECT_TRUE(menu.Action(201)->isChecked());
@@ -50,6 +52,37 @@ TEST(MenuBar, EnablersRunWheneverAMenuOpens) {
     emit game->aboutToShow();
     EXPECT_FALSE(menu.Action(101)->isEnabled());
     EXPECT_TRUE(menu.Action(102)->isEnabled());
+}
+
+// The bar opens from the keyboard: Alt with a menu's underlined letter opens
+// it, a letter picks an entry there (one the table gave no letter gets the
+// first free one: "Sea && Land" answers S), and Alt alone puts the focus on
+// the bar, where the arrow keys and Return reach every menu.
+TEST(MenuBar, OpensFromTheKeyboard) {
+    QMainWindow window;
+    window.menuBar()->setNativeMenuBar(false);
+    window.setCentralWidget(new QWidget);
+    window.resize(300, 200);
+    std::vector<int> picked;
+    TMenuBar menu(window.menuBar(), Table, [&](int id) { picked.push_back(id); }, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenu* maps = window.menuBar()->actions()[1]->menu();
+
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maps->isVisible(); }, 1000));
+    QTest::keyClick(maps, Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 1000));
+    EXPECT_EQ(picked, std::vector<int>{202});
+
+    picked.clear();
+    QTest::keyClick(&window, Qt::Key_Alt);  // press and release: the bar takes the keys
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Down);  // opens Maps
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maps->isVisible(); }, 1000));
+    QTest::keyClick(maps, Qt::Key_Return);  // its first entry
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 1000));
+    EXPECT_EQ(picked, std::vector<int>{201});
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+/** @file cpendev.h The computer's choice of its next endeavour, and how it drives the endeavour's command. */
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/areadef.h"
+
+// Chooses and carries out one endeavour of the active empire, through the
+// same commands and windows a person uses; false when nothing is left to do
+// this turn.
+bool CPEndev();
+
+// Forgets the choices that made no progress (start of every player turn).
+void ResetCPEndevExclusions();
+
+constexpr int CPTradeListSize = 20;
+
+// One decision of the computer: a snapshot of the active empire and the
+// choosers that score the candidate areas for each endeavour. Gold and
+// statures come from the snapshot, everything else from the live records.
+class TCPOps {
+public:
+    TCPOps();
+
+    // The decision list: the command number to carry out (1 = nothing more
+    // this turn), with BaseArea, TargetArea and ExtraGold set.
+    short CPOperations();
+
+    // A scan over all areas, upward or downward by a roll.
+    void CalcScan(short& start, short& step);
+    // The extra gold for an endeavour of this rating and cost.
+    void SetCPGold(bool eager, short rating, short cost);
+
+    bool LandLocked(short area) const;
+    short CalcBuildEff(short area) const;
+    short FindAreaToMove(short area) const;
+
+    bool cpRule(short minRating, bool unrestOnly, bool notNearMax, bool lowSSOnly);
+    bool cpFort(short minEff, bool unfortifiedOnly);
+    bool cpArmy(short minEff, bool strict);
+    bool cpAttack(short minScore, short maxRelig, short maxLang, short range);
+    bool cpRaid();
+    bool cpDipForClaim();
+    bool cpDip(short minEff, bool ownOnly, short maxRelig, short maxLang);
+    bool cpDipForTrade(short minEff);
+    bool cpTrade();
+    bool cpMove(short minArmies);
+    bool cpMoveFromNegSS(short minArmies, short maxSS);
+    void MakeTradeList();
+
+    EmpireRecord* EmpRec;
+    short NumOwn = 0;
+    short CourtArea;
+    std::array<short, MaxAreas + 1> OwnAreas{};  ///< positions 1..NumOwn
+    short Gold;
+    bool Rich;
+    short Religion, Language;
+    short TaxableSS = 0;
+    short TotalArmies = 0;
+    short TargetArmies = 0;
+    short ExcessArmies = 0;
+    short SpareGold = 0;
+    short MaxArmies = 0;
+    short MilStat, AdmStat, DipStat;
+    bool LatePhase = false;
+    bool TradeListMade = false;
+    short TradeCount = 0;
+    std::array<short, CPTradeListSize> TradeList{};
+    short OpCode = 0;
+    short BaseArea = 0;
+    short TargetArea = 0;
+    short ExtraGold = 0;
+
+private:
+    // A chooser's answer, unless the same choice made no progress earlier
+    // in this turn.
+    bool Chosen(bool found) const;
+    bool IsOwn(short area) const;
+    bool HasTie(const AreaRecord& a) const;
+    bool HasClaim(const AreaRecord& a) const;
+    bool MongolArea(const AreaRecord& a) const;
+    // Positions 1..Count[range] of the area's range-table entry.
+    template <typename Visit>
+    void ForRange(short area, short range, Visit visit) const;
+};
+
+// ---- inline ----
+
+#include "state/route.h"
+
+template <typename Visit>
+void TCPOps::ForRange(short area, short range, Visit visit) const {
+    const AreaRangeEntry* entry = AreaRangeOf(area);
+    if (!entry || range < 0 || range > MaxRange) return;
+    for (int n = 1; n <= entry->Count[range]; ++n)
+        if (!visit(entry->Listed(n))) return;
+}

@@ -1,0 +1,242 @@
+/** @file autoplay.cpp A game run to its end on the real game code, every empire played by the computer. */
+#include "autoplay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/gamewin.h"
+#include "app/options.h"
+#include "app/talveron.h"
+#include "state/areadef.h"
+#include "state/sanity.h"
+#include "state/savegame.h"
+#include "ui/platform/deferred.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
+#include "ui/platform/loops.h"
+#include "ui/platform/pacing.h"
+#include "ui/platform/random.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Event-loop steps one turn may take before it counts as never ending; a
+// computer turn takes a few thousand.
+constexpr long MaxStepsPerTurn = 2000000;
+
+// What went wrong, the first time: the game is then stopped.
+std::string failure;
+
+void Fail(const std::string& what) {
+    if (failure.empty()) failure = what;
+    GameEnding = 1;
+    WakeNestedLoops();
+}
+
+struct Run {
+    const AutoplayOptions& options;
+    QString savePath;
+    Clock::time_point started = Clock::now();
+    int lastRoundShown = 0;
+    int standingAfter10 = -1;  ///< empires holding an area after round 10
+};
+
+int EmpiresStanding() {
+    int standing = 0;
+    for (int e = 1; e <= NumPlayers; ++e) {
+        bool holds = false;
+        for (int a = 1; a <= NumAreas && !holds; ++a) holds = Areas[a].Owner == e;
+        standing += holds;
+    }
+    return standing;
+}
+
+// Qt's notes about what the offscreen platform cannot do say nothing of the game.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths:")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) std::abort();
+}
+
+// Every question gets the answer that lets the game go on.
+void Answer(QDialog& d, const AutoplayOptions& options) {
+    if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
+        startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
+        AnswerDialog(d, IDOK);
+    } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (!Empires[e].IsComputer) players->HandleEmpBut(e);
+        AnswerDialog(d, IDOK);
+    } else if (auto* gameOptions = qobject_cast<TGameOptDlg*>(&d)) {
+        const int freeRunning = int(TGameOptDlg::IdFirstOption) + int(OptFreeRunning);
+        if (auto* box = qobject_cast<QAbstractButton*>(gameOptions->Control(freeRunning))) box->setChecked(true);
+        AnswerDialog(d, IDOK);
+        if (options.rounds > 0) {
+            NumRoundsInGame = static_cast<int16_t>(options.rounds);
+            LastYear = static_cast<int16_t>(FirstYear + 5 * NumRoundsInGame);
+        }
+    } else if (d.windowTitle() == "Fatal Error") {
+        Fail("fatal error: " + MessageBoxText(d).toStdString());
+        AnswerDialog(d, IDOK);
+    } else if (MessageBoxText(d).contains("Extend")) {
+        AnswerDialog(d, IDNO);  // the game ends at its last year
+    } else {
+        AnswerDialog(d, IDYES);  // "Continue game?", audits and notices
+    }
+}
+
+void PrintRound(const Run& run) {
+    std::printf("round %2d  year %d ", Round, Year - 5);
+    for (int e = 1; e <= NumPlayers; ++e) {
+        int areas = 0;
+        for (int a = 1; a <= NumAreas; ++a) areas += Areas[a].Owner == e;
+        std::printf(" | %s %d areas %d gold %d vp", FieldText(Empires[e].ShortName).c_str(), areas,
+                    int(Empires[e].Gold), int(Empires[e].TotalVP));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    (void)run;
+}
+
+void PrintSummary(const Run& run) {
+    int winner = 0, lowest = 0;
+    for (int e = 1; e <= NumPlayers; ++e) {
+        if (winner == 0 || Empires[e].TotalVP > Empires[winner].TotalVP) winner = e;
+        if (lowest == 0 || Empires[e].TotalVP < Empires[lowest].TotalVP) lowest = e;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - run.started).count();
+    const int rounds = std::max<int>(Round, 1);
+    std::printf("%s: seed %u, %d rounds to %d, winner %s with %d victory points (lowest %d), "
+                "empires standing %d after round 10 and %d at the end, %.3f s per round\n",
+                run.options.scenario.c_str(), run.options.seed, int(Round), int(Year),
+                winner ? FieldText(Empires[winner].ShortName).c_str() : "none", winner ? int(Empires[winner].TotalVP) : 0,
+                lowest ? int(Empires[lowest].TotalVP) : 0, run.standingAfter10, EmpiresStanding(), seconds / rounds);
+}
+
+// The scenario as the game will read it, so a bad file is reported before
+// any window opens.
+int CheckScenario(const std::string& path) {
+    AllocGlobalData();
+    NumAreas = MaxAreas;
+    ResumedGame = 0;
+    const int16_t result = ReadScenFile(path);
+    FreeAreas();
+    if (result != ScenReadOk)
+        std::fprintf(stderr, "talveron-autoplay: %s: %d (%s)\n", path.c_str(), result, ScenReadResultText(result));
+    return result;
+}
+
+int PlayGame(Run& run) {
+    AllocGlobalData();
+    ComputeClientMetrics();
+    GameWin = new TGameWin();
+    MainWin = new TMainWin(GameWin);
+    SeedRandom(run.options.seed);
+    MainWin->show();
+
+    SeqPhase lastPhase = GameWin->Phase();
+    int lastTurn = -1, lastRound = -1;
+    long stepsInTurn = 0;
+    while (!GameEnding && !GameEnded) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const SeqPhase phase = GameWin->Phase();
+        if (phase != lastPhase) {
+            lastPhase = phase;
+            for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) {
+                Fail("round " + std::to_string(Round) + ", turn " + std::to_string(GameWin->TurnIndex()) + ": " + fault);
+                break;
+            }
+            if (phase == SeqPhase::RoundDue && Round > 0 && Round != run.lastRoundShown) {
+                run.lastRoundShown = Round;
+                if (Round == 10) run.standingAfter10 = EmpiresStanding();
+                if (!run.options.quiet) PrintRound(run);
+            }
+        }
+        if (GameWin->TurnIndex() != lastTurn || Round != lastRound) {
+            lastTurn = GameWin->TurnIndex();
+            lastRound = Round;
+            stepsInTurn = 0;
+        } else if (++stepsInTurn > MaxStepsPerTurn) {
+            Fail("round " + std::to_string(Round) + ": the turn of empire " + std::to_string(ActiveEmp) +
+                 " does not end");
+        }
+    }
+    const bool ended = GameEnded && failure.empty();
+    if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
+    if (ended) PrintSummary(run);
+
+    GameEnding = 1;
+    delete MainWin;
+    MainWin = nullptr;
+    FlushDeferredDeletes();
+    // The game's last save must read back as the game wrote it.
+    if (ended) {
+        AllocGlobalData();
+        NumAreas = MaxAreas;
+        ResumedGame = 1;
+        const int16_t result = ReadScenFile(run.savePath.toStdString());
+        if (result != ScenReadOk) failure = "the last save reads back with " + std::to_string(result);
+    }
+    if (!failure.empty()) {
+        std::printf("%s: seed %u stopped: %s\n", run.options.scenario.c_str(), run.options.seed, failure.c_str());
+        return 1;
+    }
+    if (!ended) {
+        std::printf("%s: seed %u stopped before the end of the game\n", run.options.scenario.c_str(), run.options.seed);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
+    qInstallMessageHandler(QuietOffscreenNotes);
+    QApplication app(argc, argv);
+    const QFileInfo scenario(QString::fromStdString(options.scenario));
+    const QString map = scenario.dir().filePath("talveron.amf");
+    if (!scenario.isFile() || !QFileInfo(map).isFile()) {
+        std::fprintf(stderr, "talveron-autoplay: %s and talveron.amf beside it are needed\n", options.scenario.c_str());
+        return 2;
+    }
+    if (CheckScenario(options.scenario) != ScenReadOk) return 2;
+
+    // The game works from a folder of its own, as from data/.
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QFile::copy(map, folder.filePath("talveron.amf")) ||
+        !QFile::copy(scenario.absoluteFilePath(), folder.filePath(scenario.fileName()))) {
+        std::fprintf(stderr, "talveron-autoplay: cannot prepare a working folder\n");
+        return 2;
+    }
+    Run run{options, QString()};
+    run.savePath = options.save.empty() ? folder.filePath("autoplay.TL")
+                                        : QFileInfo(QString::fromStdString(options.save)).absoluteFilePath();
+    QDir::setCurrent(folder.path());
+
+    SetPacing(Pacing::Instant);
+    SetModalHook([&](QDialog& d) { Answer(d, options); });
+    SetFileDialogHook([&](const TFileDialogData& d) -> std::optional<QString> {
+        if (d.Kind == FileDialogKind::Save) return run.savePath;
+        return folder.filePath(scenario.fileName());
+    });
+    // Nobody plays by hand, so no area window ever waits for a click.
+    SetCapturedWaitHook([](QWidget*) {
+        Fail("a window waited for a person");
+        AbandonCapturedWait();
+    });
+    const int result = PlayGame(run);
+    SetModalHook(nullptr);
+    SetFileDialogHook(nullptr);
+    SetCapturedWaitHook(nullptr);
+    return result;
+}

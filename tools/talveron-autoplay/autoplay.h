@@ -1,0 +1,18 @@
+/** @file autoplay.h Whole games played by the computer on the real game windows, offscreen. */
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct AutoplayOptions {
+    std::string scenario;  ///< the scenario file; its folder holds talveron.amf
+    uint32_t seed = 1;
+    int rounds = 0;        ///< 0: as many as the scenario's game takes
+    std::string save;      ///< the saved game's file; empty: a temporary one
+    bool quiet = false;
+};
+
+// Plays the game and reports it: 0 the game reached its end, 1 it stopped
+// early (an invariant broken, a fatal error, a turn that never ended), 2 the
+// scenario could not be read.
+int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv);
