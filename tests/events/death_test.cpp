@@ -163,6 +163,34 @@ TEST_F(Deaths, APersonsAssassinationAndItsWaysOfClosing) {
     }
 }
 
+// One's own king always falls; he then dies at once, with or without heir.
+TEST_F(Deaths, AssassinatingOnesOwnKing) {
+    for (int heirless : {0, 1}) {
+        Empires[1].HoldingCards[0] = HcRevolution;
+        Empires[1].KingYears = 25;
+        Empires[1].Heirless = 0;
+        SetModalHook([&](QDialog& d) {
+            auto* dlg = qobject_cast<TRevDlg*>(&d);
+            ASSERT_NE(dlg, nullptr);
+            dlg->Radio(1)->setChecked(true);
+            ScriptRandom({R99(99)});
+            dlg->CmOk();
+            EXPECT_EQ(dlg->Result(), 1);
+            EXPECT_EQ(dlg->Message()->Text(), "Your king has been murdered!");
+            ClearScriptedRandom();
+            // The pause, then the heir roll: below 40 heirless.
+            ScriptRandom({R99(heirless ? 39 : 40)});
+            dlg->CmOk();
+        });
+        Assassination(0);
+        SetModalHook(nullptr);
+        ClearScriptedRandom();
+        EXPECT_FALSE(HasHCard(1, HcRevolution));
+        EXPECT_EQ(int(Empires[1].KingYears), 0);
+        EXPECT_EQ(int(Empires[1].Heirless), heirless);
+    }
+}
+
 // The computer's dialog hides every empire but its target, one each 10
 // ticks, then selects the target and makes the attempt.
 TEST_F(Deaths, TheComputersDialogHidesTheOthersAndAttempts) {
