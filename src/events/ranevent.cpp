@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/rebel.h"
@@ -13,8 +12,6 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "ui/mapwn.h"
-#include "ui/platform/drawing.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -25,7 +22,6 @@ namespace {
 constexpr int SocialStateMsg = 29, IncreasedMsg = 30, DecreasedMsg = 31, InUnrestMsg = 13;
 constexpr int PlentyStr = 144, FamineStr = 145, TechAdvStr = 146, FarmingStr = 147, FailureStr = 148,
               SpreadsStr = 149, UnlessStr = 150;
-constexpr int TitleBand = 34;   // height of the panel's title band
 constexpr int AnnouncePause = 20;
 constexpr int HeresyPause = 25;
 constexpr int LastChristian = Orthodox;
@@ -103,97 +99,6 @@ int EventForRoll(int roll) {
     return NumRandomEvents;
 }
 
-// ---- announcements ----
-
-void SetMap() {
-    if (!MapWn) return;
-    if (MapWn->DispMode != ModePolitical)
-        MapWn->ShowMap(ModePolitical, -1, false);
-    else if (MapWn->BoxOverlay != 0)
-        MapWn->RedisplayMap(false);
-    MapWn->UpdateWindow();
-}
-
-void DispEventTitle(const char* title, uint32_t colour) {
-    if (!MapWn) return;
-    MapWn->ClearAWn();
-    const TRect panel = MapWn->MsgRect;
-    {
-        TDC dc(MapWn->MapImage());
-        dc.FillRect(TRect{panel.left, panel.top + TitleBand, panel.right, panel.top + TitleBand + 2}, TBrush(YELLOW));
-        const QFont font = CreateTimesFont(EventTitlePoints, FwBold, false);
-        dc.SetFont(font);
-        dc.SetTextColor(TColor(colour));
-        const QString text = QString::fromLatin1(title ? title : "");
-        const int h = FontHeight(font);
-        const int w = dc.GetTextExtent(text).width();
-        dc.TextOut(MsgPanelCentreX - w / 2, panel.top + (TitleBand - h) / 2, text);
-    }
-    MapWn->MarkChanged(panel);
-    MapWn->ShowChanged();
-}
-
-void ClearEvMsg() {
-    if (!MapWn) return;
-    const TRect panel = MapWn->MsgRect;
-    {
-        TDC dc(MapWn->MapImage());
-        dc.FillRect(TRect{panel.left, panel.top + EvLine1, panel.right, panel.bottom}, TBrush(BlackColor));
-    }
-    MapWn->MarkChanged(panel);
-    MapWn->ShowChanged();
-}
-
-namespace {
-void ClearLine(int16_t offset, int16_t next) {
-    if (!MapWn) return;
-    const TRect panel = MapWn->MsgRect;
-    {
-        TDC dc(MapWn->MapImage());
-        const int bottom = next > 0 ? panel.top + next : panel.bottom;
-        dc.FillRect(TRect{panel.left, panel.top + offset, panel.right, bottom}, TBrush(BlackColor));
-    }
-    MapWn->MarkChanged(panel);
-}
-}  // namespace
-
-void DispAreaNameEffected(short area) {
-    if (!MapWn || !IsEndeavourArea(area)) return;
-    ClearLine(EvLine3, 0);
-    const int owner = Areas[area].Owner;
-    const uint32_t colour = owner >= 1 && owner <= MaxEmpires ? GetPureEmpColor(owner) : OFFWHITE;
-    const std::string name = FieldText(Areas[area].Name);
-    MapWn->CenterAWnText(name.c_str(), EvLine3, colour);
-    MapWn->DispAreaName(area);
-}
-
-void FlashArea(short area, uint32_t colour) {
-    if (!MapWn || !IsEndeavourArea(area)) return;
-    const int owner = Areas[area].Owner;
-    if (colour != RED && owner >= 1 && owner <= MaxEmpires) colour = GetPureEmpColor(owner);
-    for (int i = 0; i < 3; ++i) {
-        MapWn->FillArea(area, colour);
-        MapWn->UpdateWindow();
-        Delay(3);
-        MapWn->FillArea(area, BLACK);
-        MapWn->UpdateWindow();
-        Delay(3);
-    }
-    MapWn->ShowMap(MapWn->DispMode, area, false);
-}
-
-bool NoEffMsg(short count) {
-    if (!MapWn) return !GameEnding;
-    if (count != 0) {
-        MapWn->RedisplayMap(false);
-        return !GameEnding;
-    }
-    ClearEvMsg();
-    MapWn->CenterAWnText("No Areas", 64, YELLOW);
-    MapWn->CenterAWnText("Affected", 88, YELLOW);
-    return !cpDelay(30);
-}
-
 // ---- the events ----
 
 void RandomEvent(short emp) {
@@ -245,7 +150,7 @@ void Famine() {
 
 bool EpUpd(short area, bool blackDeath) {
     AreaRecord& r = Areas[area];
-    ClearLine(EvLine2, EvLine3);
+    ClearEvLine(EvLine2, EvLine3);
     if (r.CurSS >= 1 && blackDeath) {
         Line("Decreased by 2", EvLine2, WHITE);
         r.CurSS = static_cast<int16_t>(r.CurSS - 2);

@@ -36,6 +36,8 @@ void SetMap();
 // The event's title in the panel's title band over a yellow rule.
 void DispEventTitle(const char* title, uint32_t colour);
 void ClearEvMsg();
+// Blacks out the panel from line offset down to the next line (0: the foot).
+void ClearEvLine(int16_t offset, int16_t next);
 void DispAreaNameEffected(short area);
 // Flashes the area three times (in its owner's colour unless RED), then the
 // map is drawn again in its mode.
