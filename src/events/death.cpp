@@ -213,13 +213,23 @@ void Assassination(short target) {
         dlg.Execute();
         result = dlg.Result();
     }
-    if (GameEnding) return;
-    if (TitleBarWn) TitleBarWn->update();
-    if (MapWn) MapWn->update();
     if (result == 0) return;
+    // The attempt stands even when the program closes meanwhile: the
+    // victim's statures have already changed.
     DeleteHCard(active, HcRevolution);
-    if (TitleBarWn) TitleBarWn->DispSpecOps(active);
-    if (result == TRevDlg::FailedResult) return;
+    if (result != active && IsEndeavourEmpire(result)) {
+        EmpireRecord& victim = Empires[result];
+        if (victim.EnemyRating[active] > 0) victim.EnemyRating[active] = 0;
+        victim.EnemyRating[active] = static_cast<int16_t>(victim.EnemyRating[active] - 5);
+        // He dies at his empire's next turn, the checks made already.
+        victim.Longevity = 0;
+    }
+    if (GameEnding) return;
+    if (TitleBarWn) {
+        TitleBarWn->update();
+        TitleBarWn->DispSpecOps(active);
+    }
+    if (MapWn) MapWn->update();
     if (result == active) {
         DeathHdr(DeathMurdered);
         if (cpDelay(20)) return;
@@ -227,12 +237,5 @@ void Assassination(short target) {
             Heirless(active, true);
         else
             KingDies(active, true);
-        return;
     }
-    if (!IsEndeavourEmpire(result)) return;
-    EmpireRecord& victim = Empires[result];
-    if (victim.EnemyRating[active] > 0) victim.EnemyRating[active] = 0;
-    victim.EnemyRating[active] = static_cast<int16_t>(victim.EnemyRating[active] - 5);
-    // He dies at his empire's next turn, the checks made already.
-    victim.Longevity = 0;
 }
