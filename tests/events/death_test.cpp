@@ -222,6 +222,18 @@ TEST_F(Deaths, TheComputersDialogHidesTheOthersAndAttempts) {
     Empires[2].Statures[Diplomatic] = 9;
     TRevDlg strong(GameWin, 3);
     EXPECT_EQ(strong.Chance(3), 34);
+
+    // Played through to the end, the computer's card is always spent.
+    Empires[2].HoldingCards[0] = HcRevolution;
+    Empires[3].Longevity = 30;
+    Empires[3].EnemyRating[2] = 0;
+    Assassination(3);
+    EXPECT_FALSE(HasHCard(2, HcRevolution));
+    const bool killed = Empires[3].Longevity == 0;
+    EXPECT_EQ(int(Empires[3].EnemyRating[2]), killed ? -5 : 0);
+    if (!killed) {
+        EXPECT_EQ(int(Empires[3].Longevity), 30);
+    }
 }
 
 }  // namespace
