@@ -21,10 +21,7 @@ int RunTransferDlg(QWidget*) { return 2; }
 int RunTradeDlg(QWidget*) { return 2; }
 
 // ---- app (turn and round sequencer) ----
-bool CPAction() { return true; }
-
-// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
-short PickCPDiscard(short, short newCard) { return newCard; }
+void RunCPExOpsDlg(short) {}
 
 // ---- ui/areawn (area windows) ----
 int RunSetMPDlg(QWidget*, short) { return 2; }

@@ -68,18 +68,9 @@ int RunTradeDlg(QWidget* parent);
 
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
-// The rules the phases call, each built by its own module.
-// The computer's actions outside its endeavours (cpu/cpact): extra
-// operations, cards, parleys and card trades. Until built it does none of
-// them and answers true, so the computer's endeavours run.
-bool CPAction();
-
-// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
-#include "ops/opcmd.h"
-#include "state/areadef.h"
-// The computer's discard (cpu/cpact): until then it keeps its hand and lets
-// the new card go.
-short PickCPDiscard(short emp, short newCard);
+// The extra-operations dialog TExOpsDlg run by itself for the computer's
+// purchase of `count` operations (ops/goldops). Until built nothing is bought.
+void RunCPExOpsDlg(short count);
 
 // ---- ui/areawn (area windows) ----
 class QWidget;

@@ -187,6 +187,14 @@ bool TCPOps::MongolArea(const AreaRecord& a) const {
     return a.MinorOwner >= 1 && a.MinorOwner <= MaxMinors && MinorPower[a.MinorOwner].Type == 4;
 }
 
+bool TCPOps::ChooseDip(short area, short e) {
+    BaseArea = CourtArea;
+    TargetArea = area;
+    OpCode = CmdDip;
+    SetCPGold(true, e, 1);
+    return true;
+}
+
 bool TCPOps::Chosen(bool found) const {
     return found && std::find(excluded.begin(), excluded.end(), Choice{OpCode, BaseArea, TargetArea}) == excluded.end();
 }

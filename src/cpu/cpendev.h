@@ -80,6 +80,8 @@ private:
     bool HasTie(const AreaRecord& a) const;
     bool HasClaim(const AreaRecord& a) const;
     bool MongolArea(const AreaRecord& a) const;
+    // Diplomacy from the court on area at rating e: always true.
+    bool ChooseDip(short area, short e);
     // Positions 1..Count[range] of the area's range-table entry.
     template <typename Visit>
     void ForRange(short area, short range, Visit visit) const;

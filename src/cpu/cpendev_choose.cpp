@@ -240,11 +240,7 @@ bool TCPOps::cpDipForClaim() {
         if (ReligDiff(r.Religion, Religion) > 1 || r.CourtCost > 2) continue;
         const short e = CalcDipEff(ActiveEmp, CourtArea, a);
         if (e < 3) continue;
-        BaseArea = CourtArea;
-        TargetArea = a;
-        OpCode = CmdDip;
-        SetCPGold(true, e, 1);
-        return true;
+        return ChooseDip(a, e);
     }
     return false;
 }
@@ -264,11 +260,7 @@ bool TCPOps::cpDip(short minEff, bool ownOnly, short maxRelig, short maxLang) {
         const short e = CalcDipEff(ActiveEmp, CourtArea, a);
         if (e < minEff) continue;
         if (HasTie(r) && e < 8) continue;
-        BaseArea = CourtArea;
-        TargetArea = a;
-        OpCode = CmdDip;
-        SetCPGold(true, e, 1);
-        return true;
+        return ChooseDip(a, e);
     }
     return false;
 }
@@ -295,11 +287,7 @@ bool TCPOps::cpDipForTrade(short minEff) {
         if (!near) continue;
         const short e = CalcDipEff(ActiveEmp, CourtArea, a);
         if (e < minEff) continue;
-        BaseArea = CourtArea;
-        TargetArea = a;
-        OpCode = CmdDip;
-        SetCPGold(true, e, 1);
-        return true;
+        return ChooseDip(a, e);
     }
     return false;
 }

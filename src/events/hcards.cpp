@@ -14,6 +14,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "cpu/cpact.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/platform/pacing.h"

@@ -209,12 +209,15 @@ void TCmdMenu::Paint(QPainter& painter, const TRect& invalid) {
         QTimer::singleShot(0, [] { FatalError("TCmdMenu::Paint"); });
         return;
     }
-    QImage frame = MenuImage.copy();
-    {
-        TDC dc(frame);
+    // The boxes are drawn again only after they changed: the menu is painted
+    // far more often (under the name label, the area windows) than it changes.
+    if (frameStale_ || frame_.isNull()) {
+        frame_ = MenuImage.copy();
+        TDC dc(frame_);
         DrawBoxes(dc);
+        frameStale_ = false;
     }
-    painter.drawImage(part.topLeft(), frame, part);
+    painter.drawImage(part.topLeft(), frame_, part);
 }
 
 bool TCmdMenu::GetCmdBox(QPoint point, short& index) const {

@@ -57,6 +57,11 @@ protected:
     void DrawBox(TDC& dc, short box, const QString& label, uint32_t textColour);
     // Sets a box's highlight and puts it on screen before the next wait.
     void SetHilight(short box, bool on);
+    void Invalidated() override { frameStale_ = true; }
+
+private:
+    QImage frame_;            ///< MenuImage with the boxes drawn, as last painted
+    bool frameStale_ = true;  ///< the boxes changed since frame_ was drawn
 };
 
 // The main command menu of a player's turn, or of the scenario editor.

@@ -99,6 +99,7 @@ struct TurnSeen {
 struct PlayFixture : ::testing::Test {
     QTemporaryDir dir;
     QString oldDir;
+    std::map<int, std::vector<std::pair<int, int>>> orderBasis;  ///< by round: stature sum and areas per empire
     TimedMessageWatcher timed;
 
     int startChoice = TStartupDlg::IdNewGame;
@@ -195,6 +196,12 @@ struct PlayFixture : ::testing::Test {
                         roundStartStatures[e] = e <= NumPlayers ? StatureSum(e) : 0;
                         roundStartAreas[e] = e <= NumPlayers ? CountOwnedAreas(e) : 0;
                     }
+                // What the round's turn order was decided on, before the turns change it.
+                if (*lastPhase == SeqPhase::TurnDue && GameWin->TurnIndex() == 0) {
+                    auto& basis = orderBasis[Round];
+                    basis.assign(MaxEmpires + 1, {0, 0});
+                    for (int e = 1; e <= NumPlayers; ++e) basis[e] = {StatureSum(e), CountOwnedAreas(e)};
+                }
             }
             std::pair<int, int> now{Round, GameWin->TurnIndex()};
             if (GameWin->Phase() == SeqPhase::InTurn && now != last) {
@@ -303,6 +310,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
             audits << text;
             return int(IDOK);
         }
+        if (caption == "Trade Proposal") return int(IDNO);  // a computer empire's card trade
         EXPECT_EQ(caption, "End of Round");
         EXPECT_EQ(text, "Continue game?");
         ++continues;
@@ -311,19 +319,11 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     };
 
     std::vector<TurnSeen> turns;
-    int statureAtStart[3][MaxEmpires + 1] = {}, areasAtStart[3][MaxEmpires + 1] = {};
     bool straysSent = false;
     MainWin->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
     Play([&] {
         turns.push_back({Round, ActiveEmp, GameWin->TurnIndex(), Year});
-        // The order is decided on the values of the round's start: a death
-        // later in the round checks statures again.
-        if (GameWin->TurnIndex() == 1)
-            for (int e = 1; e <= NumPlayers; ++e) {
-                statureAtStart[Round][e] = StatureSum(e);
-                areasAtStart[Round][e] = CountOwnedAreas(e);
-            }
         const int e = ActiveEmp;
         EXPECT_EQ(Empires[e].Operations, CalcOperations(roundStartAreas[e], roundStartStatures[e], false))
             << "empire " << e;
@@ -359,12 +359,13 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
                 EXPECT_EQ(t.index, static_cast<int>(order.size()));
                 EXPECT_EQ(t.year, 1100 + 5 * (round - 1));
             }
+        const auto& basis = orderBasis[round];
+        ASSERT_EQ(basis.size(), size_t(MaxEmpires + 1));
         for (size_t k = 1; k < order.size(); ++k) {
-            const int a = order[k - 1], b = order[k];
-            const int* st = statureAtStart[round];
-            const int* ar = areasAtStart[round];
-            EXPECT_TRUE(st[a] > st[b] || (st[a] == st[b] && ar[a] >= ar[b]))
-                << "round " << round << ": " << a << " before " << b;
+            const auto [sa, aa] = basis[order[k - 1]];
+            const auto [sb, ab] = basis[order[k]];
+            EXPECT_TRUE(sa > sb || (sa == sb && aa >= ab)) << "round " << round << ": " << order[k - 1] << " before "
+                                                           << order[k];
         }
         std::sort(order.begin(), order.end());
         EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "round " << round;
@@ -373,7 +374,10 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     EXPECT_EQ(timed.texts.count(unrest), 1);
     QStringList unrestTexts = timed.texts.filter("Not connected to court");
     EXPECT_EQ(unrestTexts.removeDuplicates(), 0) << "an area in unrest is not reported again";
-    EXPECT_EQ(Areas[cutOff].Unrest, 1);
+    // It stays in unrest while England holds it (another's conquest ends it).
+    if (Areas[cutOff].Owner == 1) {
+        EXPECT_EQ(Areas[cutOff].Unrest, 1);
+    }
     EXPECT_EQ(audits, QStringList{QString("%1 has armies").arg(AreaName(armies))});
     EXPECT_EQ(Areas[armies].Armies, 0);
     // The starting points are kept in slot 0; each round's are stored and banked.

@@ -220,8 +220,9 @@ TEST_F(HandFixture, ComputerAnswersTheDiscardWithoutThePlayersClicks) {
     EXPECT_TRUE(computer);
     EXPECT_EQ(selectedAfterClick, 0);
     EXPECT_TRUE(openAfterEscape);
-    // Until the computer's own choice is built it lets the new card go.
-    EXPECT_EQ(HandOf(1), (Hand{4, 7, 12}));
+    // The computer lets Extra Votes go: of what it cannot use now, the
+    // card it ranks lowest.
+    EXPECT_EQ(HandOf(1), (Hand{4, 9, 12}));
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ bool TWindow::HasTimer(int id) const {
 }
 
 void TWindow::InvalidateNow(const TRect& rect) {
+    Invalidated();
     if (!rect.IsEmpty()) update(ToQRect(rect));
 }
 
-void TWindow::InvalidateNow() { update(); }
+void TWindow::InvalidateNow() {
+    Invalidated();
+    update();
+}
 
 void PutPaintsOnScreen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 

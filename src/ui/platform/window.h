@@ -41,6 +41,13 @@ public:
     void InvalidateNow(const TRect& rect);
     void InvalidateNow();
 
+protected:
+    // The window's drawing changed (InvalidateNow was called): a window that
+    // keeps a finished picture of itself makes it afresh at the next paint.
+    virtual void Invalidated() {}
+
+public:
+
     TRect ClientRect() const { return TRect{0, 0, width(), height()}; }
 
 protected:
