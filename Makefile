@@ -5,9 +5,17 @@
 BUILD_DIR ?= build
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev fonts-liberation2 fontconfig \
             desktop-file-utils appstream dpkg-dev file
+# Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
+CLANG_PACKAGES := clang-14 libclang-rt-14-dev
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build package configure deps clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: run test build package configure deps sanitize soak fuzz clang-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
@@ -23,6 +31,41 @@ build: configure
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The whole suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first report stops its test. clang binds a
+# reference straight to a packed field, so a misaligned one is caught here.
+sanitize: clang-deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Whole games of both scenarios, seeds 1..SOAK_SEEDS, played by the computer
+# under both sanitizers (the sanitized build of `make sanitize`).
+SOAK_SEEDS ?= 10
+soak: clang-deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target talveron-autoplay
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
+
+# The coverage-guided fuzz targets (scenario reader, mask reader, scenario
+# then audit), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
+fuzz: clang-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERON_FUZZ=ON -DTALVERON_BUILD_TOOLS=OFF \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_scenario fuzz_mask fuzz_audit
+	tests/fuzz/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+clang-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CLANG_PACKAGES)"
 
 # Installs the missing packages: directly as root, else through sudo, else
 # prints the one line to run.
@@ -43,4 +86,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

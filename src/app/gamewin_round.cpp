@@ -36,8 +36,9 @@ QString StrRes(int id) {
 }
 
 int StatureSum(int emp) {
-    const int16_t* s = Empires[emp].Statures;
-    return s[Military] + s[Administration] + s[Diplomatic];
+    const EmpireRecord& e =
+        Empires[emp];  // the fields are read directly: a pointer into the packed record could be misaligned
+    return e.Statures[Military] + e.Statures[Administration] + e.Statures[Diplomatic];
 }
 
 void ExtendByOneRound() {

@@ -43,8 +43,9 @@ int16_t StatureFromRoll(int roll) {
 }
 
 void RollMissingStatures(int emp) {
-    for (int16_t& stature : Empires[emp].Statures)
-        if (stature == 0) stature = StatureFromRoll(RandomN(9));
+    // By index: the record is packed, so no reference may bind to its fields.
+    for (int s = 0; s < 3; ++s)
+        if (Empires[emp].Statures[s] == 0) Empires[emp].Statures[s] = StatureFromRoll(RandomN(9));
 }
 
 int TGameWin::EvStartGame() {

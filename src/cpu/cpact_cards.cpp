@@ -197,10 +197,10 @@ bool ChkReduceConversionPlay(short emp, short area, bool needTie) {
 
 bool ChkPlayVolChk(short emp) {
     if (!IsEmpire(emp)) return false;
-    const int16_t* s = Empires[emp].Statures;
+    const EmpireRecord& e = Empires[emp];  // fields read through the packed record, never a pointer into it
     for (int k = Military; k <= Diplomatic; ++k) {
-        if (s[k] <= 2) return true;  // a stature of 0 is valid and low
-        if (k != Diplomatic && s[k] == 3 && RandomN(100) < 35) return true;
+        if (e.Statures[k] <= 2) return true;  // a stature of 0 is valid and low
+        if (k != Diplomatic && e.Statures[k] == 3 && RandomN(100) < 35) return true;
     }
     return false;
 }
@@ -209,7 +209,8 @@ Statures GetVolChkStature(short emp) {
     // The lowest of military and administration up to 3 (a 0 counts: it is
     // a valid stature), military first among equals; the diplomatic one
     // only when both others are above 3.
-    const int16_t* s = Empires[emp].Statures;
+    const EmpireRecord& e = Empires[emp];
+    const int16_t s[3] = {e.Statures[0], e.Statures[1], e.Statures[2]};  // copied: the record is packed
     Statures best = Military;
     int bestValue = 99;
     for (Statures k : {Military, Administration})
@@ -309,7 +310,9 @@ short FindSwapPartner(short emp, short wanted) {
 }
 
 short GetCardToTrade(short emp, short partner, short wanted) {
-    for (short card : Empires[emp].HoldingCards) {
+    const EmpireRecord& e = Empires[emp];
+    const short hand[3] = {e.HoldingCards[0], e.HoldingCards[1], e.HoldingCards[2]};  // copied: the record is packed
+    for (short card : hand) {
         if (card == HcNone || HasHCard(partner, card)) continue;
         if (card == HcRelFervor && CanUseHC(emp, HcRelFervor)) continue;
         if (InTradeSet(card, wanted)) return card;
@@ -369,8 +372,8 @@ bool CPAcceptSwapHC(short cp, short receive, short give, short proposer) {
 
 short PickCPDiscard(short emp, short newCard) {
     if (!IsEmpire(emp)) return newCard;
-    const int16_t* hand = Empires[emp].HoldingCards;
-    const short cards[4] = {hand[0], hand[1], hand[2], newCard};
+    const EmpireRecord& e = Empires[emp];  // fields read through the packed record, never a pointer into it
+    const short cards[4] = {e.HoldingCards[0], e.HoldingCards[1], e.HoldingCards[2], newCard};
     auto rank = [](short card) { return card >= 0 && card <= NumCardKinds ? DiscardRank[card] : 9999; };
     short pick = 0;
     int best = 99;

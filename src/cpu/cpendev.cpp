@@ -76,7 +76,7 @@ TCPOps::TCPOps()
             TotalArmies = static_cast<short>(TotalArmies + r.Armies);
             if (r.PopVal < r.Armies)
                 ExcessArmies = static_cast<short>(ExcessArmies + (r.PopVal <= 0 ? r.Armies : r.Armies - r.PopVal));
-            MaxArmies = std::max<short>(MaxArmies, r.Armies);
+            MaxArmies = std::max<short>(MaxArmies, short{r.Armies});  // a copy: the record is packed
             if (!r.Unrest && r.CurSS > 0 && CalcRebVal(a, r.CurSS) < 2)
                 TaxableSS = static_cast<short>(TaxableSS + r.CurSS);
         }

@@ -198,10 +198,10 @@ short GetFreeMPIndex() {
 void SetMPStatVals(short m) {
     if (m < 1 || m > MaxMinors) return;
     const int r = RandomN(100);
-    int16_t* s = MinorPower[m].Statures;
-    s[Military] = r <= 24 ? 2 : r <= 44 ? 3 : r > 84 ? 9 : 5;
-    s[Administration] = r <= 14 ? 2 : r <= 44 ? 3 : r >= 90 ? 9 : 5;
-    s[Diplomatic] = 5;
+    MinorPowerRecord& mp = MinorPower[m];  // through the record: a pointer into it could be misaligned
+    mp.Statures[Military] = r <= 24 ? 2 : r <= 44 ? 3 : r > 84 ? 9 : 5;
+    mp.Statures[Administration] = r <= 14 ? 2 : r <= 44 ? 3 : r >= 90 ? 9 : 5;
+    mp.Statures[Diplomatic] = 5;
 }
 
 // ---- the phase ----

@@ -233,7 +233,7 @@ void TMtncCmd::HandleAreaSelection(short area) {
     } else if (emp->Gold <= 0) {
         Refuse(TLMsg(1));
     } else {
-        const short most = std::min<short>(emp->Gold, Excess[area]);
+        const short most = std::min<short>(short{emp->Gold}, Excess[area]);  // a copy: the record is packed
         BaseAWn->DispRating(Excess[area]);
         BaseAWn->DispCost(most);
         BaseAWn->ExGoldReq(most);
@@ -247,7 +247,7 @@ void TMtncCmd::HandleAreaRequester(short choice) {
         const EmpireRecord* emp = ActiveEmpire();
         if (choice >= 0 && choice <= 3 && emp) {
             // Only what the requester offered can be paid.
-            const short most = std::min<short>(emp->Gold, Excess[CurArea]);
+            const short most = std::min<short>(short{emp->Gold}, Excess[CurArea]);
             MaintainArmies(Excess[CurArea], std::min<short>(choice, std::max<short>(most, 0)));
             ShowExcess();
         } else {
@@ -281,7 +281,7 @@ void TMtncCmd::MaintainAllCmd() {
     for (short a = 0; emp && emp->Gold > 0 && GetNextMtncArea(a);) {
         CurArea = a;
         if (MapWn) MapWn->OpenBaseAWn(a);
-        const short paid = std::min<short>(emp->Gold, Excess[a]);
+        const short paid = std::min<short>(short{emp->Gold}, Excess[a]);
         if (BaseAWn) {
             BaseAWn->DispRating(Excess[a]);
             BaseAWn->DispCost(paid);

@@ -192,7 +192,8 @@ short TTaxCmd::TaxYield(short s) const { return static_cast<short>(s > 0 && IncR
 
 void TTaxCmd::ShowYieldAndRating(short area) const {
     if (!BaseAWn) return;
-    const short s = std::max<short>(Areas[area].CurSS, 0);
+    const short cur = Areas[area].CurSS;  // copied: std::max takes references, and the record is packed
+    const short s = std::max<short>(cur, 0);
     BaseAWn->DispCost(TaxYield(s));
     BaseAWn->DispRating(CalcRebVal(area, s));
 }

@@ -52,6 +52,16 @@ void SetGeometry(AreaRecord& area, const uint8_t* header) {
     area.MaskBitmap = 0;
 }
 
+// The mask fills its rectangle exactly, and rectangle and status box lie on
+// the map, so nothing drawn for the area reaches outside it.
+bool GeometryFits(const AreaRecord& area) {
+    const int left = area.MaskRect[0], top = area.MaskRect[1], right = area.MaskRect[2], bottom = area.MaskRect[3];
+    const int width = area.MaskWidth, height = area.MaskHeight;
+    return width > 0 && height > 0 && right - left + 1 == width && bottom - top + 1 == height && left >= 0 &&
+           top >= 0 && right < MapPixelsWide && bottom < MapPixelsHigh && area.BoxX >= 0 && area.BoxY >= 0 &&
+           area.BoxX + StatusBoxWidth <= MapPixelsWide && area.BoxY + StatusBoxHeight <= MapPixelsHigh;
+}
+
 // A 1-bit image from rows padded to 16 bits; Qt pads its rows to 32 bits, so
 // the rows are copied one by one.
 QImage MaskFromBits(const std::vector<uint8_t>& bits, int width, int height) {
@@ -72,7 +82,7 @@ int16_t ReadRecord(QFile& file, int area) {
     SetGeometry(record, header);
     masks[area] = QImage();  // the old shape no longer fits the new geometry
     const int width = record.MaskWidth, height = record.MaskHeight, count = record.MaskBytes;
-    if (count < 0) return MaskShortBits;
+    if (count < 0) return MaskNoMemory;  // no block of that size can be had
     std::vector<uint8_t> bits;
     try {
         bits.resize(static_cast<std::size_t>(count));
@@ -80,7 +90,7 @@ int16_t ReadRecord(QFile& file, int area) {
         return MaskNoMemory;
     }
     if (!ReadExactly(file, bits.data(), count)) return MaskShortBits;
-    if (width <= 0 || height <= 0) return MaskBitmapFailed;
+    if (!GeometryFits(record)) return MaskBitmapFailed;
     if (count < MaskBitsNeeded(width, height)) return MaskShortBits;  // never read past the bits there are
     masks[area] = MaskFromBits(bits, width, height);
     return masks[area].isNull() ? MaskBitmapFailed : MaskReadOk;

@@ -11,6 +11,8 @@
 constexpr const char* AreaMaskFileName = "talveron.amf";
 constexpr int AreaMaskFileHeaderBytes = 4;     // version, record count
 constexpr int AreaMaskRecordHeaderBytes = 43;  // followed by the record's mask bits
+constexpr int MapPixelsWide = 638;             // the map every rectangle and status box lies on
+constexpr int MapPixelsHigh = 378;
 
 // Results of ReadAreaMasks.
 enum AreaMaskResult : int16_t {
@@ -21,9 +23,9 @@ enum AreaMaskResult : int16_t {
     MaskBadVersion = 4,
     MaskWrongCount = 5,   // the record count differs from NumAreas
     MaskShortRecord = 6,  // an area record header is short
-    MaskNoMemory = 7,
+    MaskNoMemory = 7,   // also a negative byte count
     MaskShortBits = 8,  // fewer mask bytes than the file says, or than width and height need
-    MaskBitmapFailed = 9,
+    MaskBitmapFailed = 9,  // also a mask that does not fill its rectangle, or geometry off the map
 };
 
 // Record k of the file describes area AreaFileOrder[k] (k = 1..85).

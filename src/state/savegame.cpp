@@ -3,13 +3,14 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <bit>
 #include <cstring>
 #include <iterator>
 
 #include "state/areadef.h"
+#include "state/savefile.h"
+#include "state/savegame_ranges.h"
 #include "ui/platform/filedialogs.h"
 
 // The records are copied to and from the file as they lie in memory.
@@ -60,69 +61,6 @@ void WriteInt16(uint8_t* bytes, int16_t value) {
 
 std::string rangeFault;
 
-// True when value lies in low..high; else describes it as the file's fault.
-bool InRange(int value, int low, int high, const std::string& where, const char* field) {
-    if (value >= low && value <= high) return true;
-    rangeFault = where + ": " + field + " = " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-                 std::to_string(high);
-    return false;
-}
-
-// An area can only be owned by an empire in play, whose record is checked.
-int PlayersInFile() { return NumPlayers >= 0 && NumPlayers <= MaxEmpires ? NumPlayers : MaxEmpires; }
-
-bool AreaInRange(int index) {
-    const AreaRecord& a = Areas[index];
-    const std::string where = "area " + std::to_string(index);
-    for (int i = 0; i < MaxLinks && a.Links[i] != 0; ++i)
-        if (!InRange(a.Links[i], 1, MaxAreas, where, "Links")) return false;
-    return InRange(a.SeaZone[0], 0, 13, where, "SeaZone") && InRange(a.SeaZone[1], 0, 13, where, "SeaZone") &&
-           InRange(a.Religion, 0, NumReligions - 1, where, "Religion") &&
-           InRange(a.Language, 0, 99, where, "Language") && InRange(a.Owner, 0, PlayersInFile(), where, "Owner") &&
-           InRange(a.MinorOwner, 0, MaxMinors, where, "MinorOwner") && InRange(a.PopVal, -3, 3, where, "PopVal") &&
-           InRange(a.NormSS, -3, 3, where, "NormSS") && InRange(a.CurSS, -3, 3, where, "CurSS") &&
-           InRange(a.Forts, 0, 3, where, "Forts") && InRange(a.Armies, 0, 3, where, "Armies") &&
-           InRange(a.MPType, 0, 4, where, "MPType");
-}
-
-bool EmpireInRange(int index) {
-    const EmpireRecord& e = Empires[index];
-    const std::string where = "empire " + std::to_string(index);
-    for (int s = 0; s < 3; ++s)
-        if (!InRange(e.Statures[s], 0, 9, where, "Statures")) return false;
-    for (int c = 0; c < 3; ++c)
-        if (!InRange(e.HoldingCards[c], 0, 12, where, "HoldingCards")) return false;
-    return InRange(e.CourtArea, 0, MaxAreas, where, "CourtArea") &&
-           InRange(e.OrigCourt, 0, MaxAreas, where, "OrigCourt") &&
-           InRange(e.Religion, 0, NumReligions - 1, where, "Religion") && InRange(e.Language, 0, 99, where, "Language");
-}
-
-bool MinorInRange(int index) {
-    const MinorPowerRecord& m = MinorPower[index];
-    const std::string where = "minor power " + std::to_string(index);
-    if (!InRange(m.Type, 0, 4, where, "Type")) return false;
-    if (m.Type == 0) return true;  // a free slot is never looked into
-    for (int s = 0; s < 3; ++s)
-        if (!InRange(m.Statures[s], 0, 9, where, "Statures")) return false;
-    return InRange(m.HomeArea, 0, MaxAreas, where, "HomeArea");
-}
-
-// Every value the rules use as an index or a count must fit the arrays. A
-// round of 100 or more has no VPHistory slot and no round to continue with.
-bool ValuesInRange() {
-    if (!InRange(NumPlayers, 0, MaxEmpires, "game", "NumPlayers") ||
-        !InRange(NumMinors, 0, MaxMinors, "game", "NumMinors") ||
-        !InRange(Round, 0, VPHistorySlots - 1, "game", "Round"))
-        return false;
-    for (int a = 1; a <= MaxAreas; ++a)
-        if (!AreaInRange(a)) return false;
-    for (int e = 1; e <= NumPlayers; ++e)
-        if (!EmpireInRange(e)) return false;
-    for (int m = 1; m <= MaxMinors; ++m)
-        if (!MinorInRange(m)) return false;
-    return true;
-}
-
 void ClearRunTimeFields() {
     int count = NumAreas < MaxAreas ? NumAreas : MaxAreas;
     for (int a = 1; a <= count; ++a) {
@@ -155,17 +93,17 @@ int16_t ReadBlocks(const QByteArray& bytes) {
     uint8_t trailer[ScenTrailerBytes];
     if (!reader.Take(trailer, ScenTrailerBytes)) return ScenShortTrailer;
     for (int i = 0; i < 7; ++i) *TrailerValues[i] = ReadInt16(trailer + 2 * i);
-    return ValuesInRange() ? ScenReadOk : ScenOutOfRange;
+    return ScenValuesInRange(rangeFault) ? ScenReadOk : ScenOutOfRange;
 }
 
 // The blocks in file order, each with the code its failed write gives.
 struct WriteBlock {
     const void* data;
-    qint64 size;
+    std::size_t size;
     int16_t failure;
 };
 
-int16_t WriteBlocks(QSaveFile& file) {
+int16_t WriteBlocks(TSaveFile& file) {
     const uint8_t header[ScenHeaderBytes] = {'T', 'L', 2, ScenEdFlag};
     uint8_t trailer[ScenTrailerBytes];
     for (int i = 0; i < 7; ++i) WriteInt16(trailer + 2 * i, *TrailerValues[i]);
@@ -175,7 +113,7 @@ int16_t WriteBlocks(QSaveFile& file) {
         {GameOptions, ScenOptionBytes, SaveOptionsFailed},  {trailer, ScenTrailerBytes, SaveTrailerFailed},
     };
     for (const WriteBlock& block : blocks)
-        if (file.write(static_cast<const char*>(block.data), block.size) != block.size) return block.failure;
+        if (!file.Write(block.data, block.size)) return block.failure;
     return SaveOk;
 }
 
@@ -229,17 +167,14 @@ int16_t SaveGame() {
     if (SavedFN.empty() && !GetSaveFileName()) return SaveCancelled;
     // The new file replaces the old one only once it is complete, so a failed
     // save never destroys the previous good one.
-    QSaveFile file(QString::fromStdString(SavedFN));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    TSaveFile file(SavedFN);
+    if (!file.Open()) {
         SavedFN.clear();
         return SaveCannotCreate;
     }
     const int16_t result = WriteBlocks(file);
-    if (result != SaveOk) {
-        file.cancelWriting();
-        return result;
-    }
-    return file.commit() ? SaveOk : SaveTrailerFailed;
+    if (result != SaveOk) return result;  // the part file goes with `file`
+    return file.Commit() ? SaveOk : SaveTrailerFailed;
 }
 
 bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), path); }

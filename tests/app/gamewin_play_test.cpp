@@ -265,8 +265,10 @@ struct PlayFixture : ::testing::Test {
             const AreaRecord& r = Areas[a];
             if (r.Owner || r.MinorOwner || r.SeaZone[0] || r.Armies) continue;
             bool touches = false;
-            for (int16_t link : r.Links)
+            for (int k = 0; k < MaxLinks; ++k) {
+                const int link = r.Links[k];
                 if (link > 0 && link <= MaxAreas && Areas[link].Owner == emp) touches = true;
+            }
             if (!touches) return a;
         }
         return 0;
@@ -297,7 +299,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
         ASSERT_NE(cutOff, 0);
         Areas[cutOff].Owner = 1;
         SetRouteCost(1);
-        ASSERT_GT(Areas[cutOff].CourtCost, 2);
+        ASSERT_GT(int(Areas[cutOff].CourtCost), 2);
         for (int a = 1; a <= NumAreas && !armies; ++a)
             if (!Areas[a].Owner && !Areas[a].MinorOwner) armies = a;
         Areas[armies].Armies = 2;
@@ -325,9 +327,9 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     Play([&] {
         turns.push_back({Round, ActiveEmp, GameWin->TurnIndex(), Year});
         const int e = ActiveEmp;
-        EXPECT_EQ(Empires[e].Operations, CalcOperations(roundStartAreas[e], roundStartStatures[e], false))
+        EXPECT_EQ(int(Empires[e].Operations), CalcOperations(roundStartAreas[e], roundStartStatures[e], false))
             << "empire " << e;
-        EXPECT_EQ(Empires[e].Taxed, 0);
+        EXPECT_EQ(int(Empires[e].Taxed), 0);
         if (!straysSent && !Empires[e].IsComputer) {
             straysSent = true;
             SaveScreenshot(MainWin, "sequencer_first_turn");
@@ -376,17 +378,20 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     EXPECT_EQ(unrestTexts.removeDuplicates(), 0) << "an area in unrest is not reported again";
     // It stays in unrest while England holds it (another's conquest ends it).
     if (Areas[cutOff].Owner == 1) {
-        EXPECT_EQ(Areas[cutOff].Unrest, 1);
+        EXPECT_EQ(int(Areas[cutOff].Unrest), 1);
     }
     EXPECT_EQ(audits, QStringList{QString("%1 has armies").arg(AreaName(armies))});
-    EXPECT_EQ(Areas[armies].Armies, 0);
+    EXPECT_EQ(int(Areas[armies].Armies), 0);
     // The starting points are kept in slot 0; each round's are stored and banked.
     for (int e = 1; e <= NumPlayers; ++e) {
         EXPECT_GT(int(Empires[e].VPHistory[0]), 0) << e;
-        EXPECT_EQ(int(Empires[e].TotalVP), Empires[e].VPHistory[1] + Empires[e].VPHistory[2]) << e;
+        EXPECT_EQ(int(Empires[e].TotalVP), int(Empires[e].VPHistory[1] + Empires[e].VPHistory[2])) << e;
     }
     for (int e = 1; e <= NumPlayers; ++e)
-        for (int16_t s : Empires[e].Statures) EXPECT_TRUE(s == 1 || s == 2 || s == 3 || s == 5 || s == 9) << s;
+        for (int k = 0; k < 3; ++k) {
+            const int s = Empires[e].Statures[k];
+            EXPECT_TRUE(s == 1 || s == 2 || s == 3 || s == 5 || s == 9) << s;
+        }
 }
 
 // A saved game offered first as a scenario is refused with "File Error" and
@@ -414,9 +419,9 @@ TEST_F(PlayFixture, ResumedGameAsksAgainAfterABadFile) {
     EXPECT_EQ(dialogsSeen, (QStringList{"Startup Options", "File Error", "Players", "Game Options"}));
     EXPECT_EQ(Round, 4);
     EXPECT_EQ(Year, 1110);
-    EXPECT_EQ(Empires[1].Statures[Military], 2);
-    EXPECT_EQ(Empires[1].Statures[Administration], 0);
-    EXPECT_EQ(Empires[1].Longevity, 33);
+    EXPECT_EQ(int(Empires[1].Statures[Military]), 2);
+    EXPECT_EQ(int(Empires[1].Statures[Administration]), 0);
+    EXPECT_EQ(int(Empires[1].Longevity), 33);
 }
 
 // Every way the start can fail ends the program without starting a round.
@@ -593,7 +598,7 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
         EXPECT_EQ(GameEnded, 1);
         EXPECT_EQ(GameWin->Phase(), SeqPhase::GameOver);
         for (int e = 1; e <= MaxEmpires; ++e) {
-            EXPECT_EQ(Empires[e].Reserved, before.empires[e].Reserved);
+            EXPECT_EQ(int(Empires[e].Reserved), int(before.empires[e].Reserved));
             EXPECT_EQ(std::memcmp(Empires[e].ShortName, before.empires[e].ShortName, sizeof Empires[e].ShortName), 0);
             EXPECT_EQ(std::memcmp(Empires[e].VPHistory, before.empires[e].VPHistory, sizeof Empires[e].VPHistory), 0);
         }

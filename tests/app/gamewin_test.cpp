@@ -106,9 +106,9 @@ TEST_F(OrderFixture, MissingStaturesAreRolledAndSetOnesStay) {
     const int16_t dip = StatureFromRoll(RandomN(9));
     SeedRandom(3);
     RollMissingStatures(1);
-    EXPECT_EQ(Empires[1].Statures[Military], 2);
-    EXPECT_EQ(Empires[1].Statures[Administration], admin);
-    EXPECT_EQ(Empires[1].Statures[Diplomatic], dip);
+    EXPECT_EQ(int(Empires[1].Statures[Military]), 2);
+    EXPECT_EQ(int(Empires[1].Statures[Administration]), admin);
+    EXPECT_EQ(int(Empires[1].Statures[Diplomatic]), dip);
 }
 
 // A seed whose first roll 1..3 is k, so a case can choose its roll.

@@ -25,6 +25,7 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
@@ -32,7 +33,6 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/random.h"
-#include "support/program.h"
 
 namespace {
 
@@ -425,7 +425,7 @@ TEST_F(MenuFixture, MapsCommandsSwitchTheDisplay) {
     new TStuckCmd(CmdTax, true);
     Choose(CmPolitical);
     EXPECT_EQ(CheckedMapItem(), CmPolitical);
-    EXPECT_EQ(Areas[owned].BoxInfo, ModeUnrestSS) << "the social states of the empire being taxed";
+    EXPECT_EQ(int(Areas[owned].BoxInfo), ModeUnrestSS) << "the social states of the empire being taxed";
 }
 
 // In the editor the religion, language, population and seafaring maps are
@@ -564,7 +564,7 @@ TEST_F(MenuFixture, LoadScenarioKeepsUnsavedEditsUntilReplaced) {
         EXPECT_EQ(boxes[0], "Verification: Scenario file has changed.\nDo you want to save first?");
         EXPECT_EQ(scenarioPicks.empty(), c.asksForScenario);
         EXPECT_EQ(EditChangeFlag, 1);
-        EXPECT_EQ(Areas[1].Religion, Heretical) << "the edits are still there";
+        EXPECT_EQ(int(Areas[1].Religion), Heretical) << "the edits are still there";
         EXPECT_EQ(CmdsAreValid, 1);
         EXPECT_EQ(GameEnding, 0);
     }
@@ -589,7 +589,7 @@ TEST_F(MenuFixture, LoadScenarioReplacesTheScenario) {
     scenarioPicks = {dir.filePath("other.SCN")};
     Choose(IdLoadScen);
     EXPECT_EQ(boxes, QStringList{});
-    EXPECT_EQ(Areas[1].Religion, religion);
+    EXPECT_EQ(int(Areas[1].Religion), religion);
     EXPECT_EQ(Round, 1);
     EXPECT_EQ(EditChangeFlag, 0);
     EXPECT_EQ(SavedFN, "") << "the next save asks for a name";

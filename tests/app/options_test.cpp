@@ -173,18 +173,18 @@ TEST_F(AuditFixture, RepairsRunAfterTheChecksEvenWhenNothingIsShown) {
     Areas[12].Ties = Areas[12].Claims = 1u << 1;  // Catholic claim in an Islamic area: removed
     Areas[12].Religion = Islamic;
     EXPECT_EQ(DataAudit(), 0);
-    EXPECT_EQ(Areas[10].Armies, 0);
-    EXPECT_EQ(Areas[11].Armies, 2);
-    EXPECT_EQ(Areas[1].Armies, 3);
-    EXPECT_EQ(Areas[12].Claims, 0);
-    EXPECT_EQ(Areas[12].Ties, 1u << 1);
+    EXPECT_EQ(int(Areas[10].Armies), 0);
+    EXPECT_EQ(int(Areas[11].Armies), 2);
+    EXPECT_EQ(int(Areas[1].Armies), 3);
+    EXPECT_EQ(int(Areas[12].Claims), 0);
+    EXPECT_EQ(int(Areas[12].Ties), 1u << 1);
 }
 
 TEST_F(AuditFixture, PaganEmpireLosesItsCourtClaimOnlyAfterTheCheck) {
     Empires[1].Religion = Pagan;
     Areas[1].Religion = Pagan;
     EXPECT_EQ(DataAudit(), 0);  // the court claim was still there when checked
-    EXPECT_EQ(Areas[1].Claims, 0);
+    EXPECT_EQ(int(Areas[1].Claims), 0);
     EXPECT_EQ(AuditFlags(), AuditCourtNotClaimed);
 }
 
@@ -215,7 +215,7 @@ TEST_F(AuditFixture, ClaimsFollowTheEmpiresReligion) {
         CheckForValidClaims(1);
         EXPECT_EQ((area.Claims & bit) != 0, c.claimAfter) << c.what;
         EXPECT_TRUE(area.Claims & (1u << 2)) << c.what << ": another empire's claim is left alone";
-        EXPECT_EQ(area.Ties, (c.tie ? bit : 0) | (1u << 2)) << c.what;
+        EXPECT_EQ(int(area.Ties), (c.tie ? bit : 0) | (1u << 2)) << c.what;
     }
 }
 
@@ -229,9 +229,9 @@ TEST_F(AuditFixture, ChangedClaimsAreRecolouredOnlyOnThePoliticalMap) {
         Areas[31].Owner = 1;  // keeps its claim
         Areas[31].Ties = Areas[31].Claims = 1u << 1;
         CheckForValidClaims(1);
-        EXPECT_EQ(Areas[30].Claims, 1u << 1);
-        EXPECT_EQ(Areas[30].FillColor, mode == ModePolitical ? GetEmpColor(1) : 0u) << mode;
-        EXPECT_EQ(Areas[31].FillColor, 0u) << mode;
+        EXPECT_EQ(int(Areas[30].Claims), 1u << 1);
+        EXPECT_EQ(uint32_t(Areas[30].FillColor), mode == ModePolitical ? GetEmpColor(1) : 0u) << mode;
+        EXPECT_EQ(uint32_t(Areas[31].FillColor), 0u) << mode;
         delete MapWn;
         MapWn = nullptr;
     }
@@ -242,7 +242,7 @@ TEST_F(AuditFixture, ClaimsOfAnEmpireOutsideTheRecordsAreLeftAlone) {
     Areas[5].Religion = Islamic;
     CheckForValidClaims(0);
     CheckForValidClaims(9);
-    EXPECT_EQ(Areas[5].Claims, 0xFFFF);
+    EXPECT_EQ(int(Areas[5].Claims), 0xFFFF);
 }
 
 // The scenarios that come with the game start a game without a problem, and
@@ -359,26 +359,26 @@ TEST_F(PlayersFixture, ButtonsFlipWhoPlaysAndRelabel) {
     SetModalHook([](QDialog& d) {
         auto& players = static_cast<TPlrOptDlg&>(d);
         Button(players, 201)->click();
-        EXPECT_EQ(Empires[1].IsComputer, 255);
+        EXPECT_EQ(int(Empires[1].IsComputer), 255);
         EXPECT_EQ(Button(players, 201)->text(), "Computer");
         Button(players, 201)->click();
-        EXPECT_EQ(Empires[1].IsComputer, 0);
+        EXPECT_EQ(int(Empires[1].IsComputer), 0);
         EXPECT_EQ(Button(players, 201)->text(), "Player");
         Button(players, 202)->click();
-        EXPECT_EQ(Empires[2].IsComputer, 0);
+        EXPECT_EQ(int(Empires[2].IsComputer), 0);
         // A stored 1 becomes a person, not 254 that would stay the computer.
         Button(players, 203)->click();
-        EXPECT_EQ(Empires[3].IsComputer, 0);
+        EXPECT_EQ(int(Empires[3].IsComputer), 0);
         EXPECT_EQ(Button(players, 203)->text(), "Player");
         Button(players, 203)->click();
-        EXPECT_EQ(Empires[3].IsComputer, 255);
+        EXPECT_EQ(int(Empires[3].IsComputer), 255);
         AnswerDialog(d, IDOK);
     });
     TPlrOptDlg dialog(nullptr);
     EXPECT_EQ(dialog.Execute(), IDOK);
-    EXPECT_EQ(Empires[1].IsComputer, 0);
-    EXPECT_EQ(Empires[2].IsComputer, 0);
-    EXPECT_EQ(Empires[3].IsComputer, 255);
+    EXPECT_EQ(int(Empires[1].IsComputer), 0);
+    EXPECT_EQ(int(Empires[2].IsComputer), 0);
+    EXPECT_EQ(int(Empires[3].IsComputer), 255);
 }
 
 TEST_F(PlayersFixture, CancelAndEscapePutEveryEmpireBack) {
@@ -393,9 +393,9 @@ TEST_F(PlayersFixture, CancelAndEscapePutEveryEmpireBack) {
         });
         TPlrOptDlg dialog(nullptr);
         EXPECT_EQ(dialog.Execute(), IDCANCEL);
-        EXPECT_EQ(Empires[1].IsComputer, 0);
-        EXPECT_EQ(Empires[2].IsComputer, 255);
-        EXPECT_EQ(Empires[3].IsComputer, 1);
+        EXPECT_EQ(int(Empires[1].IsComputer), 0);
+        EXPECT_EQ(int(Empires[2].IsComputer), 255);
+        EXPECT_EQ(int(Empires[3].IsComputer), 1);
     }
 }
 
@@ -461,9 +461,9 @@ TEST_F(PlayersFixture, ACommandThatCannotEndKeepsTheTurnAndEverySetting) {
     EXPECT_EQ(Run({1, 2, 3}, IDOK), IDCANCEL);
     EXPECT_EQ(message, "Can't switch to a computer player\nuntil end of current operation.");
     EXPECT_EQ(caption, "Message");
-    EXPECT_EQ(Empires[1].IsComputer, 0);
-    EXPECT_EQ(Empires[2].IsComputer, 255);
-    EXPECT_EQ(Empires[3].IsComputer, 1);
+    EXPECT_EQ(int(Empires[1].IsComputer), 0);
+    EXPECT_EQ(int(Empires[2].IsComputer), 255);
+    EXPECT_EQ(int(Empires[3].IsComputer), 1);
     FlushDeferredDeletes();
     EXPECT_FALSE(deleted);
     EXPECT_FALSE(handed);

@@ -137,7 +137,7 @@ TEST_F(HandFixture, DeletingACardNotHeldIsReportedAndChangesNothing) {
     for (short kind : {short(12), short(0)}) DeleteHCard(1, kind);
     EXPECT_EQ(messages, (std::vector<std::string>{"DelHC", "DelHC"}));
     EXPECT_EQ(HandOf(1), (Hand{4, 7, 0}));
-    EXPECT_EQ(Empires[1].Operations, 5);
+    EXPECT_EQ(int(Empires[1].Operations), 5);
 }
 
 TEST_F(HandFixture, DiscardChoiceReplacesASlotOrKeepsTheHand) {

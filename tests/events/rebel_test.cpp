@@ -19,12 +19,12 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/route.h"
+#include "support/timedmessages.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
-#include "support/timedmessages.h"
 
 namespace {
 
@@ -173,21 +173,21 @@ TEST_F(RebelFixture, BreakingAwayClearsTheAreaAndCutsTheRouteBeyond) {
     AreaRecord& a = Areas[2];
     a.Unrest = 1, a.Forts = 2, a.Armies = 3, a.MinorOwner = 2, a.ConvTurns = 4;
     SetRouteCost(1);
-    ASSERT_EQ(Areas[3].CourtCost, 0);
+    ASSERT_EQ(int(Areas[3].CourtCost), 0);
 
     EXPECT_FALSE(MakeIndependant(2, nullptr));
-    EXPECT_EQ(a.Owner, 0);
-    EXPECT_EQ(a.Unrest, 0);
-    EXPECT_EQ(a.Forts, 1);
-    EXPECT_EQ(a.Armies, 0);
-    EXPECT_EQ(a.MinorOwner, 0);
-    EXPECT_EQ(a.ConvTurns, 0);
-    EXPECT_EQ(Areas[3].CourtCost, NoRoute);
-    EXPECT_EQ(Empires[1].CourtArea, 1);
+    EXPECT_EQ(int(a.Owner), 0);
+    EXPECT_EQ(int(a.Unrest), 0);
+    EXPECT_EQ(int(a.Forts), 1);
+    EXPECT_EQ(int(a.Armies), 0);
+    EXPECT_EQ(int(a.MinorOwner), 0);
+    EXPECT_EQ(int(a.ConvTurns), 0);
+    EXPECT_EQ(int(Areas[3].CourtCost), NoRoute);
+    EXPECT_EQ(int(Empires[1].CourtArea), 1);
 
     Areas[3].Forts = 0;
     EXPECT_FALSE(MakeIndependant(3, nullptr));
-    EXPECT_EQ(Areas[3].Forts, 0);
+    EXPECT_EQ(int(Areas[3].Forts), 0);
     EXPECT_TRUE(boxes.empty());  // a window is needed only for a court
 }
 
@@ -217,9 +217,9 @@ TEST_F(RebelFixture, AnAreaRevertsOnlyToTheSoleTieHolderWithAClaim) {
         AreaRecord& a = Areas[4];
         a.Owner = 0, a.Ties = c.ties, a.Claims = c.claims, a.Religion = c.religion, a.ConvTurns = 3;
         ChkReversion(4, c.former);
-        EXPECT_EQ(a.Owner, c.owner) << c.what;
+        EXPECT_EQ(int(a.Owner), c.owner) << c.what;
         if (c.owner) {
-            EXPECT_EQ(a.ConvTurns, 0) << c.what;
+            EXPECT_EQ(int(a.ConvTurns), 0) << c.what;
             EXPECT_EQ(timed.texts, std::vector<std::string>{"Otherland has regained\ncontrol of Delta"}) << c.what;
         } else {
             EXPECT_TRUE(timed.texts.empty()) << c.what;
@@ -228,7 +228,7 @@ TEST_F(RebelFixture, AnAreaRevertsOnlyToTheSoleTieHolderWithAClaim) {
     // An owned area is not given away.
     Areas[4].Owner = 3, Areas[4].Religion = Catholic, Areas[4].Ties = Bits({2}), Areas[4].Claims = Bits({2});
     ChkReversion(4, 1);
-    EXPECT_EQ(Areas[4].Owner, 3);
+    EXPECT_EQ(int(Areas[4].Owner), 3);
 }
 
 // ---- rebellions and courts, in the program's windows on the committed map ----
@@ -349,10 +349,10 @@ TEST_F(CourtFixture, PersonChoosesANewCourtOnTheMap) {
     ChangeCourt(1, BaseAWn);
 
     EXPECT_EQ(stripBeforeClick, (std::vector<QRgb>{Rgb(LTBLUE), Rgb(ORANGE), Rgb(ORANGE)}));
-    EXPECT_EQ(Empires[1].CourtArea, B);
-    EXPECT_EQ(Empires[1].OrigCourt, A);
-    EXPECT_EQ(Areas[B].Court, 1);
-    EXPECT_EQ(Areas[B].Unrest, 0);
+    EXPECT_EQ(int(Empires[1].CourtArea), B);
+    EXPECT_EQ(int(Empires[1].OrigCourt), A);
+    EXPECT_EQ(int(Areas[B].Court), 1);
+    EXPECT_EQ(int(Areas[B].Unrest), 0);
     EXPECT_EQ(BaseAWn->Area, B);
     EXPECT_EQ(StripColour(), Rgb(WHITE));
     EXPECT_EQ(timed.texts, std::vector<std::string>{"Testland: Your court is lost!\nYou must select a new court."});
@@ -391,8 +391,8 @@ TEST_F(CourtFixture, WithoutAKinAreaTheEmpireGoesIntoExile) {
         Empires[1].OrigCourt = c.origBefore;
         c.setUp();
         ChangeCourt(1, BaseAWn);
-        EXPECT_EQ(Empires[1].CourtArea, 0) << c.what;
-        EXPECT_EQ(Empires[1].OrigCourt, c.origAfter) << c.what;
+        EXPECT_EQ(int(Empires[1].CourtArea), 0) << c.what;
+        EXPECT_EQ(int(Empires[1].OrigCourt), c.origAfter) << c.what;
         EXPECT_EQ(StripColour(), Rgb(WHITE)) << c.what;
         EXPECT_EQ(timed.texts, std::vector<std::string>{"Testland: Your court is lost!\nRelocation not possible."})
             << c.what;
@@ -419,30 +419,30 @@ TEST_F(CourtFixture, RebellionCostsTheArmyOrTheArea) {
         a.Owner = 1, a.Armies = c.armies, a.Ties = c.ties, a.Claims = c.claims;
         BaseAWn->DisplayNewArea(C);
         EXPECT_FALSE(Rebellion(C, BaseAWn)) << c.what;
-        EXPECT_EQ(a.Armies, c.armiesAfter) << c.what;
-        EXPECT_EQ(a.Owner, c.ownerAfter) << c.what;
+        EXPECT_EQ(int(a.Armies), c.armiesAfter) << c.what;
+        EXPECT_EQ(int(a.Owner), c.ownerAfter) << c.what;
         EXPECT_EQ(StripColour(), Rgb(RED)) << c.what;
         ASSERT_FALSE(timed.texts.empty());
         EXPECT_EQ(timed.texts[0], "Rebellion in\nCeland!") << c.what;
         EXPECT_EQ(timed.Shown("Otherland has regained\ncontrol of Celand"), c.regained) << c.what;
     }
-    EXPECT_EQ(Empires[1].CourtArea, A);
+    EXPECT_EQ(int(Empires[1].CourtArea), A);
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(CourtFixture, ComputerLosesItsCourtInARebellion) {
     Empires[1].IsComputer = 1;
     EXPECT_TRUE(Rebellion(A, BaseAWn));
-    EXPECT_EQ(Areas[A].Owner, 0);
-    EXPECT_EQ(Areas[A].Court, 0);
+    EXPECT_EQ(int(Areas[A].Owner), 0);
+    EXPECT_EQ(int(Areas[A].Court), 0);
     EXPECT_EQ(timed.texts, (std::vector<std::string>{"Rebellion in\nAnland!",
                                                      "Testland: Your court is lost!\nYou must select a new court."}));
     // The computer takes its area of its own kind (Celand speaks another
     // language), and the unrest there ends.
-    EXPECT_EQ(Empires[1].CourtArea, B);
-    EXPECT_EQ(Empires[1].OrigCourt, A);
-    EXPECT_EQ(Areas[B].Court, 1);
-    EXPECT_EQ(Areas[B].Unrest, 0);
+    EXPECT_EQ(int(Empires[1].CourtArea), B);
+    EXPECT_EQ(int(Empires[1].OrigCourt), A);
+    EXPECT_EQ(int(Areas[B].Court), 1);
+    EXPECT_EQ(int(Areas[B].Unrest), 0);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -450,10 +450,10 @@ TEST_F(CourtFixture, WithoutAnAreaWindowTheRuleIsReportedAndGoesOn) {
     Empires[1].IsComputer = 1;
     Areas[C].Armies = 1;
     EXPECT_FALSE(Rebellion(C, nullptr));
-    EXPECT_EQ(Areas[C].Armies, 0);
+    EXPECT_EQ(int(Areas[C].Armies), 0);
     EXPECT_TRUE(Rebellion(A, nullptr));
-    EXPECT_EQ(Areas[A].Owner, 0);
-    EXPECT_EQ(Empires[1].CourtArea, B);
+    EXPECT_EQ(int(Areas[A].Owner), 0);
+    EXPECT_EQ(int(Empires[1].CourtArea), B);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Rebellion", "Rebellion", "ChgCourt"}));
 }
 

@@ -99,7 +99,7 @@ TEST_F(Cards, RecognitionOfClaim) {
             EXPECT_EQ(Areas[3].Claims & Bit(1), Bit(1)) << c.what;
             EXPECT_EQ(Shown(), "Area Claimed") << c.what;
         } else {
-            EXPECT_EQ(Areas[3].Claims, c.claims) << c.what;
+            EXPECT_EQ(int(Areas[3].Claims), c.claims) << c.what;
         }
         DeleteOpCmd(OpCmd);
     }

@@ -17,10 +17,10 @@
 #include "events/hcards.h"
 #include "state/areadef.h"
 #include "support/screenshot.h"
+#include "support/timedmessages.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
-#include "support/timedmessages.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ TEST_F(StatureFixture, ForcedCheckDrawsOnlyTheNewValue) {
         const short expected = FirstNewStature(seed, 2);
         SeedRandom(seed);
         StatureCheck(1, Administration, true);
-        EXPECT_EQ(Empires[1].Statures[Administration], expected) << seed;
-        EXPECT_EQ(Empires[1].Statures[Military], 1);
+        EXPECT_EQ(int(Empires[1].Statures[Administration]), expected) << seed;
+        EXPECT_EQ(int(Empires[1].Statures[Military]), 1);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(StatureFixture, TheTitleBarShowsTheCheckAndStoresTheValue) {
     const short expected = FirstNewStature(6, 5);
     SeedRandom(6);
     StatureCheck(1, Military, true);
-    EXPECT_EQ(Empires[1].Statures[Military], expected);
+    EXPECT_EQ(int(Empires[1].Statures[Military]), expected);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(StatureFixture, DefenderLosesImprovedDefenseOnlyWhenTheCheckTakesPlace) {
         const short expected = c.check ? GetNewStature(1) : 1;
         SeedRandom(seed);
         DefStatureChk(2);
-        EXPECT_EQ(Empires[2].Statures[Military], expected);
+        EXPECT_EQ(int(Empires[2].Statures[Military]), expected);
         const EmpireRecord& e = Empires[2];
         EXPECT_EQ((std::vector<int16_t>{e.HoldingCards[0], e.HoldingCards[1], e.HoldingCards[2]}), c.handAfter);
         ASSERT_EQ(static_cast<int>(timed.texts.size()), c.messages);
@@ -244,7 +244,7 @@ TEST_F(VoluntaryCheckFixture, PersonPressesAStatureButton) {
         before[k] = expected;
         EXPECT_EQ(StaturesOf(1), before) << id;
         EXPECT_FALSE(HoldsCard());
-        EXPECT_EQ(Empires[1].HoldingCards[0], 6);
+        EXPECT_EQ(int(Empires[1].HoldingCards[0]), 6);
     }
 }
 

@@ -70,7 +70,7 @@ Bytes MinimalScenario(const QString& path) {
     for (int a = 1; a <= MaxAreas; ++a) {
         SetFieldText(Areas[a].Name, "Area" + std::to_string(a));
         Areas[a].Links[0] = int16_t(a % MaxAreas + 1);
-        Areas[a].Links[1] = int16_t((a + 40) % MaxAreas + 1);
+        Areas[a].Links[1] = int16_t((a + MaxAreas - 2) % MaxAreas + 1);  // a ring: every link is returned
         Areas[a].SeaZone[0] = int16_t(a % 14);
         Areas[a].Religion = int16_t(a % NumReligions);
         Areas[a].Language = LangConvTable[a % NumLanguages];
@@ -82,6 +82,7 @@ Bytes MinimalScenario(const QString& path) {
         SetFieldText(Empires[e].ShortName, "E" + std::to_string(e));
         Empires[e].CourtArea = int16_t(e * 4);
         Empires[e].HoldingCards[0] = int16_t(e);
+        Empires[e].Language = LangConvTable[e];
     }
     MinorPower[2] = MinorPowerRecord{3, 6, 1, {1, 1, 1}};
     NumPlayers = 3;

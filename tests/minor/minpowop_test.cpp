@@ -224,10 +224,10 @@ TEST_F(MinorPowersOf1100, ConquestAndRaidInTheAreaWindows) {
         for (int k = 0; k < MaxLinks && Areas[seat].Links[k]; ++k) {
             AreaRecord& n = Areas[Areas[seat].Links[k]];
             if (!n.Owner) continue;
-            if (Empires[n.Owner].IsComputer) computers.push_back(n.Owner);
+            if (Empires[n.Owner].IsComputer) computers.push_back(short{n.Owner});
             Empires[n.Owner].IsComputer = 0;
             Empires[n.Owner].Gold = 20;
-            n.Armies = std::max<int16_t>(n.Armies, 1);
+            n.Armies = std::max<int16_t>(int16_t{n.Armies}, 1);
         }
         if (CountMinors() == MaxMinors) DeleteMP(MaxMinors);  // room for one more
         Areas[seat].MPType = MPNormal;

@@ -84,7 +84,7 @@ TEST_F(Maintenance, ExcessArmiesAreCountedAndMarked) {
     EXPECT_EQ(MtncMenu->ExcessShown, 5);
     const std::vector<short> excess(MtncCmd->Excess + 1, MtncCmd->Excess + 6);
     EXPECT_EQ(excess, (std::vector<short>{0, 2, 2, 1, 0}));
-    for (int a = 2; a <= 4; ++a) EXPECT_EQ(Areas[a].BoxInfo, ModeForces) << a;
+    for (int a = 2; a <= 4; ++a) EXPECT_EQ(int(Areas[a].BoxInfo), ModeForces) << a;
 
     struct Row {
         int area, j;
@@ -119,8 +119,8 @@ TEST_F(Maintenance, PayingKeepsArmiesAndTheRestAreLost) {
         EXPECT_EQ(BaseAWn->ReqKind, ReqKindGold);
         EXPECT_EQ(BaseAWn->ReqMax, std::min<int>(c.gold, 2));
         MtncCmd->HandleAreaRequester(c.choice);
-        EXPECT_EQ(Areas[2].Armies, c.armiesAfter);
-        EXPECT_EQ(Empires[1].Gold, c.goldAfter);
+        EXPECT_EQ(int(Areas[2].Armies), c.armiesAfter);
+        EXPECT_EQ(int(Empires[1].Gold), c.goldAfter);
         EXPECT_EQ(MtncCmd->Excess[2], 0);
         EXPECT_EQ(MtncCmd->TotalExcess, 1);
         EXPECT_EQ(MtncMenu->ExcessShown, 1);
@@ -148,7 +148,7 @@ TEST_F(Maintenance, RefusalsOfferNothing) {
     Empires[1].Gold = 0;
     MtncCmd->HandleAreaSelection(2);
     EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone) << "empty treasury";
-    EXPECT_EQ(Areas[2].Armies, 1);
+    EXPECT_EQ(int(Areas[2].Armies), 1);
     EXPECT_EQ(MtncCmd->TotalExcess, 1);
 }
 
@@ -171,14 +171,14 @@ TEST_F(Maintenance, AllPaysTheFirstConnectedAreaAndEndLosesTheRest) {
         Empires[1].Taxed = 1;
         ASSERT_TRUE(ArmyMaintenance());
         Click(MtncMenu, RowPoint(TMtncMenu::RowAll));
-        EXPECT_EQ(Empires[1].Gold, 0);
+        EXPECT_EQ(int(Empires[1].Gold), 0);
         EXPECT_TRUE(MtncMenu->AllLabel.isEmpty());
         EXPECT_EQ(MtncMenu->ExcessShown, 1);
         ASSERT_NE(MtncCmd, nullptr) << "a person ends with End";
         Click(MtncMenu, RowPoint(TMtncMenu::RowEnd));
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(Areas[2].Armies, c.firstAfter);
-        EXPECT_EQ(Areas[3].Armies, c.secondAfter);
+        EXPECT_EQ(int(Areas[2].Armies), c.firstAfter);
+        EXPECT_EQ(int(Areas[3].Armies), c.secondAfter);
         EXPECT_EQ(OpCmd, nullptr);
         EXPECT_EQ(MtncCmd, nullptr);
         EXPECT_EQ(MtncMenu, nullptr);
@@ -199,13 +199,13 @@ TEST_F(Maintenance, EndAsksWhileGoldRemains) {
     EXPECT_EQ(boxes, std::vector<QString>{"Army Maintainance: Not all armies maintained.\nEnd anyway?"});
     ASSERT_NE(MtncCmd, nullptr);
     EXPECT_EQ(MtncMenu->Hilight[TMtncMenu::RowEnd], 0);
-    EXPECT_EQ(Areas[2].Armies, 2);
+    EXPECT_EQ(int(Areas[2].Armies), 2);
     AnswerBoxes(IDYES);
     Click(MtncMenu, RowPoint(TMtncMenu::RowEnd));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(OpCmd, nullptr);
-    EXPECT_EQ(Areas[2].Armies, 0);
-    EXPECT_EQ(Empires[1].Gold, 4);
+    EXPECT_EQ(int(Areas[2].Armies), 0);
+    EXPECT_EQ(int(Empires[1].Gold), 4);
 }
 
 // A computer empire pays what its gold allows, area by area, loses the rest
@@ -221,10 +221,10 @@ TEST_F(Maintenance, TheComputerMaintainsByItself) {
     EXPECT_EQ(MtncCmd, nullptr);
     EXPECT_EQ(MtncMenu, nullptr);
     ASSERT_NE(MainMenu, nullptr);
-    EXPECT_EQ(Empires[1].Gold, 0);
-    EXPECT_EQ(Areas[2].Armies, 2);
-    EXPECT_EQ(Areas[3].Armies, 0);
-    EXPECT_EQ(Areas[4].Armies, 1);
+    EXPECT_EQ(int(Empires[1].Gold), 0);
+    EXPECT_EQ(int(Areas[2].Armies), 2);
+    EXPECT_EQ(int(Areas[3].Armies), 0);
+    EXPECT_EQ(int(Areas[4].Armies), 1);
     Empires[1].IsComputer = 0;
 }
 
@@ -240,9 +240,9 @@ TEST_F(Maintenance, ClosingDuringTheComputersMaintenanceStopsIt) {
     EXPECT_TRUE(ArmyMaintenance());
     EXPECT_EQ(boxes, std::vector<QString>{"Verification: End game?"});
     EXPECT_EQ(OpCmd, nullptr);
-    EXPECT_EQ(Empires[1].Gold, 0);
-    EXPECT_EQ(Areas[2].Armies, 1);
-    EXPECT_EQ(Areas[3].Armies, 2) << "nothing settled after the close";
+    EXPECT_EQ(int(Empires[1].Gold), 0);
+    EXPECT_EQ(int(Areas[2].Armies), 1);
+    EXPECT_EQ(int(Areas[3].Armies), 2) << "nothing settled after the close";
     FlushDeferredDeletes();
     EXPECT_EQ(MtncCmd, nullptr);
 }

@@ -59,8 +59,8 @@ void Choose(int id) {
     item->trigger();
 }
 bool Linked(int a, int b) {
-    for (int16_t l : Areas[a].Links)
-        if (l == b) return true;
+    for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
+        if (Areas[a].Links[k] == b) return true;
     return false;
 }
 
@@ -175,7 +175,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     for (int e = 1; e <= NumPlayers; ++e)
         EXPECT_EQ(int(Empires[e].VP), ScoreFor(RoundVP[e], Empires[e].TotalVP, Round));
     for (int k = 2; k <= NumPlayers; ++k)
-        EXPECT_GE(Empires[VPWin->RankOrder[k - 1]].VP, Empires[VPWin->RankOrder[k]].VP) << "rank " << k;
+        EXPECT_GE(int(Empires[VPWin->RankOrder[k - 1]].VP), int(Empires[VPWin->RankOrder[k]].VP)) << "rank " << k;
     SaveScreenshot(VPWin, "status_1100");
     Choose(IdEnemyMatrix);
     ASSERT_NE(ERDWin, nullptr);
@@ -211,7 +211,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     england.Statures[Diplomatic] = 9;
     Click(MainMenu, BoxPoint(7));
     ASSERT_TRUE(OpCmd && OpCmd->CmdId == CmdDip);
-    EXPECT_EQ(BaseAWn->Area, england.CourtArea);
+    EXPECT_EQ(BaseAWn->Area, int(england.CourtArea));
     Click(MapWn, PointIn(tieArea));
     ASSERT_NE(TargetAWn, nullptr);
     EXPECT_EQ(TargetAWn->Area, tieArea);

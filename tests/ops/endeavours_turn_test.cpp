@@ -141,8 +141,8 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             if (raided) home = a;
         }
         ASSERT_NE(home, 0) << "an English area with an own and two foreign neighbours";
-        Areas[home].CurSS = std::min<int16_t>(Areas[home].CurSS, 1);
-        Areas[home].NormSS = std::max<int16_t>(Areas[home].NormSS, 1);
+        Areas[home].CurSS = std::min<int16_t>(int16_t{Areas[home].CurSS}, 1);
+        Areas[home].NormSS = std::max<int16_t>(int16_t{Areas[home].NormSS}, 1);
         const int16_t ss = Areas[home].CurSS;
 
         ClickCommand(CmdRule);

@@ -226,8 +226,8 @@ TEST_F(CommandLife, AnEndeavourTakesTheOpenAreaPaysAndStaysCurrent) {
     EXPECT_EQ(OpCmd, cmd);
     EXPECT_EQ(cmd->Cost, 4);
     EXPECT_EQ(cmd->resolvedAt, 5);
-    EXPECT_EQ(Empires[1].Gold, 6);
-    EXPECT_EQ(Empires[1].Operations, 2);
+    EXPECT_EQ(int(Empires[1].Gold), 6);
+    EXPECT_EQ(int(Empires[1].Operations), 2);
     EXPECT_EQ(cmd->BaseArea, 0);
     EXPECT_EQ(BaseAWn->ReqKind, ReqKindNone);
 

@@ -99,8 +99,8 @@ protected:
         return QPoint(r.left + 2, r.top + 2);
     }
     static std::vector<int16_t> Hand() {
-        const int16_t* h = Empires[1].HoldingCards;
-        return {h[0], h[1], h[2]};
+        const EmpireRecord& e = Empires[1];
+        return {e.HoldingCards[0], e.HoldingCards[1], e.HoldingCards[2]};
     }
 };
 
@@ -162,11 +162,11 @@ TEST_F(Taxation, YieldsAndRollsOfTaxingAndExploiting) {
 
         EXPECT_EQ(Rand15(), draws[c.draws]) << "rolls drawn";
         const int gained = c.rebels ? 0 : c.choice == ReqTax ? c.taxGold : exploitGold;
-        EXPECT_EQ(Empires[1].Gold, 10 + gained);
-        EXPECT_EQ(a.CurSS, c.choice == ReqExploit ? c.curSS - 1 : c.curSS);
-        EXPECT_EQ(a.Unrest, c.unrestAfter);
-        EXPECT_EQ(a.Armies, c.rebels ? 0 : 1);
-        EXPECT_EQ(a.Owner, 1);
+        EXPECT_EQ(int(Empires[1].Gold), 10 + gained);
+        EXPECT_EQ(int(a.CurSS), c.choice == ReqExploit ? c.curSS - 1 : c.curSS);
+        EXPECT_EQ(int(a.Unrest), c.unrestAfter);
+        EXPECT_EQ(int(a.Armies), c.rebels ? 0 : 1);
+        EXPECT_EQ(int(a.Owner), 1);
         EXPECT_EQ(cmd->AreaDone[c.area], 1);
         EXPECT_EQ(cmd->HasTaxed, 1);
         EXPECT_EQ(cmd->CurArea, 0);
@@ -220,8 +220,8 @@ TEST_F(Taxation, RefusalsAndTheRequesterOffered) {
         // Cancel takes the requester away and changes nothing.
         cmd->HandleAreaRequester(ReqTaxCancel);
         EXPECT_EQ(cmd->HasTaxed, 0);
-        EXPECT_EQ(Empires[1].Gold, 10);
-        EXPECT_EQ(a.CurSS, c.curSS);
+        EXPECT_EQ(int(Empires[1].Gold), 10);
+        EXPECT_EQ(int(a.CurSS), c.curSS);
         EXPECT_EQ(BaseAWn, nullptr) << "the panel asks for an area again";
         Finish();
         a = AreaRecord{};
@@ -313,14 +313,14 @@ TEST_F(Taxation, APersonsTaxAllThenEndTax) {
     EXPECT_EQ(TaxMenu->TaxLevel, 6);
 
     Click(TaxMenu, RowPoint(TTaxMenu::RowTaxAll));
-    EXPECT_EQ(Empires[1].Gold, 13);
+    EXPECT_EQ(int(Empires[1].Gold), 13);
     EXPECT_EQ(TaxCmd->AreaDone[1] + TaxCmd->AreaDone[2] + TaxCmd->AreaDone[3], 2);
     EXPECT_EQ(TaxCmd->AreaDone[3], 0);
     EXPECT_TRUE(TaxMenu->TaxAllLabel.isEmpty());
     EXPECT_EQ(TaxMenu->Hilight[TTaxMenu::RowTaxAll], 0);
     EXPECT_EQ(TaxMenu->TaxLevel, 3);
     Click(TaxMenu, RowPoint(TTaxMenu::RowTaxAll));
-    EXPECT_EQ(Empires[1].Gold, 13) << "Tax All runs once";
+    EXPECT_EQ(int(Empires[1].Gold), 13) << "Tax All runs once";
 
     AnswerBoxes(IDNO);
     Click(TaxMenu, RowPoint(TTaxMenu::RowEndTax));
@@ -333,7 +333,7 @@ TEST_F(Taxation, APersonsTaxAllThenEndTax) {
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(TaxCmd, nullptr);
     EXPECT_EQ(TaxMenu, nullptr);
-    EXPECT_EQ(Empires[1].Taxed, 1);
+    EXPECT_EQ(int(Empires[1].Taxed), 1);
     ASSERT_NE(MainMenu, nullptr);
     EXPECT_EQ(MainMenu->TaxedFlag, 1);
     EXPECT_STREQ(CmdStrings[0], "End");
@@ -375,7 +375,7 @@ TEST_F(Taxation, EndTaxAsksOnlyAboutAreasWorthTheRisk) {
         cmd->EndTaxCmd();
         EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(OpCmd, nullptr);
-        EXPECT_EQ(Empires[1].Taxed, c.taxFirst);
+        EXPECT_EQ(int(Empires[1].Taxed), c.taxFirst);
         EXPECT_STREQ(CmdStrings[0], c.taxFirst ? "End" : "Tax");
         Empires[1].Taxed = 0;
     }
@@ -405,7 +405,7 @@ TEST_F(Taxation, IncreasedRevenuePlayedGivenBackOrRefused) {
     cmd->EndTaxCmd();
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(Hand(), hand) << "given back unused, into the first free slot";
-    EXPECT_EQ(Empires[1].Taxed, 0);
+    EXPECT_EQ(int(Empires[1].Taxed), 0);
     EXPECT_EQ(Painted(TitleBarWn, CardPoint(1)), NEUTRAL & 0xFFFFFF);
 
     AnswerBoxes(IDOK);
@@ -453,9 +453,9 @@ TEST_F(Taxation, TheComputerTaxesByItself) {
         EXPECT_EQ(OpCmd, nullptr);
         EXPECT_EQ(TaxCmd, nullptr);
         EXPECT_EQ(TaxMenu, nullptr);
-        EXPECT_EQ(e.Taxed, 1);
-        EXPECT_EQ(e.Gold, c.goldAfter);
-        EXPECT_EQ(e.HoldingCards[0], c.cardAfter);
+        EXPECT_EQ(int(e.Taxed), 1);
+        EXPECT_EQ(int(e.Gold), c.goldAfter);
+        EXPECT_EQ(int(e.HoldingCards[0]), c.cardAfter);
         ASSERT_NE(MainMenu, nullptr);
         EXPECT_STREQ(CmdStrings[0], "End");
         e.IsComputer = 0;
@@ -478,8 +478,8 @@ TEST_F(Taxation, ClosingDuringTheComputersTaxAllStopsIt) {
     EXPECT_EQ(boxes, std::vector<QString>{"Verification: End game?"});
     EXPECT_EQ(GameEnding, 1);
     EXPECT_EQ(OpCmd, nullptr);
-    EXPECT_EQ(Empires[1].Gold, 12) << "only the court was taxed";
-    EXPECT_EQ(Empires[1].Taxed, 0);
+    EXPECT_EQ(int(Empires[1].Gold), 12) << "only the court was taxed";
+    EXPECT_EQ(int(Empires[1].Taxed), 0);
     FlushDeferredDeletes();
     EXPECT_EQ(TaxCmd, nullptr);
 }

@@ -62,16 +62,16 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
         if (e == Castile) {
             castilePlayed = true;
             EXPECT_EQ(OpCmd, nullptr) << "the computer's maintenance has run to its end";
-            EXPECT_EQ(emp.Gold, goldBefore[e] - 3);
-            EXPECT_EQ(Areas[8].Armies, 2);
-            EXPECT_EQ(Areas[9].Armies, 1);
+            EXPECT_EQ(int(emp.Gold), goldBefore[e] - 3);
+            EXPECT_EQ(int(Areas[8].Armies), 2);
+            EXPECT_EQ(int(Areas[9].Armies), 1);
             {
                 HeldGameMessages inTurn;
                 new TTaxCmd();  // what the computer's endeavours will start
             }
             EXPECT_EQ(OpCmd, nullptr);
-            EXPECT_EQ(emp.Taxed, 1);
-            EXPECT_GT(emp.Gold, goldBefore[e] - 3);
+            EXPECT_EQ(int(emp.Taxed), 1);
+            EXPECT_GT(int(emp.Gold), goldBefore[e] - 3);
             ASSERT_NE(MainMenu, nullptr);
             EXPECT_STREQ(CmdStrings[0], "End");
             return;  // the computer's turn ends by itself
@@ -91,9 +91,9 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
             Click(MtncMenu, MenuRow(TMtncMenu::RowAll));
             Click(MtncMenu, MenuRow(TMtncMenu::RowEnd));
             EXPECT_EQ(MtncCmd, nullptr);
-            EXPECT_EQ(emp.Gold, goldBefore[e] - 2);
-            EXPECT_EQ(Areas[4].Armies, 1);
-            EXPECT_EQ(Areas[5].Armies, 2);
+            EXPECT_EQ(int(emp.Gold), goldBefore[e] - 2);
+            EXPECT_EQ(int(Areas[4].Armies), 1);
+            EXPECT_EQ(int(Areas[5].Armies), 2);
 
             ASSERT_NE(MainMenu, nullptr);
             Click(MainMenu, MainMenuBox0());
@@ -107,8 +107,8 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
             Click(TaxMenu, MenuRow(TTaxMenu::RowEndTax));
             EXPECT_EQ(TaxCmd, nullptr);
             EXPECT_TRUE(MapWn->NameWn->isHidden()) << "Normandy's name went with its area window";
-            EXPECT_EQ(emp.Taxed, 1);
-            EXPECT_GT(emp.Gold, goldBefore[e] - 2);
+            EXPECT_EQ(int(emp.Taxed), 1);
+            EXPECT_GT(int(emp.Gold), goldBefore[e] - 2);
             ASSERT_NE(MainMenu, nullptr);
             EXPECT_STREQ(CmdStrings[0], "End");
             Click(MainMenu, MainMenuBox0());  // End Turn

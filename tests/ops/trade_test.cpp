@@ -47,9 +47,9 @@ protected:
         int k = 0;
         for (int n : neighbours) {
             Areas[area].Links[k++] = static_cast<int16_t>(n);
-            for (int16_t& back : Areas[n].Links)
-                if (back == 0) {
-                    back = static_cast<int16_t>(area);
+            for (int j = 0; j < MaxLinks; ++j)  // by index: no reference into the packed record
+                if (Areas[n].Links[j] == 0) {
+                    Areas[n].Links[j] = static_cast<int16_t>(area);
                     break;
                 }
         }

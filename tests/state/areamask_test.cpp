@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct Shape {
     int left = 0, top = 0;
     int boxX = 0, boxY = 0;
     std::vector<std::string> rows{"###", "###", "###"};
-    int extraRight = 0;    // a rectangle wider than the mask
-    int missingBytes = 0;  // a byte count below what the rows need
+    int extraRight = 0;            // a rectangle wider than the mask
+    int extraBottom = 0;           // a rectangle taller than the mask
+    std::optional<int> byteCount;  // a byte count that lies; else the bits' size
+    int missingBytes = 0;          // a byte count below what the rows need
 };
 
 void PutInt16(QByteArray& bytes, int offset, int value) {
@@ -42,12 +45,12 @@ QByteArray Record(const Shape& shape) {
     PutInt16(header, 22, shape.left);
     PutInt16(header, 24, shape.top);
     PutInt16(header, 26, shape.left + width - 1 + shape.extraRight);
-    PutInt16(header, 28, shape.top + height - 1);
+    PutInt16(header, 28, shape.top + height - 1 + shape.extraBottom);
     PutInt16(header, 30, shape.boxX);
     PutInt16(header, 32, shape.boxY);
     PutInt16(header, 35, width);
     PutInt16(header, 37, height);
-    PutInt16(header, 39, int(bits.size()));
+    PutInt16(header, 39, shape.byteCount.value_or(int(bits.size())));
     return header + bits;
 }
 
@@ -132,6 +135,64 @@ TEST_F(AreaMaskTest, ResultCodes) {
                        s.rows = {"", ""};
                    }),
          MaskBitmapFailed, 10},
+        {"negative byte count", withShape(AreaFileOrder[10], [](Shape& s) { s.byteCount = -1; }), MaskNoMemory, 10},
+        {"rectangle wider than the mask", withShape(AreaFileOrder[10], [](Shape& s) { s.extraRight = 1; }),
+         MaskBitmapFailed, 10},
+        {"rectangle narrower than the mask", withShape(AreaFileOrder[10], [](Shape& s) { s.extraRight = -1; }),
+         MaskBitmapFailed, 10},
+        {"rectangle taller than the mask", withShape(AreaFileOrder[10], [](Shape& s) { s.extraBottom = 1; }),
+         MaskBitmapFailed, 10},
+        {"left of the map", withShape(AreaFileOrder[10], [](Shape& s) { s.left = -2; }), MaskBitmapFailed, 10},
+        {"above the map", withShape(AreaFileOrder[10], [](Shape& s) { s.top = -1; }), MaskBitmapFailed, 10},
+        {"rectangle at the map's bottom-right corner",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.left = 638 - 3;
+                       s.top = 378 - 3;
+                       s.boxX = -10;
+                       s.boxY = -14;
+                   }),
+         MaskReadOk, 85},
+        {"past the map's right edge",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.left = 638 - 2;
+                       s.boxX = -10;
+                   }),
+         MaskBitmapFailed, 10},
+        {"past the map's bottom edge",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.top = 378 - 2;
+                       s.boxY = -14;
+                   }),
+         MaskBitmapFailed, 10},
+        {"status box at the map's corner",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.left = 638 - 10;
+                       s.top = 378 - 14;
+                       s.boxX = s.boxY = 0;
+                   }),
+         MaskReadOk, 85},
+        {"status box past the map's right edge",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.left = 638 - 10;
+                       s.boxX = 1;
+                   }),
+         MaskBitmapFailed, 10},
+        {"status box past the map's bottom edge",
+         withShape(AreaFileOrder[10],
+                   [](Shape& s) {
+                       s.top = 378 - 14;
+                       s.boxY = 1;
+                   }),
+         MaskBitmapFailed, 10},
+        {"status box left of the map", withShape(AreaFileOrder[10], [](Shape& s) { s.left = 0, s.boxX = -1; }),
+         MaskBitmapFailed, 10},
+        {"status box above the map", withShape(AreaFileOrder[10], [](Shape& s) { s.top = 0, s.boxY = -2; }),
+         MaskBitmapFailed, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,17 +214,17 @@ TEST_F(AreaMaskTest, RecordsFollowTheFileOrderAndSetTheGeometry) {
         SCOPED_TRACE(a);
         const AreaRecord& area = Areas[a];
         const int width = a % 7 + 1;
-        EXPECT_EQ(area.MaskRect[0], shapes[a].left);
-        EXPECT_EQ(area.MaskRect[1], shapes[a].top);
-        EXPECT_EQ(area.MaskRect[2], shapes[a].left + width - 1);
-        EXPECT_EQ(area.MaskRect[3], shapes[a].top + 1);
-        EXPECT_EQ(area.InvalRect[2], area.MaskRect[2] + 1);
-        EXPECT_EQ(area.InvalRect[3], area.MaskRect[3] + 1);
-        EXPECT_EQ(area.BoxX, shapes[a].left + a % 3);
-        EXPECT_EQ(area.BoxY, shapes[a].top + 1);
-        EXPECT_EQ(area.MaskWidth, width);
-        EXPECT_EQ(area.MaskHeight, 2);
-        EXPECT_EQ(area.MaskBytes, (width + 15) / 16 * 4);
+        EXPECT_EQ(int(area.MaskRect[0]), shapes[a].left);
+        EXPECT_EQ(int(area.MaskRect[1]), shapes[a].top);
+        EXPECT_EQ(int(area.MaskRect[2]), shapes[a].left + width - 1);
+        EXPECT_EQ(int(area.MaskRect[3]), shapes[a].top + 1);
+        EXPECT_EQ(int(area.InvalRect[2]), area.MaskRect[2] + 1);
+        EXPECT_EQ(int(area.InvalRect[3]), area.MaskRect[3] + 1);
+        EXPECT_EQ(int(area.BoxX), shapes[a].left + a % 3);
+        EXPECT_EQ(int(area.BoxY), shapes[a].top + 1);
+        EXPECT_EQ(int(area.MaskWidth), width);
+        EXPECT_EQ(int(area.MaskHeight), 2);
+        EXPECT_EQ(int(area.MaskBytes), (width + 15) / 16 * 4);
         EXPECT_EQ(AreaMask(a).size(), QSize(width, 2));
     }
 
@@ -173,13 +234,13 @@ TEST_F(AreaMaskTest, RecordsFollowTheFileOrderAndSetTheGeometry) {
     marked[1].left = 2;
     QByteArray file = MaskFile(marked);
     ASSERT_EQ(ReadAreaMasks(Write(file.left(4 + 2 * int(Record(marked[1]).size())))), MaskShortRecord);
-    EXPECT_EQ(Areas[5].MaskRect[0], 1);
-    EXPECT_EQ(Areas[1].MaskRect[0], 2);
+    EXPECT_EQ(int(Areas[5].MaskRect[0]), 1);
+    EXPECT_EQ(int(Areas[1].MaskRect[0]), 2);
 }
 
 // Area 1 is 40 pixels wide, so a row takes 6 bytes in the file (8 in Qt's
 // own layout); area 2 covers it; area 3 has a hole nobody covers; area 4's
-// rectangle reaches past its mask.
+// mask is black at its right.
 class FindAreaTest : public AreaMaskTest {
 protected:
     void SetUp() override {
@@ -196,8 +257,7 @@ protected:
         shapes[3].rows = {"###", "#.#", "###"};
         shapes[4].left = 300;
         shapes[4].top = 300;
-        shapes[4].rows = {"##", "##"};
-        shapes[4].extraRight = 8;
+        shapes[4].rows = {"##........", "##........"};
         ASSERT_EQ(ReadAreaMasks(Write(MaskFile(shapes))), MaskReadOk);
     }
 };
@@ -218,7 +278,7 @@ TEST_F(FindAreaTest, FirstAreaInIndexOrderWhoseRectangleAndMaskHoldThePoint) {
         {99, 99, 2},                                   // area 2's bottom-right corner
         {100, 99, 0},   {205, 215, 0},                 // a hole nobody covers
         {201, 201, 3},                                 // area 3's hole, under its own status box
-        {202, 202, 3},  {301, 301, 4}, {305, 300, 0},  // inside area 4's rectangle but past its mask
+        {202, 202, 3},  {301, 301, 4}, {305, 300, 0},  // black in area 4, nobody else there
         {310, 314, 4},  {311, 314, 0}, {310, 315, 0},  // area 4's box off its shape: its last pixel, and past it
         {-1, -1, 0},    {481, 1, 5},                   // the default squares of the other areas
         {482, 162, 85},
@@ -253,9 +313,9 @@ TEST_F(AreaMaskTest, CommittedMapReadsAndEveryAreaCanBeHit) {
         const AreaRecord& area = Areas[a];
         const QImage& mask = AreaMask(a);
         ASSERT_FALSE(mask.isNull());
-        EXPECT_EQ(mask.width(), area.MaskWidth);
-        EXPECT_EQ(mask.height(), area.MaskHeight);
-        EXPECT_EQ(area.InvalRect[2], area.MaskRect[2] + 1);
+        EXPECT_EQ(mask.width(), int(area.MaskWidth));
+        EXPECT_EQ(mask.height(), int(area.MaskHeight));
+        EXPECT_EQ(int(area.InvalRect[2]), area.MaskRect[2] + 1);
         int hits = 0;
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x) {

@@ -47,7 +47,7 @@ struct SanityTest : ::testing::Test {
         e1.HoldingCards[1] = 3;
         e1.Gold = 120;  // more than 99 happens in play
         SetFieldText(Empires[2].ShortName, "Castile");
-        for (int16_t& s : Empires[2].Statures) s = 2;
+        for (int s = 0; s < 3; ++s) Empires[2].Statures[s] = 2;
         MinorPower[1] = {4, 3, 0, {9, 1, 1}};
     }
     void TearDown() override {
@@ -59,9 +59,9 @@ struct SanityTest : ::testing::Test {
 
     static void Link(int a, int b) {
         auto add = [](int from, int to) {
-            for (int16_t& l : Areas[from].Links)
-                if (l == 0) {
-                    l = to;
+            for (int k = 0; k < MaxLinks; ++k)
+                if (Areas[from].Links[k] == 0) {
+                    Areas[from].Links[k] = int16_t(to);
                     return;
                 }
         };

@@ -1,9 +1,7 @@
-/** @file savegame_test.cpp Scenario and saved-game files: result codes, ranges, versions, round trips, atomic saves. */
+/** @file savegame_test.cpp Scenario and saved-game files: result codes, versions, round trips, file dialogs. */
 #include "state/savegame.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +10,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -20,154 +17,12 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/sanity.h"
+#include "state/savegame_fixture.h"
 #include "ui/platform/filedialogs.h"
 
 namespace {
 
-constexpr int AreasAt = ScenHeaderBytes;
-constexpr int EmpiresAt = AreasAt + ScenAreaBlockBytes;
-constexpr int MinorsAt = EmpiresAt + ScenEmpireBlockBytes;
-constexpr int OptionsAt = MinorsAt + ScenMinorBlockBytes;
-constexpr int TrailerAt = OptionsAt + ScenOptionBytes;
-
-int AreaField(int area, std::size_t offset) { return AreasAt + area * int(sizeof(AreaRecord)) + int(offset); }
-int EmpireField(int empire, std::size_t offset) { return EmpiresAt + empire * int(sizeof(EmpireRecord)) + int(offset); }
-int MinorField(int minor, std::size_t offset) { return MinorsAt + minor * int(sizeof(MinorPowerRecord)) + int(offset); }
-int TrailerField(int index) {
-    return TrailerAt + 2 * index;
-}  // NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame
-
-void SetInt16(QByteArray& bytes, int offset, int value) {
-    bytes[offset] = char(value & 0xFF);
-    bytes[offset + 1] = char((value >> 8) & 0xFF);
-}
-
-// A small but complete game: two empires, one minor power, links and sea zones.
-void FillSampleState() {
-    AllocGlobalData();
-    NumAreas = MaxAreas;
-    for (int a = 1; a <= MaxAreas; ++a) {
-        AreaRecord& area = Areas[a];
-        SetFieldText(area.Name, "Area " + std::to_string(a));
-        area.Links[0] = int16_t(a % MaxAreas + 1);
-        area.Links[1] = int16_t((a + MaxAreas - 2) % MaxAreas + 1);
-        area.SeaZone[0] = int16_t(a % 14);
-        area.SeaFaring = area.SeaZone[0] != 0 && a % 2;
-        area.Religion = int16_t(a % NumReligions);
-        area.Language = LangConvTable[a % NumLanguages];
-        area.PopVal = int16_t(a % 7 - 3);
-        area.NormSS = int16_t(a % 5 - 2);
-        area.CurSS = area.NormSS;
-        area.Owner = int16_t(a % 3);
-        area.MinorOwner = int16_t(area.Owner == 0 && a % 5 == 0 ? 1 : 0);
-        area.Ties = uint16_t(1 << (a % 3));
-        area.Forts = int16_t(a % 4);
-        area.Armies = int16_t((a + 1) % 4);
-        area.CourtCost = 10;
-        area.MPType = int16_t(a % 5);
-        area.MaskBitmap = 0xBEEF;  // file bytes with no meaning, kept as they are
-    }
-    for (int e = 1; e <= 2; ++e) {
-        EmpireRecord& empire = Empires[e];
-        SetFieldText(empire.ShortName, "E" + std::to_string(e));
-        SetFieldText(empire.LongName, "Empire E" + std::to_string(e));
-        empire.MainColor = 0x02000000u | uint32_t(0x1020 * e);  // the high byte is kept
-        empire.IsComputer = e == 2 ? 255 : 0;
-        empire.Statures[0] = 9;
-        empire.Statures[2] = 5;
-        empire.Gold = int16_t(150 * e);  // the treasury has no cap
-        empire.CourtArea = int16_t(3 * e);
-        empire.Religion = Orthodox;
-        empire.Language = 41;
-        empire.HoldingCards[0] = 12;
-        empire.EnemyRating[3 - e] = -5;
-        for (int r = 0; r < VPHistorySlots; ++r) empire.VPHistory[r] = int16_t(r * e);
-    }
-    MinorPower[1] = MinorPowerRecord{2, 5, 3, {1, 2, 3}};
-    const uint8_t options[NumGameOptions] = {1, 0, 1, 0, 1};
-    std::memcpy(GameOptions, options, sizeof options);
-    NumPlayers = 2;
-    NumMinors = 1;
-    Year = 1105;
-    FirstYear = 1000;
-    LastYear = 1300;
-    Round = 21;
-    NumRoundsInGame = 60;
-}
-
-// The file image of the state in memory, built here independently of the writer.
-QByteArray ImageOfState(uint8_t version, uint8_t kind) {
-    QByteArray bytes;
-    bytes.append("TL");
-    bytes.append(char(version));
-    bytes.append(char(kind));
-    bytes.append(reinterpret_cast<const char*>(Areas), ScenAreaBlockBytes);
-    for (int e = 0; e <= MaxEmpires; ++e)
-        bytes.append(reinterpret_cast<const char*>(&Empires[e]),
-                     version == 1 ? ScenEmpireV1RecordBytes : int(sizeof(EmpireRecord)));
-    bytes.append(reinterpret_cast<const char*>(MinorPower), ScenMinorBlockBytes);
-    bytes.append(reinterpret_cast<const char*>(GameOptions), ScenOptionBytes);
-    for (int16_t value : {NumPlayers, NumMinors, Year, FirstYear, LastYear, Round, NumRoundsInGame}) {
-        bytes.append(char(value & 0xFF));
-        bytes.append(char((value >> 8) & 0xFF));
-    }
-    return bytes;
-}
-
-class ScenFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        FillSampleState();
-        scenario = ImageOfState(2, ScenKindScenario);
-        savedGame = ImageOfState(2, ScenKindSavedGame);
-        ResumedGame = 0;
-        ScenEdFlag = 0;
-        ResetSavedFN();
-    }
-    void TearDown() override {
-        SetFileDialogHook({});
-        ResumedGame = 0;
-        ScenEdFlag = 0;
-        ResetSavedFN();
-    }
-
-    std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
-
-    std::string Write(const QString& name, const QByteArray& bytes) const {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return Path(name);
-    }
-
-    static QByteArray Contents(const std::string& path) {
-        QFile file(QString::fromStdString(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Reads into a fresh state whose run-time fields are all set, so the test
-    // sees that the reader cleared them.
-    int16_t ReadInto(const std::string& path) {
-        AllocGlobalData();
-        NumAreas = MaxAreas;
-        for (int a = 0; a <= MaxAreas; ++a) {
-            Areas[a].FillColor = 0xFFFFFF;
-            Areas[a].BoxInfo = 7;
-        }
-        return ReadScenFile(path);
-    }
-
-    static bool RunTimeFieldsCleared() {
-        for (int a = 1; a <= MaxAreas; ++a)
-            if (Areas[a].FillColor != 0 || Areas[a].BoxInfo != 0) return false;
-        return true;
-    }
-
-    QTemporaryDir dir;
-    QByteArray scenario;
-    QByteArray savedGame;
-};
+using namespace scenfile;
 
 TEST_F(ScenFileTest, ResultCodesComeInTheOrderOfTheChecks) {
     struct Case {
@@ -240,66 +95,8 @@ TEST_F(ScenFileTest, BlocksBeforeAFailureStayInMemory) {
     std::string path = Write("cut.SCN", scenario.left(MinorsAt + 5));
     ASSERT_EQ(ReadInto(path), ScenShortMinors);
     EXPECT_EQ(FieldText(Areas[7].Name), "Area 7");
-    EXPECT_EQ(Empires[2].Gold, 300);
-    EXPECT_EQ(MinorPower[1].HomeArea, 0);  // the short block was not taken
-}
-
-TEST_F(ScenFileTest, ValuesThatWouldIndexOutsideTheArraysAreRefused) {
-    struct Case {
-        const char* what;
-        int offset;
-        int value;
-        int16_t expected;
-    };
-    const Case cases[] = {
-        {"link to area 86", AreaField(4, offsetof(AreaRecord, Links)), 86, ScenOutOfRange},
-        {"negative second link", AreaField(4, offsetof(AreaRecord, Links) + 2), -1, ScenOutOfRange},
-        {"link to area 85", AreaField(4, offsetof(AreaRecord, Links)), 85, ScenReadOk},
-        {"garbage after the list's end", AreaField(4, offsetof(AreaRecord, Links) + 18), 999, ScenReadOk},
-        {"sea zone 14", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 14, ScenOutOfRange},
-        {"sea zone 13", AreaField(9, offsetof(AreaRecord, SeaZone) + 2), 13, ScenReadOk},
-        {"owner 9", AreaField(85, offsetof(AreaRecord, Owner)), 9, ScenOutOfRange},
-        {"owner 3 of two empires", AreaField(85, offsetof(AreaRecord, Owner)), 3, ScenOutOfRange},
-        {"owner 2", AreaField(85, offsetof(AreaRecord, Owner)), 2, ScenReadOk},
-        {"minor owner 7", AreaField(1, offsetof(AreaRecord, MinorOwner)), 7, ScenOutOfRange},
-        {"religion 6", AreaField(2, offsetof(AreaRecord, Religion)), 6, ScenOutOfRange},
-        {"current social state 4", AreaField(2, offsetof(AreaRecord, CurSS)), 4, ScenOutOfRange},
-        {"armies -1", AreaField(2, offsetof(AreaRecord, Armies)), -1, ScenOutOfRange},
-        {"minor-power kind 5", AreaField(2, offsetof(AreaRecord, MPType)), 5, ScenOutOfRange},
-        {"court in area 86", EmpireField(1, offsetof(EmpireRecord, CourtArea)), 86, ScenOutOfRange},
-        {"original court -1", EmpireField(2, offsetof(EmpireRecord, OrigCourt)), -1, ScenOutOfRange},
-        {"holding card 13", EmpireField(2, offsetof(EmpireRecord, HoldingCards) + 4), 13, ScenOutOfRange},
-        {"stature 10", EmpireField(1, offsetof(EmpireRecord, Statures)), 10, ScenOutOfRange},
-        {"empire beyond NumPlayers is not looked into", EmpireField(5, offsetof(EmpireRecord, CourtArea)), 999,
-         ScenReadOk},
-        {"gold above 99 is legal", EmpireField(1, offsetof(EmpireRecord, Gold)), 2000, ScenReadOk},
-        {"minor-power seat 86", MinorField(1, offsetof(MinorPowerRecord, HomeArea)), 86, ScenOutOfRange},
-        {"minor-power type 5", MinorField(3, offsetof(MinorPowerRecord, Type)), 5, ScenOutOfRange},
-        {"NumPlayers 9", TrailerField(0), 9, ScenOutOfRange},
-        {"NumPlayers -1", TrailerField(0), -1, ScenOutOfRange},
-        {"NumPlayers 8", TrailerField(0), 8, ScenReadOk},
-        {"NumMinors 7", TrailerField(1), 7, ScenOutOfRange},
-        {"round 100 has no VPHistory slot", TrailerField(5), 100, ScenOutOfRange},
-        {"round 99", TrailerField(5), 99, ScenReadOk},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QByteArray bytes = scenario;
-        SetInt16(bytes, c.offset, c.value);
-        std::string path = Write("range.SCN", bytes);
-        EXPECT_EQ(ReadInto(path), c.expected);
-        EXPECT_TRUE(RunTimeFieldsCleared());
-    }
-    QByteArray link = scenario;
-    SetInt16(link, AreaField(4, offsetof(AreaRecord, Links)), 86);
-    ASSERT_EQ(ReadInto(Write("link.SCN", link)), ScenOutOfRange);
-    EXPECT_EQ(ScenRangeFault(), "area 4: Links = 86 is outside 1..85");  // what a scenario maker is told
-    ASSERT_EQ(ReadInto(Write("good.SCN", scenario)), ScenReadOk);
-    EXPECT_EQ(ScenRangeFault(), "");
-
-    QByteArray computer = scenario;
-    computer[EmpireField(1, offsetof(EmpireRecord, IsComputer))] = 1;  // any non-zero value is the computer
-    EXPECT_EQ(ReadInto(Write("computer.SCN", computer)), ScenReadOk);
+    EXPECT_EQ(int(Empires[2].Gold), 300);
+    EXPECT_EQ(int(MinorPower[1].HomeArea), 0);  // the short block was not taken
 }
 
 TEST_F(ScenFileTest, NamesThatFillTheirFieldAreKeptWholeAndNeverReadPast) {
@@ -344,8 +141,8 @@ TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
 
     ASSERT_EQ(ReadInto(Write("old.SCN", version1)), ScenReadOk);
     for (int e = 0; e <= MaxEmpires; ++e)
-        for (int r = 0; r < VPHistorySlots; ++r) ASSERT_EQ(Empires[e].VPHistory[r], 1) << e << "," << r;
-    EXPECT_EQ(Empires[2].EnemyRating[1], -5);
+        for (int r = 0; r < VPHistorySlots; ++r) ASSERT_EQ(int(Empires[e].VPHistory[r]), 1) << e << "," << r;
+    EXPECT_EQ(int(Empires[2].EnemyRating[1]), -5);
     EXPECT_EQ(Round, 21);
 
     ScenEdFlag = 1;
@@ -359,72 +156,7 @@ TEST_F(ScenFileTest, Version1ReadsWithVPHistoryOfOnesAndIsWrittenAsVersion2) {
     SCOPED_TRACE("a version-1 file cut in its ninth empire record");
     EXPECT_EQ(ReadInto(Write("cut.SCN", version1.left(EmpiresAt + 8 * ScenEmpireV1RecordBytes + 100))),
               ScenShortEmpires);
-    EXPECT_EQ(Empires[7].VPHistory[50], 1);  // the records before the cut were taken
-}
-
-// Keeps every write past `bytes` of a file from reaching the disk, as a full
-// disk would; restored when it goes out of scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
-TEST_F(ScenFileTest, AFailedSaveKeepsTheOldFileAndGivesTheCodeOfItsBlock) {
-    struct Case {
-        rlim_t limit;
-        int16_t expected;
-    };
-    const Case cases[] = {{2, SaveHeaderFailed},
-                          {5000, SaveAreasFailed},
-                          {EmpiresAt + 10, SaveEmpiresFailed},
-                          {MinorsAt + 3, SaveMinorsFailed},
-                          {OptionsAt + 2, SaveOptionsFailed},
-                          {TrailerAt + 1, SaveTrailerFailed}};
-    const QByteArray old("the previous good save");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.limit);
-        SavedFN = Write("game.TL", old);
-        int16_t result;
-        {
-            FileSizeLimit limit(c.limit);
-            result = SaveGame();
-        }
-        EXPECT_EQ(result, c.expected);
-        EXPECT_EQ(Contents(SavedFN), old);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});  // no half-written file left
-        EXPECT_FALSE(SavedFN.empty());
-    }
-}
-
-TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
-    SavedFN = Path("no such folder/game.TL");
-    EXPECT_EQ(SaveGame(), SaveCannotCreate);
-    EXPECT_TRUE(SavedFN.empty());
-}
-
-TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
-    std::string path = Write("game.TL", "old");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    SavedFN = path;
-    EXPECT_EQ(SaveGame(), SaveCannotCreate);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(Contents(path), "old");
-    EXPECT_TRUE(SavedFN.empty());
+    EXPECT_EQ(int(Empires[7].VPHistory[50]), 1);  // the records before the cut were taken
 }
 
 TEST_F(ScenFileTest, CancellingTheSaveDialogSavesNothingAndAsksAgainNextTime) {

@@ -28,9 +28,9 @@ QPoint PointIn(int16_t area) {
 
 void LinkAreas(int a, int b) {
     auto add = [](int from, int to) {
-        for (int16_t& link : Areas[from].Links)
-            if (link == 0) {
-                link = static_cast<int16_t>(to);
+        for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
+            if (Areas[from].Links[k] == 0) {
+                Areas[from].Links[k] = static_cast<int16_t>(to);
                 return;
             }
     };

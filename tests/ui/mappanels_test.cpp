@@ -381,7 +381,7 @@ TEST_F(PanelsOnScenario, EveryNameStaysOnTheMapBesideItsBox) {
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.bottom, MapHeight);
         if (map->NameWn->NameText.endsWith(" >"))
-            EXPECT_LT(r.right, Areas[a].BoxX);
+            EXPECT_LT(r.right, int(Areas[a].BoxX));
         else
             EXPECT_GT(r.left, Areas[a].BoxX + MapBoxWidth);
     }

@@ -67,7 +67,7 @@ protected:
 
     std::vector<int16_t> BoxInfos() const {
         std::vector<int16_t> v;
-        for (int a = 1; a <= 6; ++a) v.push_back(Areas[a].BoxInfo);
+        for (int a = 1; a <= 6; ++a) v.push_back(int16_t{Areas[a].BoxInfo});
         return v;
     }
 
@@ -179,25 +179,25 @@ TEST_F(MapModes, UpdateAreaBoxFollowsTheDisplayInForce) {
     map->ShowMap(ModePolitical, -1, false);
     // No box display: the caller's display starts and holds for later updates.
     map->UpdateAreaBox(ModeForces, 1);
-    EXPECT_EQ(Areas[1].BoxInfo, ModeForces);
+    EXPECT_EQ(int(Areas[1].BoxInfo), ModeForces);
     EXPECT_EQ(map->BoxOverlay, ModeForces);
     map->UpdateAreaBox(ModeSocialState, 3);
-    EXPECT_EQ(Areas[3].BoxInfo, ModeForces);
+    EXPECT_EQ(int(Areas[3].BoxInfo), ModeForces);
     // The area's own box comes before the display over the map.
     map->DispTC(5);
     map->UpdateAreaBox(ModeSocialState, 5);
-    EXPECT_EQ(Areas[5].BoxInfo, ModeTiesClaims);
+    EXPECT_EQ(int(Areas[5].BoxInfo), ModeTiesClaims);
     // A change that empties the box clears it.
     Areas[1].Forts = 0;
     map->UpdateAreaBox(ModeSocialState, 1);
-    EXPECT_EQ(Areas[1].BoxInfo, 0);
+    EXPECT_EQ(int(Areas[1].BoxInfo), 0);
     EXPECT_EQ(BoxSolid(1), FixtureMain(1));
     // Until the map is redisplayed.
     map->RedisplayMap(false);
     EXPECT_EQ(map->BoxOverlay, 0);
     EXPECT_EQ(BoxInfos(), (std::vector<int16_t>(6, 0)));
     map->UpdateAreaBox(ModeSocialState, 4);
-    EXPECT_EQ(Areas[4].BoxInfo, ModeSocialState);
+    EXPECT_EQ(int(Areas[4].BoxInfo), ModeSocialState);
 }
 
 TEST_F(MapModes, UpdateAreaBoxRecoloursInAColouringDisplay) {
@@ -207,7 +207,7 @@ TEST_F(MapModes, UpdateAreaBoxRecoloursInAColouringDisplay) {
     Areas[4].Owner = 2;
     map->UpdateAreaBox(ModeSocialState, 4);
     EXPECT_EQ(AreaPx(4), FixtureAlt(2));
-    EXPECT_EQ(Areas[4].BoxInfo, 0);
+    EXPECT_EQ(int(Areas[4].BoxInfo), 0);
 }
 
 TEST_F(MapModes, RedisplayReturnsToTheColouringMode) {
@@ -298,7 +298,7 @@ TEST_F(MapModes, RouteCostBoxes) {
         Areas[4].CourtCost = c.cost;
         map->ShowRouteCost(4);
         EXPECT_EQ(BoxSolid(4), c.colour & 0xFFFFFF);
-        EXPECT_EQ(Areas[4].BoxInfo, ModeRange);
+        EXPECT_EQ(int(Areas[4].BoxInfo), ModeRange);
     }
 }
 

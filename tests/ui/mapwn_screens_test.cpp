@@ -69,7 +69,7 @@ TEST_P(MapOnScenario, EveryDisplayMode) {
     Save("0_setup");
     map->ShowMap(ModePolitical, -1, false);
     for (int a = 1; a <= NumAreas; ++a) {
-        ASSERT_NE(Areas[a].FillColor, 0u) << "area " << a;
+        ASSERT_NE(uint32_t(Areas[a].FillColor), 0u) << "area " << a;
         EXPECT_EQ(OffColour(a, Areas[a].FillColor & 0xFFFFFF), 0) << "area " << a << " " << FieldText(Areas[a].Name);
     }
     Save("1_political");

@@ -46,10 +46,10 @@ TEST_F(MapPicture, PaintingAnAreaInItsOwnColourChangesNothing) {
 }
 
 TEST_F(MapPicture, BlackIsPaintedOnAnAreaNotPaintedYet) {
-    ASSERT_EQ(Areas[1].FillColor, 0u);
+    ASSERT_EQ(uint32_t(Areas[1].FillColor), 0u);
     map->FillArea(1, BLACK);
     EXPECT_EQ(AreaPx(1), Black);
-    EXPECT_NE(Areas[1].FillColor, 0u) << "painted black is not 'not painted'";
+    EXPECT_NE(uint32_t(Areas[1].FillColor), 0u) << "painted black is not 'not painted'";
     map->UpdateWindow();
     map->FillArea(1, BLACK);
     EXPECT_TRUE(map->PendingRepaint().isEmpty()) << "the second black fill is the same colour";
@@ -71,7 +71,7 @@ TEST_F(MapPicture, PaintingClearsTheBoxInsideOrOutsideTheShape) {
         map->FillAreaBox(c.area, LTBLUE);
         Areas[c.area].BoxInfo = ModeSeaFaring;
         map->FillArea(c.area, c.newColour);
-        EXPECT_EQ(Areas[c.area].BoxInfo, 0);
+        EXPECT_EQ(int(Areas[c.area].BoxInfo), 0);
         const uint32_t expected = Areas[c.area].BoxOutside ? Black : c.newColour;
         for (const std::string& row : Box(c.area, {{'.', expected}})) EXPECT_EQ(row, "..........");
     }
@@ -123,7 +123,7 @@ TEST_F(MapBoxes, SocialStateStripesAndUnreachableLevels) {
         map->DispSS(4, c.code);
         const std::vector<std::string> box = Box(4, legend);
         EXPECT_EQ(std::string({box[2][4], box[6][4], box[10][4]}), std::string({c.top, c.middle, c.bottom}));
-        EXPECT_EQ(Areas[4].BoxInfo, c.code);
+        EXPECT_EQ(int(Areas[4].BoxInfo), c.code);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(MapBoxes, UnrestShowsARedBoxOnlyInTheUnrestDisplay) {
     map->DispSS(4, ModeUnrestSS);
     EXPECT_EQ(BoxSolid(4), RED & 0xFFFFFF);
     EXPECT_EQ(Stripe(4, 1), RED & 0xFFFFFF);
-    EXPECT_EQ(Areas[4].BoxInfo, ModeUnrestSS);
+    EXPECT_EQ(int(Areas[4].BoxInfo), ModeUnrestSS);
     EXPECT_EQ(map->BoxOverlay, ModeUnrestSS);
 }
 
@@ -150,7 +150,7 @@ TEST_F(MapBoxes, FortsAndArmiesStripes) {
         "KYYYYYYYKK", "KKKKKKKKKK", "KYYYKgggKK", "KYYYKgggKK", "KYYYKgggKK", "KKKKKKKKKK", ".KKKKKKKKK",
     };
     EXPECT_EQ(Box(4, {{'.', FixtureMain(1)}, {'K', Black}, {'W', White}, {'Y', YELLOW}, {'g', GREEN}}), expected);
-    EXPECT_EQ(Areas[4].BoxInfo, ModeForces);
+    EXPECT_EQ(int(Areas[4].BoxInfo), ModeForces);
 
     Areas[4].Forts = 0;
     Areas[4].Armies = 3;
@@ -159,7 +159,7 @@ TEST_F(MapBoxes, FortsAndArmiesStripes) {
 
     Areas[4].Armies = 0;
     map->DispFA(4);
-    EXPECT_EQ(Areas[4].BoxInfo, 0);
+    EXPECT_EQ(int(Areas[4].BoxInfo), 0);
     EXPECT_EQ(Stripe(4, 2), FixtureMain(1)) << "no forces: the box is cleared";
 }
 
@@ -176,11 +176,11 @@ TEST_F(MapBoxes, TiesAndClaimsShowTheThreeLowestEmpires) {
     EXPECT_EQ(box[10], "K111WWWWKK") << "a tie alone: the left part";
     EXPECT_EQ(box[6], "K2222222KK") << "a claim: the whole stripe";
     EXPECT_EQ(box[2], "K333WWWWKK");
-    EXPECT_EQ(Areas[5].BoxInfo, ModeTiesClaims);
+    EXPECT_EQ(int(Areas[5].BoxInfo), ModeTiesClaims);
 
     Areas[5].Ties = Areas[5].Claims = 0;
     map->DispTC(5);
-    EXPECT_EQ(Areas[5].BoxInfo, 0);
+    EXPECT_EQ(int(Areas[5].BoxInfo), 0);
     EXPECT_EQ(Stripe(5, 1), FixtureMain(1));
 }
 
@@ -195,7 +195,7 @@ TEST_F(MapBoxes, ClaimAndTieIconsOnANearBlackBox) {
         "KeeWeeeeKK", "KeeWWWeeKK", "KeeeeeeeKK", "KeeeeeeeKK", "KeeeeeeeKK", "KKKKKKKKKK", ".KKKKKKKKK",
     };
     EXPECT_EQ(Box(6, legend), claim);
-    EXPECT_EQ(Areas[6].BoxInfo, ModeClaimIcon);
+    EXPECT_EQ(int(Areas[6].BoxInfo), ModeClaimIcon);
 
     map->DispTieIcon(2, 6);
     const std::vector<std::string> tie = {
@@ -203,7 +203,7 @@ TEST_F(MapBoxes, ClaimAndTieIconsOnANearBlackBox) {
         "KeeeWeeeKK", "KeeeWeeeKK", "KeeeeeeeKK", "KeeeeeeeKK", "KeeeeeeeKK", "KKKKKKKKKK", ".KKKKKKKKK",
     };
     EXPECT_EQ(Box(6, legend), tie);
-    EXPECT_EQ(Areas[6].BoxInfo, ModeTieIcon);
+    EXPECT_EQ(int(Areas[6].BoxInfo), ModeTieIcon);
 }
 
 TEST_F(MapBoxes, AreasOutsideTheMapAreIgnored) {

@@ -327,7 +327,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         return int(IDOK);
     };
     Expect({{"discard", "Discard", discardSlot1}}, [&] { Discard(short(emp), HcRevolution); });
-    EXPECT_EQ(e.HoldingCards[1], HcRevolution);
+    EXPECT_EQ(int(e.HoldingCards[1]), HcRevolution);
     ExpectInvariants("discard");
 
     // The same two dialogs answered by the computer, which closes them itself.

@@ -248,7 +248,7 @@ TEST_F(TitleBarFixture, ChangeStatureBlinksThenStoresTheValue) {
     const QImage panelBefore = Part(L().ColourPanel);
     const long ticksBefore = DelayTicksWaited();
     bar->ChangeStature(1, Diplomatic, 9);
-    EXPECT_EQ(Empires[1].Statures[Diplomatic], 9);
+    EXPECT_EQ(int(Empires[1].Statures[Diplomatic]), 9);
     EXPECT_EQ(DelayTicksWaited() - ticksBefore, 4 * (3 + 4));
     // The check was on screen only: the header's picture is as before, with the new value.
     EXPECT_EQ(Part(L().ColourPanel), panelBefore);
@@ -296,7 +296,7 @@ TEST_F(TitleBarFixture, ClicksOnCardSlotsReachTheCurrentCommand) {
     // Without a command the card is played at once: Extra Operations.
     delete OpCmd;
     bar->EvLButtonDown(slotCentre(1));
-    EXPECT_EQ(Empires[1].Operations, 6);
+    EXPECT_EQ(int(Empires[1].Operations), 6);
     EXPECT_FALSE(HasHCard(1, HcExtraOps));
 }
 
@@ -340,7 +340,7 @@ TEST_F(TitleBarFixture, PlayingACardEndsOrKeepsTheCurrentCommand) {
         bar->DoSpecOp(1);
         EXPECT_EQ(deleted, c.oldDeleted) << c.what;
         EXPECT_EQ(OpCmd ? OpCmd->CmdId : 0, c.cmdAfter) << c.what;
-        EXPECT_EQ(Empires[1].Operations, c.operations) << c.what;
+        EXPECT_EQ(int(Empires[1].Operations), c.operations) << c.what;
         EXPECT_EQ(HasHCard(1, c.card), c.cardKept) << c.what;
         // A card that acted beside the command is no longer highlighted.
         if (c.cardKept && c.card != HcROC && c.card != HcExtraVotes) {

@@ -1,0 +1,150 @@
+/** @file savefile_test.cpp Saving: a failed, limited or killed save keeps a whole file and one part file at most. */
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <csignal>
+#include <random>
+
+#include "state/areadef.h"
+#include "state/savegame.h"
+#include "state/savegame_fixture.h"
+
+namespace {
+
+using namespace scenfile;
+
+// Keeps every write past `bytes` of a file from reaching the disk, as a full
+// disk would; restored when it goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ScenFileTest, AFailedSaveKeepsTheOldFileAndGivesTheCodeOfItsBlock) {
+    struct Case {
+        rlim_t limit;
+        int16_t expected;
+    };
+    const Case cases[] = {{2, SaveHeaderFailed},
+                          {5000, SaveAreasFailed},
+                          {EmpiresAt + 10, SaveEmpiresFailed},
+                          {MinorsAt + 3, SaveMinorsFailed},
+                          {OptionsAt + 2, SaveOptionsFailed},
+                          {TrailerAt + 1, SaveTrailerFailed}};
+    const QByteArray old("the previous good save");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        SavedFN = Write("game.TL", old);
+        int16_t result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = SaveGame();
+        }
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(Contents(SavedFN), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});  // no half-written file left
+        EXPECT_FALSE(SavedFN.empty());
+    }
+}
+
+// The game itself sets nothing up for the signal: the save must survive a
+// file-size limit with the signal at its default, which ends a process.
+TEST_F(ScenFileTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    const QByteArray old("the previous good save");
+    SavedFN = Write("game.TL", old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 5000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(SaveGame());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), SaveAreasFailed);
+    EXPECT_EQ(Contents(SavedFN), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});
+}
+
+// A saver killed at any moment leaves the previous save or the new one,
+// complete, and at most one part file, which the next save takes away.
+TEST_F(ScenFileTest, ASaverKilledMidSaveLeavesAWholeSaveAndOnePartFile) {
+    ScenEdFlag = 0;
+    Year = 1105;
+    const QByteArray first = ImageOfState(2, ScenKindSavedGame);
+    Year = 1110;
+    const QByteArray second = ImageOfState(2, ScenKindSavedGame);
+    SavedFN = Write("game.TL", first);
+    std::mt19937 random(21);
+    int partsLeft = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) {  // back-to-back saves of the two states
+                Year = n % 2 ? 1105 : 1110;
+                if (SaveGame() != SaveOk) _exit(1);
+            }
+        }
+        usleep(useconds_t(random() % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver failed by itself";
+        const QByteArray now = Contents(SavedFN);
+        ASSERT_TRUE(now == first || now == second) << now.size() << " bytes";
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        ASSERT_LE(files.size(), 2) << files.join(", ").toStdString();
+        if (files.size() == 2) {
+            ASSERT_EQ(files, (QStringList{"game.TL", "game.TL.part"}));
+            ++partsLeft;
+        }
+    }
+    EXPECT_GT(partsLeft, 0) << "no kill landed inside a save";
+    ASSERT_EQ(SaveGame(), SaveOk);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.TL"});
+    EXPECT_EQ(Contents(SavedFN), second);
+}
+
+TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
+    SavedFN = Path("no such folder/game.TL");
+    EXPECT_EQ(SaveGame(), SaveCannotCreate);
+    EXPECT_TRUE(SavedFN.empty());
+}
+
+TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    std::string path = Write("game.TL", "old");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SavedFN = path;
+    EXPECT_EQ(SaveGame(), SaveCannotCreate);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_TRUE(SavedFN.empty());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+/** @file savegame_ranges_test.cpp Scenario and saved-game files: every range of the records refused with code 11. */
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "state/areadef.h"
+#include "state/savegame.h"
+#include "state/savegame_fixture.h"
+
+namespace {
+
+using namespace scenfile;
+
+// One case per field and range of the records: the value just outside is
+// refused with code 11, the value at the edge (where there is one) is read.
+TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
+    using Edit = std::function<void(QByteArray&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+        int16_t expected;
+    };
+    const auto set16 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { SetInt16(b, offset, value); }; };
+    const auto set8 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { b[offset] = char(value); }; };
+    const auto both = [](Edit first, Edit second) -> Edit {
+        return [=](QByteArray& b) {
+            first(b);
+            second(b);
+        };
+    };
+    const auto area = [](int a, std::size_t field) { return AreaField(a, field); };
+    const auto empire = [](int e, std::size_t field) { return EmpireField(e, field); };
+    const auto minor = [](int m, std::size_t field) { return MinorField(m, field); };
+    constexpr int bad = ScenOutOfRange, ok = ScenReadOk;
+    // Area 4 links to 5 and 3; area 9 touches sea zone 9, area 14 none; area 15
+    // is held by minor power 1; area 2 has NormSS 0, area 4 NormSS 2.
+    const Case cases[] = {
+        {"link to area 86", set16(area(4, offsetof(AreaRecord, Links)), 86), bad},
+        {"negative second link", set16(area(4, offsetof(AreaRecord, Links) + 2), -1), bad},
+        {"a link to itself", set16(area(4, offsetof(AreaRecord, Links) + 4), 4), bad},
+        {"a link not returned", set16(area(4, offsetof(AreaRecord, Links) + 4), 10), bad},
+        {"a link returned",
+         both(set16(area(4, offsetof(AreaRecord, Links) + 4), 10), set16(area(10, offsetof(AreaRecord, Links) + 4), 4)),
+         ok},
+        {"garbage after the list's end", set16(area(4, offsetof(AreaRecord, Links) + 18), 999), ok},
+        {"sea zone 14", set16(area(9, offsetof(AreaRecord, SeaZone) + 2), 14), bad},
+        {"sea zone -1", set16(area(9, offsetof(AreaRecord, SeaZone)), -1), bad},
+        {"sea zone 13", set16(area(9, offsetof(AreaRecord, SeaZone) + 2), 13), ok},
+        {"BoxOutside 2", set8(area(4, offsetof(AreaRecord, BoxOutside)), 2), bad},
+        {"BoxOutside 1", set8(area(4, offsetof(AreaRecord, BoxOutside)), 1), ok},
+        {"PopVal 4", set16(area(4, offsetof(AreaRecord, PopVal)), 4), bad},
+        {"PopVal -4", set16(area(4, offsetof(AreaRecord, PopVal)), -4), bad},
+        {"SeaFaring 2", set8(area(9, offsetof(AreaRecord, SeaFaring)), 2), bad},
+        {"seafaring but land-locked", set8(area(14, offsetof(AreaRecord, SeaFaring)), 1), bad},
+        {"seafaring on the coast", set8(area(10, offsetof(AreaRecord, SeaFaring)), 1), ok},
+        {"religion 6", set16(area(2, offsetof(AreaRecord, Religion)), 6), bad},
+        {"religion -1", set16(area(2, offsetof(AreaRecord, Religion)), -1), bad},
+        {"language 10 is no code", set16(area(2, offsetof(AreaRecord, Language)), 10), bad},
+        {"language 99 is no code", set16(area(2, offsetof(AreaRecord, Language)), 99), bad},
+        {"language 90", set16(area(2, offsetof(AreaRecord, Language)), 90), ok},
+        {"NormSS -4", set16(area(4, offsetof(AreaRecord, NormSS)), -4), bad},
+        {"owner 9", set16(area(85, offsetof(AreaRecord, Owner)), 9), bad},
+        {"owner 3 of two empires", set16(area(85, offsetof(AreaRecord, Owner)), 3), bad},
+        {"owner -1", set16(area(85, offsetof(AreaRecord, Owner)), -1), bad},
+        {"owner 2", set16(area(85, offsetof(AreaRecord, Owner)), 2), ok},
+        {"Court 2", set8(area(4, offsetof(AreaRecord, Court)), 2), bad},
+        {"current social state 4", set16(area(4, offsetof(AreaRecord, CurSS)), 4), bad},
+        {"CurSS above NormSS + 2", set16(area(2, offsetof(AreaRecord, CurSS)), 3), bad},
+        {"CurSS at NormSS + 2", set16(area(2, offsetof(AreaRecord, CurSS)), 2), ok},
+        {"Unrest 2", set8(area(4, offsetof(AreaRecord, Unrest)), 2), bad},
+        {"minor owner 7", set16(area(1, offsetof(AreaRecord, MinorOwner)), 7), bad},
+        {"minor owner naming a free slot", set16(area(1, offsetof(AreaRecord, MinorOwner)), 2), bad},
+        {"both an owner and a minor owner", set16(area(15, offsetof(AreaRecord, Owner)), 1), bad},
+        {"CourtCost 3", set16(area(4, offsetof(AreaRecord, CourtCost)), 3), bad},
+        {"CourtCost 2", set16(area(4, offsetof(AreaRecord, CourtCost)), 2), ok},
+        {"a tie with bit 0", set16(area(4, offsetof(AreaRecord, Ties)), 1), bad},
+        {"a tie of empire 3 of two", set16(area(4, offsetof(AreaRecord, Ties)), 1 << 3), bad},
+        {"a claim without its tie",
+         both(set16(area(4, offsetof(AreaRecord, Ties)), 1 << 1), set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)),
+         bad},
+        {"a claim of empire 9", set16(area(4, offsetof(AreaRecord, Claims)), 1 << 9), bad},
+        {"a claim with its tie",
+         both(set16(area(4, offsetof(AreaRecord, Ties)), 6), set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2)), ok},
+        {"forts 4", set16(area(2, offsetof(AreaRecord, Forts)), 4), bad},
+        {"armies -1", set16(area(2, offsetof(AreaRecord, Armies)), -1), bad},
+        {"ParleyTried 2", set8(area(4, offsetof(AreaRecord, ParleyTried)), 2), bad},
+        {"ConvTurns -1", set16(area(4, offsetof(AreaRecord, ConvTurns)), -1), bad},
+        {"drift counters have no bounds", set16(area(4, offsetof(AreaRecord, PopCount)), -300), ok},
+        {"minor-power kind 5", set16(area(2, offsetof(AreaRecord, MPType)), 5), bad},
+
+        {"stature 4", set16(empire(1, offsetof(EmpireRecord, Statures) + 2), 4), bad},
+        {"stature 10", set16(empire(1, offsetof(EmpireRecord, Statures)), 10), bad},
+        {"stature 3", set16(empire(1, offsetof(EmpireRecord, Statures) + 4), 3), ok},
+        {"gold below 0", set16(empire(1, offsetof(EmpireRecord, Gold)), -32748), bad},
+        {"gold above 99 is legal", set16(empire(1, offsetof(EmpireRecord, Gold)), 2000), ok},
+        {"court in area 86", set16(empire(1, offsetof(EmpireRecord, CourtArea)), 86), bad},
+        {"original court -1", set16(empire(2, offsetof(EmpireRecord, OrigCourt)), -1), bad},
+        {"empire religion 6", set16(empire(2, offsetof(EmpireRecord, Religion)), 6), bad},
+        {"empire language 0", set16(empire(2, offsetof(EmpireRecord, Language)), 0), bad},
+        {"Excommunicated 2", set8(empire(1, offsetof(EmpireRecord, Excommunicated)), 2), bad},
+        {"holding card 13", set16(empire(2, offsetof(EmpireRecord, HoldingCards) + 4), 13), bad},
+        {"Heirless 2", set8(empire(1, offsetof(EmpireRecord, Heirless)), 2), bad},
+        {"Taxed 255", set8(empire(1, offsetof(EmpireRecord, Taxed)), 255), bad},
+        {"CardsTraded 2", set8(empire(1, offsetof(EmpireRecord, CardsTraded)), 2), bad},
+        {"GoldTransferred 2", set8(empire(1, offsetof(EmpireRecord, GoldTransferred)), 2), bad},
+        {"ExtraOpsBought 2", set8(empire(2, offsetof(EmpireRecord, ExtraOpsBought)), 2), bad},
+        {"an enemy of empire 3 of two", set16(empire(1, offsetof(EmpireRecord, EnemyMask)), 1 << 3), bad},
+        {"an enemy of empire 2", set16(empire(1, offsetof(EmpireRecord, EnemyMask)), 1 << 2), ok},
+        {"a friend with bit 0", set16(empire(1, offsetof(EmpireRecord, FriendMask)), 1), bad},
+        {"a leader of empire 9", set16(empire(2, offsetof(EmpireRecord, LeaderMask)), 1 << 9), bad},
+        {"IsComputer 1 is the computer", set8(empire(1, offsetof(EmpireRecord, IsComputer)), 1), ok},
+        {"empire beyond NumPlayers is not looked into", set16(empire(5, offsetof(EmpireRecord, CourtArea)), 999), ok},
+
+        {"minor-power type 5", set16(minor(1, offsetof(MinorPowerRecord, Type)), 5), bad},
+        {"minor-power seat 86", set16(minor(1, offsetof(MinorPowerRecord, HomeArea)), 86), bad},
+        {"a minor power without a seat", set16(minor(1, offsetof(MinorPowerRecord, HomeArea)), 0), bad},
+        {"minor-power stature 4", set16(minor(1, offsetof(MinorPowerRecord, Statures) + 2), 4), bad},
+        {"minor-power age -1", set16(minor(1, offsetof(MinorPowerRecord, Age)), -1), bad},
+        {"a free slot is not looked into", set16(minor(3, offsetof(MinorPowerRecord, HomeArea)), 999), ok},
+        {"a slot in use beyond NumMinors", set16(minor(3, offsetof(MinorPowerRecord, Type)), 1), bad},
+
+        {"option byte 2", set8(OptionsAt + OptFreeRunning, 2), bad},
+        {"NumPlayers 9", set16(TrailerField(0), 9), bad},
+        {"NumPlayers -1", set16(TrailerField(0), -1), bad},
+        {"an empty empire record brought into play", set16(TrailerField(0), 3), bad},
+        {"NumMinors 7", set16(TrailerField(1), 7), bad},
+        {"NumMinors 2 with one slot in use", set16(TrailerField(1), 2), bad},
+        {"round 100 has no VPHistory slot", set16(TrailerField(5), 100), bad},
+        {"round 99", set16(TrailerField(5), 99), ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = scenario;
+        c.edit(bytes);
+        EXPECT_EQ(ReadInto(Write("range.SCN", bytes)), c.expected) << ScenRangeFault();
+        EXPECT_TRUE(RunTimeFieldsCleared());
+    }
+    // What a scenario maker is told: the first value out of range.
+    const std::pair<Edit, std::string> faults[] = {
+        {set16(area(4, offsetof(AreaRecord, Links)), 86), "area 4: Links = 86 is outside 1..85"},
+        {set16(area(4, offsetof(AreaRecord, Links) + 4), 10), "area 4: Links = 10, but area 10 does not link back"},
+        {set16(empire(1, offsetof(EmpireRecord, Gold)), -5), "empire 1: Gold = -5 is outside 0..32767"},
+        {set16(empire(1, offsetof(EmpireRecord, Statures)), 4), "empire 1: Statures = 4 is not 0, 1, 2, 3, 5 or 9"},
+    };
+    for (const auto& [edit, text] : faults) {
+        QByteArray bytes = scenario;
+        edit(bytes);
+        ASSERT_EQ(ReadInto(Write("fault.SCN", bytes)), ScenOutOfRange);
+        EXPECT_EQ(ScenRangeFault(), text);
+    }
+    ASSERT_EQ(ReadInto(Write("good.SCN", scenario)), ScenReadOk);
+    EXPECT_EQ(ScenRangeFault(), "");
+}
+
+}  // namespace
