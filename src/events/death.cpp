@@ -170,7 +170,8 @@ bool Death(short emp, short kind, bool checks) {
     }
     if (cpDelay(20)) return false;
     if (kind == DeathHeirless) {
-        for (int16_t& card : e.HoldingCards) card = 0;
+        // Indexed: the record is packed, so no reference to its array.
+        for (int slot = 0; slot < MaxHoldingCards; ++slot) e.HoldingCards[slot] = 0;
         if (TitleBarWn) TitleBarWn->DispSpecOps(emp);
     }
     if (e.Excommunicated) {

@@ -210,7 +210,10 @@ void TRevDlg::Attempt(short chosen) {
     ok_->setEnabled(false);
     Blink(chosen);
     EmpireRecord& victim = Empires[chosen];
-    for (int16_t& stature : victim.Statures) stature = GetNewStature(stature);
+    for (int s = 0; s < 3; ++s) {
+        const short old = victim.Statures[s];
+        victim.Statures[s] = GetNewStature(old);
+    }
     if (panels_[chosen]) panels_[chosen]->repaint();
     if (target_ != 0)
         ok_->hide();
