@@ -4,14 +4,15 @@
 
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "cpu/cpendev.h"
+#include "events/death.h"
 #include "events/hcards.h"
+#include "events/spopcmds.h"
 #include "events/stature.h"
 #include "events/vote.h"
 #include "ops/goldops.h"
@@ -199,12 +200,8 @@ void cpSpecOp(short kind, short area) {
             return;
     }
     if (cpDelay(CardPause)) return;
-    if (!OpCmd) {
-        char text[24];
-        std::snprintf(text, sizeof text, "cpSpecOp:%d", int(kind));
-        FatalError(text);
-        return;
-    }
+    // A card with no area to play on ends its command at once; the card stays.
+    if (!OpCmd) return;
     OpCmd->HandleAreaRequester(1);
     if (cpDelay(CardPause)) return;
     // A card the command refused leaves its command current.
