@@ -8,9 +8,11 @@
 #include "editor/scened.h"
 #include "events/vote.h"
 #include "minor/minpower.h"
+#include "ops/goldops.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "state/rangecmd.h"
 #include "state/route.h"
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
@@ -19,6 +21,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"
+#include "ui/vpchart.h"
 
 namespace {
 
@@ -379,12 +382,20 @@ void TGameWin::CmDataAudit() { DataAudit(); }
 
 // ---- Special menu ----
 
-void TGameWin::CmExtraOps() { RunExOpsDlg(this); }
-void TGameWin::CmTransferGold() { RunTransferDlg(this); }
+void TGameWin::CmExtraOps() {
+    TExOpsDlg dialog(this);
+    dialog.Execute();
+}
+
+void TGameWin::CmTransferGold() {
+    TTransferDlg dialog(this);
+    dialog.Execute();
+}
 
 void TGameWin::CmTradeSpecOps() {
     if (!EndCurrentCmd()) return;
-    RunTradeDlg(this);
+    TTradeDlg dialog(this);
+    dialog.Execute();
 }
 
 void TGameWin::CmClaimParley() {

@@ -4,32 +4,8 @@
 #include <QEvent>
 
 // ---- app (game window commands) ----
-void TVPChart::DispVPChart() {}
-TRangeCmd::TRangeCmd() : TOpCmd(CmdRange) { OpCmd = this; }
-TRouteCostCmd::TRouteCostCmd() : TOpCmd(CmdRouteCost) { OpCmd = this; }
-int RunExOpsDlg(QWidget*) { return 2; }
-int RunTransferDlg(QWidget*) { return 2; }
-int RunTradeDlg(QWidget*) { return 2; }
 
 // ---- app (turn and round sequencer) ----
-int16_t CalcLongevity() { return 0; }
-void KingDies(int, int) {}
-void Heirless(int, int) {}
-void Corruption(int) {}
-void RandomEvent(int) {}
-void DoAutoIncreases() {}
-void SpreadOfHeresy() {}
-void AutoConversion() {}
-void RunCPExOpsDlg(short) {}
-
-// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
-TROCCard::TROCCard() : TOpCmd(CmdFirstCard + 0) { OpCmd = this; }
-TDynInh::TDynInh() : TOpCmd(CmdFirstCard + 1) { OpCmd = this; }
-TDipCoup::TDipCoup() : TOpCmd(CmdFirstCard + 3) { OpCmd = this; }
-TSubversion::TSubversion() : TOpCmd(CmdFirstCard + 4) { OpCmd = this; }
-TRelConv::TRelConv() : TOpCmd(CmdFirstCard + 8) { OpCmd = this; }
-void Assassination(short) {}
 
 // ---- ui/areawn (area windows) ----
-bool IsConversionAuto(short, short) { return false; }
 

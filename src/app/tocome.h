@@ -6,91 +6,13 @@
 // Nothing listed here is finished behaviour.
 
 // ---- app (game window commands) ----
-#include "ops/opcmd.h"
-class QWidget;
-// The victory point chart (ui/vpchart); until built "VP Chart" opens nothing.
-class TVPChart {
-public:
-    static void DispVPChart();
-};
-// The Area Ranges (10) and Route Costs (11) commands (state/route). Stand-ins:
-// each only becomes the current command with its number, may always be
-// replaced and draws nothing.
-class TRangeCmd : public TOpCmd {
-public:
-    TRangeCmd();
-};
-class TRouteCostCmd : public TOpCmd {
-public:
-    TRouteCostCmd();
-};
-// The Special menu's dialogs TExOpsDlg, TTransferDlg and TTradeDlg
-// (ops/goldops), run modally for the active empire. Until built they open
-// nothing and answer Cancel (2), so no flag of the turn is set.
-int RunExOpsDlg(QWidget* parent);
-int RunTransferDlg(QWidget* parent);
-int RunTradeDlg(QWidget* parent);
 
 // ---- app (messages and delays) ----
 
 // ---- app (turn and round sequencer) ----
 #include <cstdint>
-// The rules the phases call, each built by its own module. Until then every
-// stub below does nothing: no king dies, no event, corruption,
-// increase or conversion happens and a computer empire ends its turn at
-// once.
-// Death of kings (events/death): a king's life span in years (0 until built),
-// the death of the king with or without an heir; flag = Longevity was not 0.
-int16_t CalcLongevity();
-void KingDies(int emp, int flag);
-void Heirless(int emp, int flag);
-// Random events (events/ranevent).
-void Corruption(int emp);
-void RandomEvent(int emp);
-// Automatic increases, the spread of heresy, conversions (events/autos).
-void DoAutoIncreases();
-void SpreadOfHeresy();
-void AutoConversion();
-// The extra-operations dialog TExOpsDlg run by itself for the computer's
-// purchase of `count` operations (ops/goldops). Until built nothing is bought.
-void RunCPExOpsDlg(short count);
-
-// ---- ui/titlebar and events/hcards (title bar, holding cards) ----
-#include "ops/opcmd.h"
-#include "state/areadef.h"
-// The card commands a click on the title bar starts (events/spopcmds: cards
-// 1, 2, 4, 5, 9). Stand-ins:
-// each only becomes the current command, with its number, and does nothing
-// with the clicks it is handed.
-class TROCCard : public TOpCmd {
-public:
-    TROCCard();
-};
-class TDynInh : public TOpCmd {
-public:
-    TDynInh();
-};
-class TDipCoup : public TOpCmd {
-public:
-    TDipCoup();
-};
-class TSubversion : public TOpCmd {
-public:
-    TSubversion();
-};
-class TRelConv : public TOpCmd {
-public:
-    TRelConv();
-};
-// The Revolution Card (events/death): nothing happens yet.
-void Assassination(short target);
-
 
 // ---- ui/areawn (area windows) ----
 class QWidget;
-// IsConversionAuto(emp, area) (events/autos): whether an area converts after
-// 5 rounds rather than 10. Until built it says no, so the conversion dialog
-// counts 10 turns for every religious conversion.
-bool IsConversionAuto(short emp, short area);
 
 

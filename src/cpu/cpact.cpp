@@ -4,16 +4,18 @@
 
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
 #include "cpu/cpendev.h"
+#include "events/death.h"
 #include "events/hcards.h"
+#include "events/spopcmds.h"
 #include "events/stature.h"
 #include "events/vote.h"
+#include "ops/goldops.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
 #include "ui/status.h"
@@ -198,12 +200,8 @@ void cpSpecOp(short kind, short area) {
             return;
     }
     if (cpDelay(CardPause)) return;
-    if (!OpCmd) {
-        char text[24];
-        std::snprintf(text, sizeof text, "cpSpecOp:%d", int(kind));
-        FatalError(text);
-        return;
-    }
+    // A card with no area to play on ends its command at once; the card stays.
+    if (!OpCmd) return;
     OpCmd->HandleAreaRequester(1);
     if (cpDelay(CardPause)) return;
     // A card the command refused leaves its command current.

@@ -121,10 +121,12 @@ void GetLangGroupName(int code, char* buf) {
     CopyName(group >= 0 && group < NumLangGroups ? LangGroupNames[group] : LangGroupNames[0], buf);
 }
 
-int16_t LangDiff(int a, int b) {
+int16_t LangDiff(int a, int b) { return LangDiff(a, b, GameOptions[OptReducedLang] != 0); }
+
+int16_t LangDiff(int a, int b, bool reduced) {
     if (a == b) return 0;
     bool related = a / 10 == b / 10 || (a == 13 && b == 21) || (a == 21 && b == 13);
     int16_t d = related ? 1 : 2;
-    if (GameOptions[OptReducedLang]) --d;
+    if (reduced) --d;
     return d;
 }

@@ -191,6 +191,8 @@ const char* LangName(int code);
 void GetLangIndexName(int index, char* buf);
 void GetLangGroupName(int code, char* buf);
 int16_t LangDiff(int a, int b);
+// The same with the Reduced Language Differences option given, not read.
+int16_t LangDiff(int a, int b, bool reduced);
 
 extern const int16_t LangConvTable[NumLanguages];
 

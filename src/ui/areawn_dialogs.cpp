@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/tocome.h"
+#include "events/autos.h"
 #include "state/areadef.h"
 #include "ui/titlebar.h"
 

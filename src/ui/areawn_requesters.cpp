@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/tlcolors.h"
-#include "app/tocome.h"
+#include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"

@@ -2,6 +2,8 @@
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "app/tocome.h"
+#include "events/death.h"
+#include "events/spopcmds.h"
 #include "events/hcards.h"
 #include "events/stature.h"
 #include "events/vote.h"

@@ -180,6 +180,7 @@ struct PlayFixture : ::testing::Test {
 
     // Handles the posted messages one at a time and calls onTurn once at the
     // start of every turn that waits for its player or for the computer.
+    int roundStartStatures[MaxEmpires + 1] = {}, roundStartAreas[MaxEmpires + 1] = {};
     void Play(const std::function<void()>& onTurn, int maxSteps = 3000) {
         std::pair<int, int> last{-1, -1};
         std::optional<SeqPhase> lastPhase;
@@ -188,6 +189,13 @@ struct PlayFixture : ::testing::Test {
             if (GameWin->Phase() != lastPhase) {
                 lastPhase = GameWin->Phase();
                 ExpectInvariants("phase " + std::to_string(int(*lastPhase)), StaturesNow());
+                // What the round's operations are counted from: deaths and
+                // events of the round change statures and areas later.
+                if (*lastPhase == SeqPhase::RoundDue)
+                    for (int e = 1; e <= MaxEmpires; ++e) {
+                        roundStartStatures[e] = e <= NumPlayers ? StatureSum(e) : 0;
+                        roundStartAreas[e] = e <= NumPlayers ? CountOwnedAreas(e) : 0;
+                    }
                 // What the round's turn order was decided on, before the turns change it.
                 if (*lastPhase == SeqPhase::TurnDue && GameWin->TurnIndex() == 0) {
                     auto& basis = orderBasis[Round];
@@ -319,7 +327,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     Play([&] {
         turns.push_back({Round, ActiveEmp, GameWin->TurnIndex(), Year});
         const int e = ActiveEmp;
-        EXPECT_EQ(int(Empires[e].Operations), CalcOperations(CountOwnedAreas(e), StatureSum(e), false))
+        EXPECT_EQ(int(Empires[e].Operations), CalcOperations(roundStartAreas[e], roundStartStatures[e], false))
             << "empire " << e;
         EXPECT_EQ(int(Empires[e].Taxed), 0);
         if (!straysSent && !Empires[e].IsComputer) {
@@ -368,7 +376,10 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     EXPECT_EQ(timed.texts.count(unrest), 1);
     QStringList unrestTexts = timed.texts.filter("Not connected to court");
     EXPECT_EQ(unrestTexts.removeDuplicates(), 0) << "an area in unrest is not reported again";
-    EXPECT_EQ(int(Areas[cutOff].Unrest), 1);
+    // It stays in unrest while England holds it (another's conquest ends it).
+    if (Areas[cutOff].Owner == 1) {
+        EXPECT_EQ(int(Areas[cutOff].Unrest), 1);
+    }
     EXPECT_EQ(audits, QStringList{QString("%1 has armies").arg(AreaName(armies))});
     EXPECT_EQ(int(Areas[armies].Armies), 0);
     // The starting points are kept in slot 0; each round's are stored and banked.

@@ -23,6 +23,7 @@
 #include "events/vote.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "state/rangecmd.h"
 #include "state/route.h"
 #include "state/savegame.h"
 #include "support/program.h"

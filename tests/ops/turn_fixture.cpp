@@ -31,6 +31,7 @@ void TurnFixture::SetUp() {
     AllocGlobalData();
     NumAreas = MaxAreas;
     NumPlayers = 2;
+    NumMinors = 0;
     SetFieldText(Areas[1].Name, "Aquitaine");
     SetFieldText(Areas[2].Name, "Granada");
     Areas[1].Owner = 1;

@@ -19,6 +19,7 @@ void ResetProgramGlobals() {
     GameEnding = GameEnded = 0;
     ResumedGame = ScenEdFlag = EditChangeFlag = 0;
     CmdsAreValid = ActiveEmp = 0;
+    NumMinors = 0;
     CPTurnBusy = 0;
     ResetSavedFN();
 }

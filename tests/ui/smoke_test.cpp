@@ -17,6 +17,7 @@
 
 #include "app/gamewin.h"
 #include "app/miscfont.h"
+#include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -25,9 +26,11 @@
 #include "events/stature.h"
 #include "events/vote.h"
 #include "ops/armymtnc.h"
+#include "ops/goldops.h"
 #include "ops/tax.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "state/rangecmd.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
 #include "support/program.h"
@@ -43,6 +46,7 @@
 #include "ui/platform/random.h"
 #include "ui/status.h"
 #include "ui/titlebar.h"
+#include "ui/vpchart.h"
 
 namespace {
 
@@ -58,7 +62,8 @@ protected:
         if (event->type() != QEvent::Show || next.isEmpty()) return false;
         auto* dialog = qobject_cast<TDialog*>(target);
         if (!dialog || !(qobject_cast<TTempMsgDlg*>(dialog) || qobject_cast<TDiscardDlg*>(dialog) ||
-                         qobject_cast<TVolChkDlg*>(dialog)))
+                         qobject_cast<TVolChkDlg*>(dialog) ||
+                         qobject_cast<TExOpsDlg*>(dialog)))
             return false;
         QPointer<TDialog> open = dialog;
         QTimer::singleShot(0, this, [this, open, name = next] {
@@ -368,6 +373,33 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     CloseVPWin();
     ERDWin->CloseWindow();
     FlushDeferredDeletes();
+    // The Status menu's chart and range displays, the Special menu's dialogs
+    // (each cancelled) and the computer's own purchase of extra operations.
+    GameWin->MenuCommand(IdVPChart);
+    ASSERT_NE(TVPChart::VPChart, nullptr);
+    SaveScreenshot(TVPChart::VPChart, "smoke_vp_chart");
+    TVPChart::VPChart->CloseWindow();
+    GameWin->MenuCommand(IdAreaRanges);
+    MapWn->EvLButtonDown(PointIn(target));
+    Shot("area_ranges");
+    GameWin->MenuCommand(IdRouteCosts);
+    Shot("route_costs");
+    ASSERT_NE(OpCmd, nullptr);
+    DeleteOpCmd(OpCmd);
+    GameOptions[OptCardTrading] = 1;
+    holdCards(HcROC, HcIncRevenue, HcNone);
+    auto cancel = [](QDialog&) { return int(IDCANCEL); };
+    Expect({{"extra_ops", "Extra Operations", cancel}}, [] { GameWin->MenuCommand(IdExtraOps); });
+    Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { GameWin->MenuCommand(IdTransferGold); });
+    Expect({{"trade_cards", "Trade", cancel}}, [] { GameWin->MenuCommand(IdTradeCards); });
+    e.IsComputer = 255;
+    if (e.Gold < 5) e.Gold = 5;
+    selfClosing.next = "extra_ops_computer";
+    TExOpsDlg(GameWin, 1).Execute();
+    e.IsComputer = 0;
+    EXPECT_TRUE(selfClosing.saved.contains("extra_ops_computer"));
+    ExpectInvariants("the Special menu");
+
     auto voteYes = [](QDialog& d) {
         auto& vote = static_cast<TVoteDlg&>(d);
         for (int i = 0; i < 1000 && !vote.Finished; ++i) {

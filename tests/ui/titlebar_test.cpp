@@ -331,6 +331,11 @@ TEST_F(TitleBarFixture, PlayingACardEndsOrKeepsTheCurrentCommand) {
             Areas[1].Ties = 1u << 1;
             Areas[1].Religion = Catholic;
         }
+        if (c.card == HcROC) {  // an own area nobody has a tie in keeps the claim card waiting
+            Areas[1].Owner = 1;
+            Areas[1].Ties = Areas[1].Claims = 0;
+            Areas[1].Religion = Empires[1].Religion;
+        }
         if (c.cmdId) new TTestCmd(c.cmdId, c.canEnd, &deleted);
         bar->DoSpecOp(1);
         EXPECT_EQ(deleted, c.oldDeleted) << c.what;

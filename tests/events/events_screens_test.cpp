@@ -1,0 +1,172 @@
+/** @file events_screens_test.cpp Announcements of events, increases and heresy and the card commands' prompts on the
+ * map of a new game of 1100, as a person sees them. */
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+
+#include "app/gamewin.h"
+#include "events/autos.h"
+#include "events/hcards.h"
+#include "events/ranevent.h"
+#include "events/spopcmds.h"
+#include "ops/armymtnc.h"
+#include "ops/opcmd.h"
+#include "state/areadef.h"
+#include "support/newgame.h"
+#include "support/screenshot.h"
+#include "ui/areawn.h"
+#include "ui/mapwn.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/random.h"
+#include "ui/titlebar.h"
+
+namespace {
+
+constexpr int R100(int roll) { return RandFor(100, roll - 1); }
+constexpr uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
+constexpr short England = 1, France = 2;
+
+struct ScreensOf1100 : NewGameOf1100 {
+    ScreensOf1100() : NewGameOf1100(France, 11) {}
+};
+
+// Takes the screenshot at the event's first pause, while its area is announced.
+void ShotAtFirstPause(const QString& name, bool* taken) {
+    QTimer::singleShot(0, [name, taken] {
+        SaveScreenshot(GameWin, name);
+        *taken = true;
+    });
+}
+
+// A map area of England's, not its court, on the map's right (clear of the panel).
+int16_t EnglishArea() {
+    for (int16_t a = 1; a <= NumAreas; ++a)
+        if (Areas[a].Owner == England && !Areas[a].Court && Areas[a].MaskRect[0] > 150) return a;
+    return 0;
+}
+
+TEST_F(ScreensOf1100, EventsIncreasesHeresyAndCardsOnTheMap) {
+    bool done = false;
+    PlayRound([&] {
+        if (ActiveEmp != England || done) {
+            if (MtncCmd) MtncCmd->EndMtncCmd();
+            PostGameMessage(GameWin, MsgEndOfTurn);
+            return;
+        }
+        done = true;
+        if (MtncCmd) MtncCmd->EndMtncCmd();
+        ASSERT_EQ(OpCmd, nullptr);
+        const EmpireRecord& eng = Empires[England];
+        const int16_t own = EnglishArea();
+        ASSERT_NE(own, 0);
+
+        // A famine striking its first area.
+        bool taken = false;
+        int16_t first = 0;
+        for (int16_t a = 1; a <= NumAreas && !first; ++a)
+            if (Areas[a].CurSS > -3) first = a;
+        const int16_t before = Areas[first].CurSS;
+        ScriptRandom({R100(1)});
+        ShotAtFirstPause("event_year_of_famine_on_the_map", &taken);
+        Famine();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(int(Areas[first].CurSS), before - 1);
+
+        // Heresy in an English area in unrest.
+        Areas[own].Unrest = 1;
+        Areas[own].Religion = Catholic;
+        for (int16_t a = 1; a <= NumAreas; ++a)
+            if (a != own && Areas[a].Owner == England) Areas[a].Unrest = 0;
+        taken = false;
+        ShotAtFirstPause("event_heresy_on_the_map", &taken);
+        Heresy(England);
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(int(Areas[own].Religion), Heretical);
+        EXPECT_EQ(int(Areas[own].Owner), 0);
+
+        // The neutral forts' heading before the first new fort.
+        int16_t neutral = 0;
+        for (int16_t a = 1; a <= NumAreas && !neutral; ++a)
+            if (Areas[a].Owner == 0) neutral = a;
+        Areas[neutral].PopVal = 3;
+        Areas[neutral].Forts = 0;
+        ScriptRandom({R100(1)});
+        taken = false;
+        ShotAtFirstPause("increases_neutral_forts_heading", &taken);
+        DoAutoIncreases();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(int(Areas[neutral].Forts), 1);
+
+        // The heretical area spreads to a neighbour of its language.
+        int16_t spreadTo = 0;
+        for (int k = 0; k < MaxLinks && Areas[own].Links[k] && !spreadTo; ++k) {
+            AreaRecord& n = Areas[Areas[own].Links[k]];
+            if (!n.Court) spreadTo = Areas[own].Links[k];
+        }
+        ASSERT_NE(spreadTo, 0);
+        Areas[spreadTo].Language = Areas[own].Language;
+        Areas[spreadTo].Religion = Catholic;
+        Areas[spreadTo].Armies = 0;
+        for (int16_t a = 1; a <= NumAreas; ++a)
+            if (a != own && Areas[a].Religion == Heretical) Areas[a].Religion = Catholic;
+        ScriptRandom({R100(1), R100(1), R100(1), R100(1), R100(1), R100(1), R100(1), R100(1), R100(1), R100(1)});
+        taken = false;
+        ShotAtFirstPause("heresy_spread_heading", &taken);
+        SpreadOfHeresy();
+        ClearScriptedRandom();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(int(Areas[spreadTo].Religion), Heretical);
+        TitleBarWn->DispEmpHdr(England);  // the round's end would do it
+
+        // Each card from the title bar, with its prompt.
+        const int16_t mine = EnglishArea();
+        ASSERT_NE(mine, 0);
+        int16_t foreign = 0;
+        for (int16_t a = 1; a <= NumAreas && !foreign; ++a)
+            if (Areas[a].Owner != England && Areas[a].Owner != 0 && !Areas[a].Court && Areas[a].MaskRect[0] > 150)
+                foreign = a;
+        ASSERT_NE(foreign, 0);
+        const struct {
+            int16_t kind;
+            const char* name;
+            std::function<void()> set;
+        } cards[] = {
+            {HcROC, "card_recognition_of_claim_prompt", [&] { Areas[mine].Ties = Bit(England); Areas[mine].Claims = 0; }},
+            {HcDynInh, "card_dynastic_inheritance_prompt",
+             [&] { Areas[foreign].Ties |= Bit(England); Areas[foreign].Religion = eng.Religion; Areas[foreign].Armies = 0; }},
+            {HcDipCoup, "card_diplomatic_coup_prompt", [&] { Areas[mine].Ties |= Bit(Areas[foreign].Owner); }},
+            {HcSubversion, "card_subversion_prompt", [] {}},
+            {HcRelFervor, "card_religious_fervor_prompt",
+             [&] { Areas[mine].Religion = eng.Religion == Islamic ? Catholic : Islamic; Areas[mine].Ties |= Bit(England); }},
+        };
+        for (const auto& c : cards) {
+            c.set();
+            Empires[England].HoldingCards[0] = c.kind;
+            Empires[England].HoldingCards[1] = Empires[England].HoldingCards[2] = 0;
+            if (BaseAWn) DeleteOpCmd(OpCmd);
+            if (MapWn) MapWn->ClearAWn();
+            TitleBarWn->DispSpecOps(England);
+            TitleBarWn->DoSpecOp(0);
+            ASSERT_NE(OpCmd, nullptr) << c.name;
+            EXPECT_EQ(OpCmd->CmdId, CmdFirstCard + c.kind - 1);
+            SaveScreenshot(GameWin, c.name);
+            if (c.kind == HcROC) {
+                OpCmd->HandleAreaSelection(mine);
+                EXPECT_EQ(BaseAWn ? int(BaseAWn->ReqKind) : 0, int(ReqKindYesNo));
+                SaveScreenshot(GameWin, "card_recognition_of_claim_requester");
+                OpCmd->HandleAreaRequester(ReqYes);
+                EXPECT_EQ(OpCmd, nullptr);
+                EXPECT_EQ(Areas[mine].Claims & Bit(England), Bit(England));
+                continue;
+            }
+            OpCmd->HandleAWnSelection();
+            DeleteOpCmd(OpCmd);
+            EXPECT_TRUE(HasHCard(England, c.kind)) << c.name;
+        }
+        PostGameMessage(GameWin, MsgEndOfTurn);
+    });
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
