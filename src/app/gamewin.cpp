@@ -7,7 +7,6 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"

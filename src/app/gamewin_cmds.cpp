@@ -4,7 +4,6 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "editor/scened.h"
 #include "events/vote.h"
 #include "minor/minpower.h"

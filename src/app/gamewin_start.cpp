@@ -5,7 +5,6 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/autos.h"
 #include "events/death.h"
 #include "events/ranevent.h"

@@ -2,7 +2,6 @@
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/autos.h"
 #include "events/death.h"
 #include "events/ranevent.h"

@@ -7,7 +7,6 @@
 
 #include "app/gamewin.h"
 #include "app/talveron.h"
-#include "app/tocome.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "ui/areawn.h"

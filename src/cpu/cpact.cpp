@@ -8,7 +8,6 @@
 
 #include "app/gamewin.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "cpu/cpendev.h"
 #include "events/death.h"
 #include "events/hcards.h"

@@ -13,7 +13,6 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "cpu/cpact.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"

@@ -6,7 +6,6 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "cpu/cpact.h"
 #include "ops/combat.h"
 #include "state/areadef.h"

@@ -9,7 +9,6 @@
 
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "events/stature.h"

@@ -9,7 +9,6 @@
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "editor/scened.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"

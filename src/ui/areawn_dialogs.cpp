@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/tocome.h"
 #include "events/autos.h"
 #include "state/areadef.h"
 #include "ui/titlebar.h"

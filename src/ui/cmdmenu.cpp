@@ -10,7 +10,6 @@
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "editor/scened.h"
 #include "ops/opcmd.h"
 #include "ops/build.h"

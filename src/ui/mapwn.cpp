@@ -7,7 +7,6 @@
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"

@@ -3,7 +3,6 @@
 
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
 #include "ui/legend.h"

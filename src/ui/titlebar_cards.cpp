@@ -1,7 +1,6 @@
 /** @file titlebar_cards.cpp Clicks on the title bar and the playing of a holding card from it. */
 #include "app/gamewin.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/death.h"
 #include "events/spopcmds.h"
 #include "events/hcards.h"

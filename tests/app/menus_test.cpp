@@ -19,7 +19,6 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/vote.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"

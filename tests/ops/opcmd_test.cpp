@@ -8,7 +8,6 @@
 
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
-#include "app/tocome.h"
 #include "events/hcards.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"

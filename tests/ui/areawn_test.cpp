@@ -14,7 +14,6 @@
 
 #include "app/talveron.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/areamask.h"

@@ -7,7 +7,6 @@
 #include "app/miscfont.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "mapwn_fixture.h"
 #include "state/areadef.h"
 #include "state/areamask.h"

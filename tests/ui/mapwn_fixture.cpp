@@ -6,7 +6,6 @@
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "ops/opcmd.h"
 #include "state/areamask.h"
 #include "state/route.h"

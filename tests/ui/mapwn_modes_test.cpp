@@ -7,7 +7,6 @@
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
-#include "app/tocome.h"
 #include "mapwn_fixture.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
