@@ -1,6 +1,8 @@
 /** @file cpendev_test.cpp The computer's endeavours: the extra gold, the armies it aims for, the start of the
  * decision list, moves out of interior areas, and a refused choice that is not made again. */
 #include "cpu/cpendev.h"
+#include "cpu/cpact.h"
+#include "events/hcards.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,31 @@ TEST_F(ComputerEndeavours, ARefusedChoiceIsNotMadeAgain) {
     EXPECT_LT(calls, 40) << "the turn ends";
     EXPECT_EQ(int(Areas[3].Armies) + int(Areas[4].Armies), 2) << "no army appeared or vanished";
     EXPECT_GE(int(e.Gold), 0);
+    EXPECT_EQ(OpCmd, nullptr);
+    for (const std::string& fault : CheckInvariants()) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+
+namespace {
+
+// The card passes: each pass plays one card, the next pass sees the hand
+// and the areas as the last play left them, and a pass that plays nothing
+// ends them.
+TEST_F(ComputerEndeavours, CardPassesPlayOneCardEachAndEnd) {
+    NumAreas = MaxAreas;
+    Areas[3].Owner = 1;
+    Areas[3].Ties = (1u << 1) | (1u << 2);  // Otherland holds a tie in Testland's area
+    SetRouteCost(1);
+    Empires[1].HoldingCards[0] = HcDipCoup;
+    Empires[1].HoldingCards[1] = HcROC;
+    EXPECT_TRUE(CPAction());
+    FlushDeferredDeletes();
+    EXPECT_EQ(int(Empires[1].HoldingCards[0]), HcNone) << "both cards played";
+    EXPECT_EQ(int(Empires[1].HoldingCards[1]), HcNone);
+    EXPECT_EQ(int(Areas[3].Ties), 1 << 1) << "the coup removed the foreign tie";
+    EXPECT_EQ(int(Areas[3].Claims), 1 << 1) << "and gave the claim";
+    EXPECT_EQ(int(Areas[1].Claims), 1 << 1) << "the recognition claimed the court";
     EXPECT_EQ(OpCmd, nullptr);
     for (const std::string& fault : CheckInvariants()) ADD_FAILURE() << fault;
 }
