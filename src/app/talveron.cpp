@@ -1,6 +1,8 @@
 /** @file talveron.cpp Start-up of the program and its main window. */
 #include "app/talveron.h"
 
+#include <initializer_list>
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +35,7 @@ void ComputeClientMetrics() {
 
 TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Talveron");
-    setWindowIcon(GameIcon());
+    setWindowIcon(GameWindowIcon());
     menuBar()->setNativeMenuBar(false);
     setCentralWidget(client);
     // The client keeps exactly its size whatever the window manager adds around it.
@@ -71,13 +73,26 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("TALVERON");
     // The desktop entry's name, so the window is matched with its launcher.
     setDesktopFileName("org.talveron.Talveron");
-    setWindowIcon(GameIcon());
+    setWindowIcon(GameWindowIcon());
 }
 
-QIcon GameIcon() {
+namespace {
+
+QIcon IconOfSizes(std::initializer_list<int> sizes) {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : sizes)
         icon.addFile(QStringLiteral(":/resources/icons/talveron-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+QIcon GameIcon() { return IconOfSizes({16, 22, 24, 32, 48, 64, 128, 256}); }
+
+const QIcon& GameWindowIcon() {
+    // Each picture is decoded as it is added, and the large ones cost more
+    // than the rest of the start-up: a title bar and a task list need these.
+    static const QIcon icon = IconOfSizes({16, 22, 24, 32, 48, 64});
     return icon;
 }
 

@@ -70,6 +70,9 @@ extern TMainWin* MainWin;
 
 // The icon "TALVERON" at every size it is drawn at.
 QIcon GameIcon();
+// The windows' icon: "TALVERON" at the sizes a title bar and a task list
+// show, made once.
+const QIcon& GameWindowIcon();
 
 // Creates the application named "TALVERON" and runs it.
 int OwlMain(int argc, char** argv);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/loops.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
@@ -213,6 +215,19 @@ int RunBench(const Options& options, char* self, int argc, char** argv) {
 
     SetPacing(Pacing::Instant);
     SetModalHook(Answer);
+    // Nobody answers a requester in the bench: a defence is declined, any
+    // other wait given up.
+    SetCapturedWaitHook([](QWidget* window) {
+        auto* area = qobject_cast<TAreaWn*>(window);
+        if (area && area->ReqKind == ReqKindGold && area->ReqEnabled[ReqCancel]) {
+            const QPointF at(area->PictureOrigin() + QPoint(110, 110));  // "Cancel"
+            QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(area, &press);
+            return;
+        }
+        AbandonCapturedWait();
+    });
     SetFileDialogHook([&](const TFileDialogData& d) -> std::optional<QString> {
         if (d.Kind == FileDialogKind::Save) return dir.filePath("game.TL");
         return QStringLiteral("1100.SCN");
