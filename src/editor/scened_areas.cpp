@@ -34,18 +34,6 @@ QString AreaName(int16_t area) {
 
 void Name(QWidget* control, int id) { control->setObjectName(QString::number(id)); }
 
-// OK and Cancel side by side, centred.
-QHBoxLayout* OkCancelRow(TDialog& dialog, bool cancel) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    auto* ok = static_cast<QPushButton*>(dialog.AddAnswerButton(QStringLiteral("OK"), IDOK));
-    ok->setDefault(true);
-    row->addWidget(ok);
-    if (cancel) row->addWidget(dialog.AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL));
-    row->addStretch();
-    return row;
-}
-
 }  // namespace
 
 // ---- the area command ----
@@ -181,7 +169,7 @@ TAreaEdDlg::TAreaEdDlg(QWidget* parent, int16_t area) : TDialog(parent, QStringL
     column->addLayout(top);
     column->addLayout(lists);
     column->addLayout(boxes);
-    column->addLayout(OkCancelRow(*this, true));
+    column->addLayout(OkCancelRow());
     if (a) setWindowTitle(AreaName(area));
     setFixedSize(sizeHint());
 }
@@ -305,7 +293,7 @@ TSetMPDlg::TSetMPDlg(QWidget* parent, int16_t area)
     frames->addWidget(appFrame);
     auto* column = new QVBoxLayout(this);
     column->addLayout(frames);
-    column->addLayout(OkCancelRow(*this, true));
+    column->addLayout(OkCancelRow());
     ShowValues();
     setFixedSize(sizeHint());
 }
@@ -366,7 +354,7 @@ TSetYearDlg::TSetYearDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Star
     year_->setAlignment(Qt::AlignCenter);
     auto* column = new QVBoxLayout(this);
     column->addWidget(year_);
-    column->addLayout(OkCancelRow(*this, false));
+    column->addLayout(OkCancelRow(false));
     setFixedSize(sizeHint());
 }
 

@@ -103,13 +103,7 @@ TEmpDataDlg::TEmpDataDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Empi
     grid->addWidget(framed("Treasury", {fields_[2]}), 1, 1);
     grid->addWidget(framed("Statures", {fields_[3], fields_[4], fields_[5]}), 2, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL));
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow();
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
     column->addLayout(buttons);

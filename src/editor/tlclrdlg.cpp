@@ -103,13 +103,7 @@ TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, QStringLiteral("Em
         });
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL));
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow();
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(swatchRow);

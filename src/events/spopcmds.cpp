@@ -25,7 +25,6 @@ constexpr int NotControlled = 3, NoEffect = 10, InUnrest = 13, Successful = 14, 
               AreaClaimed = 36, AreaControlled = 37, AreaIndependent = 38, NowClaimed = 39, SelectArea = 6;
 constexpr int ForeignReligion = 2;
 constexpr int TooManyArmies = 2;
-constexpr int OwnerAcceptsFrom = 15;
 constexpr int MongolKind = 4;
 
 uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
@@ -116,15 +115,8 @@ void TDynInh::DynasticInheritance(short area) {
             if (GameEnding) return;
             if (success) {
                 EmpireRecord& o = Empires[owner];
-                bool accepts;
-                if (o.IsComputer) {
-                    accepts = RandomN(100) >= OwnerAcceptsFrom;
-                } else {
-                    const QString question =
-                        QString("%1 Accept Decision?").arg(QString::fromStdString(FieldText(o.ShortName)));
-                    accepts = MessageBox(GameWin, question, QStringLiteral("Parley"), MB_YESNO) == IDYES;
-                    if (GameEnding) return;
-                }
+                const bool accepts = OwnerAcceptsDecision(owner, "%1 Accept Decision?");
+                if (GameEnding) return;
                 if (!accepts) {
                     o.Excommunicated = 1;
                     DispExcomMsg(owner);

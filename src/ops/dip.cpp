@@ -69,6 +69,13 @@ short CalcDipEff(short emp, short base, short target) {
     return static_cast<short>(rating);
 }
 
+bool OwnerAcceptsDecision(short owner, const char* question) {
+    const EmpireRecord& o = Empires[owner];
+    if (o.IsComputer) return RandomN(100) >= OwnerAcceptsFrom;
+    const QString text = QString::fromLatin1(question).arg(QString::fromStdString(FieldText(o.ShortName)));
+    return MessageBox(GameWin, text, QStringLiteral("Parley"), MB_YESNO) == IDYES;
+}
+
 bool CanContestDipConq(short area) {
     if (!IsEndeavourArea(area)) return false;
     const AreaRecord& a = Areas[area];
@@ -243,15 +250,8 @@ void TDipCmd::TakeOver(short area) {
             return;
         }
         EmpireRecord& o = Empires[owner];
-        bool accepts;
-        if (o.IsComputer) {
-            accepts = RandomN(100) >= OwnerAcceptsFrom;
-        } else {
-            const QString question =
-                QString("%1:\nAccept Decision?").arg(QString::fromStdString(FieldText(o.ShortName)));
-            accepts = MessageBox(GameWin, question, QStringLiteral("Parley"), MB_YESNO) == IDYES;
-            if (GameEnding) return;
-        }
+        const bool accepts = OwnerAcceptsDecision(owner, "%1:\nAccept Decision?");
+        if (GameEnding) return;
         AddRating(owner, ActiveEmp, -2);
         if (!accepts) {
             o.Excommunicated = 1;

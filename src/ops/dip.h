@@ -10,6 +10,12 @@ short CalcDipEff(short emp, short base, short target);
 // it claims the area and is a Christian, in the Church, with an heir.
 bool CanContestDipConq(short area);
 
+// Whether the owner of an area taken after a parley accepts the decision: a
+// computer on a roll 0..99 of 15 or more, a person through a Yes/No box
+// captioned "Parley" whose text is `question` with the owner's short name
+// for %1. Read GameEnding after it.
+bool OwnerAcceptsDecision(short owner, const char* question);
+
 // The timed announcement that emp, refusing a decision, is excommunicated.
 void DispExcomMsg(short emp);
 

@@ -43,21 +43,6 @@ TNumBoxStatic* AddNumBox(QWidget* parent, QGridLayout* grid, int column, const c
     return box;
 }
 
-// OK (the default) and Cancel side by side.
-void AddOkCancel(TDialog* dialog, QVBoxLayout* column) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    auto* ok = static_cast<QPushButton*>(dialog->AddAnswerButton(QStringLiteral("OK"), IDOK));
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    QAbstractButton* cancel = dialog->AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
-    cancel->setObjectName(QString::number(IDCANCEL));
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    row->addStretch();
-    column->addLayout(row);
-}
-
 }  // namespace
 
 short ExtraOpsCost(short n) { return static_cast<short>(TExOpsDlg::StepGold * n * (n + 1) / 2); }
@@ -103,7 +88,7 @@ void TExOpsDlg::Build() {
     connect(plus, &QPushButton::clicked, this, &TExOpsDlg::HandlePlus);
     connect(minus, &QPushButton::clicked, this, &TExOpsDlg::HandleMinus);
     column->addLayout(plusMinus);
-    AddOkCancel(this, column);
+    column->addLayout(OkCancelRow());
     ShowNumbers();
     setFixedSize(sizeHint());
 }
@@ -211,7 +196,7 @@ TTransferDlg::TTransferDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Tr
     }
     top->addLayout(empires);
     column->addLayout(top);
-    AddOkCancel(this, column);
+    column->addLayout(OkCancelRow());
     AmountBox->DispNumber(Amount);
     setFixedSize(sizeHint());
 }

@@ -60,16 +60,6 @@ void AddHeading(QVBoxLayout* column, QWidget* parent, const QString& text) {
     label->setFont(bold);
 }
 
-void AddOkButton(TDialog& dialog, QVBoxLayout* column) {
-    auto* ok = static_cast<QPushButton*>(dialog.AddAnswerButton(QStringLiteral("OK"), IDOK));
-    ok->setDefault(true);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addStretch();
-    column->addLayout(row);
-}
-
 }  // namespace
 
 TAreaConvStatus AreaConvStatus(int16_t area) {
@@ -121,7 +111,7 @@ TAreaRelLangDlg::TAreaRelLangDlg(QWidget* parent, int16_t area) : TDialog(parent
         status_[2] = AddText(column, this, s.languageTurns, IdLangTurns);
         status_[3] = AddText(column, this, s.languageState, IdLangState);
     }
-    AddOkButton(*this, column);
+    column->addLayout(OkCancelRow(false));
     setFixedSize(sizeHint());
 }
 
@@ -156,7 +146,7 @@ TMPInfoDlg::TMPInfoDlg(QWidget* parent, int16_t area) : TDialog(parent, AreaCapt
     texts_[0] = AddText(column, this, t.type, IdType);
     texts_[1] = AddText(column, this, t.probability, IdProbability);
     texts_[2] = AddText(column, this, t.appearances, IdAppearances);
-    AddOkButton(*this, column);
+    column->addLayout(OkCancelRow(false));
     setFixedSize(sizeHint());
 }
 

@@ -112,6 +112,22 @@ void TDialog::SetClosesItself(bool blockPersonInput) {
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(blocker);
 }
 
+QHBoxLayout* TDialog::OkCancelRow(bool withCancel) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
+    ok->setObjectName(QString::number(IDOK));
+    ok->setDefault(true);
+    row->addWidget(ok);
+    if (withCancel) {
+        QAbstractButton* cancel = AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
+        cancel->setObjectName(QString::number(IDCANCEL));
+        row->addWidget(cancel);
+    }
+    row->addStretch();
+    return row;
+}
+
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
     auto* button = new QPushButton(text, this);
     // Return presses the focused button, as Space does; elsewhere the default.

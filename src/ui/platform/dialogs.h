@@ -1,6 +1,8 @@
 /** @file dialogs.h Modal dialogs returning the closing button's number, message boxes, and the test answer hook. */
 #pragma once
 
+class QHBoxLayout;
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -29,6 +31,9 @@ public:
 
     // Adds a push button that closes the dialog with `answer`.
     QAbstractButton* AddAnswerButton(const QString& text, int answer);
+    // A centred row of OK (the default) and, unless withCancel is false,
+    // Cancel, for the caller's layout; each button is named by its answer.
+    QHBoxLayout* OkCancelRow(bool withCancel = true);
 
     // Closes with OK after CmOk has run; Cancel closes with 2.
     virtual void CmOk();
