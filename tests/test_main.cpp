@@ -7,12 +7,14 @@
 #include "ops/opcmd.h"
 #include "ui/areawn.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/fontsetup.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseGameFontConfiguration();
     QApplication app(argc, argv);
     SetPacing(Pacing::Instant);
     SeedRandom(1);

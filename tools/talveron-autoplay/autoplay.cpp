@@ -22,6 +22,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/fontsetup.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
@@ -202,6 +203,7 @@ int PlayGame(Run& run) {
 
 int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreenNotes);
+    UseGameFontConfiguration();
     QApplication app(argc, argv);
     const QFileInfo scenario(QString::fromStdString(options.scenario));
     const QString map = scenario.dir().filePath("talveron.amf");

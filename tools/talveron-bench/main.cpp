@@ -26,6 +26,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/fontsetup.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
@@ -202,6 +203,7 @@ void BenchFiles(const Options& options, double anchor, const QString& dir) {
 }
 
 int RunBench(const Options& options, char* self, int argc, char** argv) {
+    UseGameFontConfiguration();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid()) return 2;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/talveron.h"
+#include "ui/platform/fontsetup.h"
 #include "timing.h"
 
 extern char** environ;
@@ -97,6 +98,7 @@ int RunStartupChild(const std::string& kind, int argc, char** argv) {
         window.show();
         return app.exec() == 0 ? 3 : 4;  // reaching here means no paint came
     }
+    UseGameFontConfiguration();  // as the game does
     TTalveronApp app(argc, argv);
     FirstPaintExit exitAtPaint(QStringLiteral("Startup Options"));
     app.installEventFilter(&exitAtPaint);
