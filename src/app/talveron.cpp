@@ -17,7 +17,9 @@
 #include "app/menus.h"
 #include "state/areadef.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/fontsetup.h"
 #include "ui/platform/idle.h"
+#include "ui/platform/lazyicon.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
 #include "ui/platform/scale.h"
@@ -78,21 +80,21 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 namespace {
 
-QIcon IconOfSizes(std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (int size : sizes)
-        icon.addFile(QStringLiteral(":/resources/icons/talveron-%1.png").arg(size), QSize(size, size));
-    return icon;
+std::vector<TIconPicture> PicturesOfSizes(std::initializer_list<int> sizes) {
+    std::vector<TIconPicture> pictures;
+    for (int size : sizes) pictures.push_back({size, QStringLiteral(":/resources/icons/talveron-%1.png").arg(size)});
+    return pictures;
 }
 
 }  // namespace
 
-QIcon GameIcon() { return IconOfSizes({16, 22, 24, 32, 48, 64, 128, 256}); }
+QIcon GameIcon() { return LazyIcon(PicturesOfSizes({16, 22, 24, 32, 48, 64, 128, 256})); }
 
 const QIcon& GameWindowIcon() {
-    // Each picture is decoded as it is added, and the large ones cost more
-    // than the rest of the start-up: a title bar and a task list need these.
-    static const QIcon icon = IconOfSizes({16, 22, 24, 32, 48, 64});
+    // Read only when a title bar or a task list first draws it: decoding the
+    // pictures (and finding the image readers) cost more than the rest of
+    // the start-up.
+    static const QIcon icon = LazyIcon(PicturesOfSizes({16, 22, 24, 32, 48, 64}));
     return icon;
 }
 
@@ -149,6 +151,7 @@ QRadioButton* TStartupDlg::Choice(int id) const {
 
 int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
+    UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {

@@ -2,10 +2,22 @@
 #include "support/screenshot.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+namespace {
+
+// The tests run again at scale 2 (window_scale_2); their pictures there keep
+// names of their own instead of replacing the ones at scale 1.
+QString PicturePath(const QString& name) {
+    const bool scaled = qGuiApp && qGuiApp->devicePixelRatio() > 1 && !name.startsWith(QLatin1String("scale2_"));
+    return QString(TALVERON_SCREENSHOT_DIR) + (scaled ? "/scale2_" : "/") + name + ".png";
+}
+
+}  // namespace
 
 void SaveScreenshot(QWidget* window, const QString& name, QWidget* dialog) {
     if (!window) return;
@@ -16,7 +28,7 @@ void SaveScreenshot(QWidget* window, const QString& name, QWidget* dialog) {
         QPoint at = window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0)));
         painter.drawPixmap(at, dialog->grab());
     }
-    picture.save(QString(TALVERON_SCREENSHOT_DIR) + "/" + name + ".png");
+    picture.save(PicturePath(name));
 }
 
 void SaveZoomedScreenshot(QWidget* window, const QRect& part, int zoom, const QString& name) {
@@ -24,5 +36,5 @@ void SaveZoomedScreenshot(QWidget* window, const QRect& part, int zoom, const QS
     QDir().mkpath(TALVERON_SCREENSHOT_DIR);
     const QImage picture = window->grab(part).toImage();
     picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QString(TALVERON_SCREENSHOT_DIR) + "/" + name + ".png");
+        .save(PicturePath(name));
 }
