@@ -8,6 +8,7 @@
 #include "ui/areawn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsetup.h"
+#include "ui/platform/gamestyle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     UseGameFontConfiguration();
     QApplication app(argc, argv);
+    UseGameStyle();
     SetPacing(Pacing::Instant);
     SeedRandom(1);
     ::testing::InitGoogleTest(&argc, argv);

@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
+#include "ui/platform/gamestyle.h"
 #include "ui/platform/idle.h"
 #include "ui/platform/lazyicon.h"
 #include "ui/platform/loops.h"
@@ -76,6 +77,7 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The desktop entry's name, so the window is matched with its launcher.
     setDesktopFileName("org.talveron.Talveron");
     setWindowIcon(GameWindowIcon());
+    UseGameStyle();
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
+#include "ui/platform/gamestyle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
@@ -205,6 +206,7 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreenNotes);
     UseGameFontConfiguration();
     QApplication app(argc, argv);
+    UseGameStyle();
     const QFileInfo scenario(QString::fromStdString(options.scenario));
     const QString map = scenario.dir().filePath("talveron.amf");
     if (!scenario.isFile() || !QFileInfo(map).isFile()) {

@@ -27,6 +27,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
+#include "ui/platform/gamestyle.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
@@ -205,6 +206,7 @@ void BenchFiles(const Options& options, double anchor, const QString& dir) {
 int RunBench(const Options& options, char* self, int argc, char** argv) {
     UseGameFontConfiguration();
     QApplication app(argc, argv);
+    UseGameStyle();
     QTemporaryDir dir;
     if (!dir.isValid()) return 2;
     for (const char* name : {"talveron.amf", "1100.SCN"})

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct TIconPicture {
@@ -15,3 +16,6 @@ struct TIconPicture {
 // scaled down; above them all, the largest as it is. Every mode and state
 // shows the same pictures.
 QIcon LazyIcon(std::vector<TIconPicture> pictures);
+
+// An icon that `make` builds the first time anything asks about it.
+QIcon DeferredIcon(std::function<QIcon()> make);
