@@ -14,7 +14,6 @@ public:
     explicit TLazyIconEngine(std::vector<TIconPicture> pictures) : pictures_(std::move(pictures)) {
         std::sort(pictures_.begin(), pictures_.end(),
                   [](const TIconPicture& a, const TIconPicture& b) { return a.Size < b.Size; });
-        read_.resize(pictures_.size());
         pixmaps_.resize(pictures_.size());
     }
 
@@ -57,16 +56,13 @@ private:
     }
 
     const QPixmap& Picture(size_t index) {
-        if (!read_[index]) {
-            read_[index] = true;
-            pixmaps_[index] = QPixmap(pictures_[index].File);
-        }
-        return pixmaps_[index];
+        std::optional<QPixmap>& read = pixmaps_[index];
+        if (!read) read = QPixmap(pictures_[index].File);  // a missing file stays null, and is not read again
+        return *read;
     }
 
     std::vector<TIconPicture> pictures_;
-    std::vector<bool> read_;
-    std::vector<QPixmap> pixmaps_;
+    std::vector<std::optional<QPixmap>> pixmaps_;
 };
 
 class TDeferredIconEngine : public QIconEngine {
