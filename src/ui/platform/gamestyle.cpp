@@ -15,7 +15,8 @@ public:
     using QProxyStyle::QProxyStyle;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
-        const bool overflowButton = icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton;
+        const bool overflowButton =
+            icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton;
         if (!overflowButton || option) return QProxyStyle::standardIcon(icon, option, widget);
         // The widget may be gone by the time the picture is drawn.
         QPointer<QStyle> base(baseStyle());

@@ -1,10 +1,11 @@
 /** @file fontsetup_test.cpp The game's own font configuration gives the faces its pictures are drawn in. */
+#include "ui/platform/fontsetup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 
-#include "ui/platform/fontsetup.h"
 #include "ui/platform/fonts.h"
 
 // The test program takes the game's configuration as the game does; a

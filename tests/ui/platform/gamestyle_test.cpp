@@ -12,7 +12,8 @@
 TEST(GameStyle, TheOverflowButtonsPicturesAreThePlatformStylesOwn) {
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
-    for (QStyle::StandardPixmap kind : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (QStyle::StandardPixmap kind :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QImage shown = style->standardIcon(kind).pixmap(QSize(16, 16), 1.0).toImage();
         const QImage own = style->baseStyle()->standardIcon(kind).pixmap(QSize(16, 16), 1.0).toImage();
         ASSERT_FALSE(own.isNull());

@@ -1,9 +1,9 @@
 /** @file lazyicon_test.cpp Icons read on first use: the picture chosen for each size. */
+#include "ui/platform/lazyicon.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "ui/platform/lazyicon.h"
 
 namespace {
 
