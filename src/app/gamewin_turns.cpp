@@ -1,5 +1,6 @@
 /** @file gamewin_turns.cpp A player's turn: its rolls in order, the computer's turn and the end of the turn. */
 #include "app/gamewin.h"
+#include "app/filetext.h"
 #include "app/options.h"
 #include "app/tlutils.h"
 #include "events/autos.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString AreaName(int area) { return QString::fromLatin1(FieldText(Areas[area].Name).c_str()); }
+QString AreaName(int area) { return DisplayText(Areas[area].Name); }
 
 bool ActiveIsComputer() { return Empires[ActiveEmp].IsComputer != 0; }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -204,7 +205,7 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
         QWidget* panel;
         if (i <= EmpireCount()) {
             oldIsComputer_[i] = Empires[i].IsComputer;
-            panel = new TColorStatic(this, QString::fromStdString(FieldText(Empires[i].ShortName)), BLACK,
+            panel = new TColorStatic(this, DisplayText(Empires[i].ShortName), BLACK,
                                      GetPureEmpColor(i), DtLeft | DtVCenter | DtSingleLine);
         } else {
             panel = new QWidget(this);

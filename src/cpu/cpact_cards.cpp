@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
@@ -72,7 +73,7 @@ bool AnyArea(short emp, bool (*test)(short, short)) {
     return false;
 }
 
-QString ShortNameOf(int emp) { return QString::fromLatin1(FieldText(Empires[emp].ShortName).c_str()); }
+QString ShortNameOf(int emp) { return DisplayText(Empires[emp].ShortName); }
 
 }  // namespace
 

@@ -254,11 +254,6 @@ void NewEmpire();
 // Deletes ActiveEmp; the last empire moves into its slot.
 void DeleteEmpire();
 
-// Names are kept in the files' 8-bit code page, Windows-1252. Characters it
-// lacks become '?'; the text is cut to `maxBytes` whole characters.
-std::string EncodeFileText(const QString& text, std::size_t maxBytes);
-QString DecodeFileText(const std::string& bytes);
-
 // A field's text as a number; text that is no number reads 0. Wide numbers
 // are kept whole so the limits apply before anything is cut to 16 bits.
 long long ReadNumber(const QString& text);

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "app/gamewin.h"
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "editor/scened.h"
@@ -29,7 +30,7 @@ AreaRecord* EditedArea(int16_t area) { return IsEndeavourArea(area) ? &Areas[are
 
 QString AreaName(int16_t area) {
     const AreaRecord* a = EditedArea(area);
-    return a ? DecodeFileText(FieldText(a->Name)) : QString();
+    return a ? DisplayText(a->Name) : QString();
 }
 
 void Name(QWidget* control, int id) { control->setObjectName(QString::number(id)); }

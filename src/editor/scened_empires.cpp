@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/gamewin.h"
+#include "app/filetext.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -218,7 +219,7 @@ TEmpMenu::~TEmpMenu() {
 void TEmpMenu::MakeLabels() {
     for (short i = 0; i < MaxBoxes; ++i) {
         if (i < NumPlayers)
-            labels_[i] = DecodeFileText(FieldText(Empires[i + 1].ShortName)).left(3);
+            labels_[i] = DisplayText(Empires[i + 1].ShortName).left(3);
         else if (i == NumPlayers)
             labels_[i] = QStringLiteral("New");
         else

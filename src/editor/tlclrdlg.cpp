@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "editor/scened.h"
 #include "ops/opcmd.h"
@@ -115,7 +116,7 @@ TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, QStringLiteral("Em
 
 void TColorDialog::SetupWindow() {
     if (const EmpireRecord* e = EditedEmpire())
-        setWindowTitle(QStringLiteral("Empire Colors : %1").arg(DecodeFileText(FieldText(e->ShortName))));
+        setWindowTitle(QStringLiteral("Empire Colors : %1").arg(DisplayText(e->ShortName)));
     movingBars_ = true;
     for (QScrollBar* bar : bars_) bar->setRange(0, 255);
     movingBars_ = false;

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "app/miscfont.h"
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/death.h"
@@ -97,7 +98,7 @@ TRevDlg::TRevDlg(QWidget* parent, short target) : TDialog(parent, QStringLiteral
         panel->setObjectName(QString::number(IdFirstPanel + i - 1));
         panel->setGeometry(PanelLeft + col * ColumnStep, PanelTop + row * RowStep, PanelWidth, PanelHeight);
         if (i <= players) {
-            radio->setText(QString::fromStdString(FieldText(Empires[i].ShortName)));
+            radio->setText(DisplayText(Empires[i].ShortName));
         } else {
             radio->hide();
             panel->hide();
@@ -204,7 +205,7 @@ void TRevDlg::Attempt(short chosen) {
         message_->SetTextString(QStringLiteral("Your king has been murdered!"));
     else
         message_->SetTextString(QString("The King of %1 has been assassinated!")
-                                    .arg(QString::fromStdString(FieldText(Empires[chosen].ShortName))));
+                                    .arg(DisplayText(Empires[chosen].ShortName)));
     message_->repaint();
     result_ = chosen;
     ok_->setEnabled(false);

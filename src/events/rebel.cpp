@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -35,8 +36,8 @@ bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp 
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 bool HasBit(uint16_t mask, int emp) { return emp >= 0 && emp < 16 && (mask & (1u << emp)) != 0; }
 
-QString AreaName(int area) { return QString::fromLatin1(FieldText(Areas[area].Name).c_str()); }
-QString ShortNameOf(int emp) { return QString::fromLatin1(FieldText(Empires[emp].ShortName).c_str()); }
+QString AreaName(int area) { return DisplayText(Areas[area].Name); }
+QString ShortNameOf(int emp) { return DisplayText(Empires[emp].ShortName); }
 
 // Of the empire's own religion and language: where a court may stand.
 bool IsKinOf(const AreaRecord& a, const EmpireRecord& e) {

@@ -1,6 +1,7 @@
 /** @file stature.cpp Stature checks: the chance of a check, the new value, the defender's check and the card. */
 #include "events/stature.h"
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
@@ -32,7 +33,7 @@ constexpr int ComputerPause = 5;
 bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
 bool IsStature(int which) { return which >= Military && which <= Diplomatic; }
 
-QString ShortNameOf(int emp) { return QString::fromLatin1(FieldText(Empires[emp].ShortName).c_str()); }
+QString ShortNameOf(int emp) { return DisplayText(Empires[emp].ShortName); }
 
 void ShowTimed(const QString& text, int ticks) {
     TTempMsgDlg(text, DefCheckX, TitleBarHeight + DefCheckY, ticks, GameWin).Execute();

@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
@@ -53,9 +54,9 @@ int Players() { return Empires ? std::clamp<int>(NumPlayers, 0, MaxEmpires) : 0;
 short Dip(int e) { return IsEmpire(e) ? Empires[e].Statures[Diplomatic] : 0; }
 
 QString AreaText(int area) {
-    return Areas && area >= 1 && area <= MaxAreas ? QString::fromStdString(FieldText(Areas[area].Name)) : QString();
+    return Areas && area >= 1 && area <= MaxAreas ? DisplayText(Areas[area].Name) : QString();
 }
-QString LongName(int e) { return IsEmpire(e) ? QString::fromStdString(FieldText(Empires[e].LongName)) : QString(); }
+QString LongName(int e) { return IsEmpire(e) ? DisplayText(Empires[e].LongName) : QString(); }
 
 TColorStatic* AddPanel(QWidget* parent, int id, const QRect& rect, uint32_t text, uint32_t background) {
     auto* panel = new TColorStatic(parent, QString(), text, background);
@@ -347,7 +348,7 @@ void TVoteDlg::PaintDispArea(TDC& dc) {
         const TRect name{1, top, lines[0], top + RowHeight - 1};
         dc.FillRect(name, TBrush(Current[e] ? GetPureEmpColor(e) : PureWhite));
         dc.SetTextColor(TColor(BlackColor));
-        dc.DrawText(QString::fromStdString(FieldText(Empires[e].ShortName)),
+        dc.DrawText(DisplayText(Empires[e].ShortName),
                     TRect{name.left + NameInset - 1, name.top, name.right, name.bottom},
                     DtLeft | DtVCenter | DtSingleLine);
         const TRect cells[3] = {{lines[0] + 1, top, lines[1], top + RowHeight - 1},

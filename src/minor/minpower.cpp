@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -26,7 +27,7 @@ constexpr int OperationPause = 5;
 
 short AreaCount() { return static_cast<short>(std::clamp<int>(NumAreas, 0, MaxAreas)); }
 bool IsArea(int area) { return Areas && area >= 1 && area <= AreaCount(); }
-QString AreaName(int area) { return IsArea(area) ? QString::fromLatin1(FieldText(Areas[area].Name).c_str()) : QString(); }
+QString AreaName(int area) { return IsArea(area) ? DisplayText(Areas[area].Name) : QString(); }
 
 void ShowPolitical() {
     if (MapWn && MapWn->BaseMode != ModePolitical) MapWn->ShowMap(ModePolitical, -1, false);

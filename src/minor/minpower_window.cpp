@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/gamewin.h"
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -80,7 +81,7 @@ void TMPWin::Paint(QPainter& painter, const TRect&) {
             QString court = QStringLiteral("Mongols");
             if (mp.Type != MPMongols) {
                 const bool seat = mp.HomeArea >= 1 && mp.HomeArea <= NumAreas && mp.HomeArea <= MaxAreas;
-                court = seat ? QString::fromLatin1(FieldText(Areas[mp.HomeArea].Name).c_str()).left(CourtNameChars)
+                court = seat ? DisplayText(Areas[mp.HomeArea].Name).left(CourtNameChars)
                              : QString();
             }
             Cell(dc, 0, row, GetMPColor(m), QString());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -40,8 +41,8 @@ uint16_t Bit(int emp) { return static_cast<uint16_t>(1u << emp); }
 
 short MinorMilitary(int m) { return IsMinor(m) ? MinorPower[m].Statures[Military] : 0; }
 
-QString AreaName(int area) { return QString::fromLatin1(FieldText(Areas[area].Name).c_str()); }
-QString ShortNameOf(int emp) { return QString::fromLatin1(FieldText(Empires[emp].ShortName).c_str()); }
+QString AreaName(int area) { return DisplayText(Areas[area].Name); }
+QString ShortNameOf(int emp) { return DisplayText(Empires[emp].ShortName); }
 
 void Show(TAreaWn* wn, const char* text, uint32_t colour, bool prompt = false) {
     if (wn) wn->DispMsg(text, colour, prompt);

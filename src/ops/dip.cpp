@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -72,7 +73,7 @@ short CalcDipEff(short emp, short base, short target) {
 bool OwnerAcceptsDecision(short owner, const char* question) {
     const EmpireRecord& o = Empires[owner];
     if (o.IsComputer) return RandomN(100) >= OwnerAcceptsFrom;
-    const QString text = QString::fromLatin1(question).arg(QString::fromStdString(FieldText(o.ShortName)));
+    const QString text = QString::fromLatin1(question).arg(DisplayText(o.ShortName));
     return MessageBox(GameWin, text, QStringLiteral("Parley"), MB_YESNO) == IDYES;
 }
 
@@ -88,7 +89,7 @@ bool CanContestDipConq(short area) {
 void DispExcomMsg(short emp) {
     if (!IsEndeavourEmpire(emp)) return;
     const QString text = QString("Did not accept decision.\n%1 is excommunicated!")
-                             .arg(QString::fromStdString(FieldText(Empires[emp].ShortName)));
+                             .arg(DisplayText(Empires[emp].ShortName));
     TTempMsgDlg message(text, 200, 200, 40, GameWin);
     message.Execute();
 }

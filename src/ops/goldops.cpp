@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -181,7 +182,7 @@ TTransferDlg::TTransferDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Tr
         if (e != ActiveEmp) ButtonEmp[k++] = static_cast<short>(e);
     for (k = 0; k < NumButtons; ++k) {
         const short e = ButtonEmp[k];
-        const QString name = e ? QString::fromStdString(FieldText(Empires[e].ShortName)).left(3) : QString();
+        const QString name = e ? DisplayText(Empires[e].ShortName).left(3) : QString();
         EmpBox[k] = new TColorStatic(this, QString(), BLACK, LTGRAY);
         EmpBox[k]->setObjectName(QString::number(IdFirstBox + k));
         EmpBox[k]->setFixedSize(16, 22);

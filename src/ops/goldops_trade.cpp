@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/tlcolors.h"
+#include "app/filetext.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
 #include "events/hcards.h"
@@ -30,7 +31,7 @@ QString StringResource(int id) {
     return QString::fromLatin1(text);
 }
 
-QString Name(short emp) { return QString::fromStdString(FieldText(Empires[emp].ShortName)); }
+QString Name(short emp) { return DisplayText(Empires[emp].ShortName); }
 
 QString CardName(int kind) { return QString::fromLatin1(HCStrings[kind >= 0 && kind <= NumCardKinds ? kind : 0]); }
 

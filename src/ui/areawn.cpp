@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -246,7 +247,7 @@ void TAreaWn::DrawHeader(TDC& dc) {
     if (!a) return;
     const QFont oldFont = dc.SetFont(AreaWnFont(TAreaWnFont::Name));
     const TColor oldColour = dc.SetTextColor(TColor(a->SeaFaring ? DARKBLUE : PureBlack));
-    dc.DrawText(QString::fromStdString(FieldText(a->Name)), AWnNameRect, DtCenter | DtVCenter | DtSingleLine);
+    dc.DrawText(DisplayText(a->Name), AWnNameRect, DtCenter | DtVCenter | DtSingleLine);
     dc.SetTextColor(oldColour);
     dc.SetFont(oldFont);
 }

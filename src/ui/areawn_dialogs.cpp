@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/filetext.h"
 #include "events/autos.h"
 #include "state/areadef.h"
 #include "ui/titlebar.h"
@@ -32,7 +33,7 @@ const EmpireRecord* OwnerOf(const AreaRecord& a) {
 
 QString AreaCaption(int16_t area) {
     const AreaRecord* a = AreaAt(area);
-    return a ? QString::fromStdString(FieldText(a->Name)) : QString();
+    return a ? DisplayText(a->Name) : QString();
 }
 
 // The language difference the conversion counts: never the reduced one.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
@@ -243,7 +244,7 @@ void TRangeLegend::UpdLegend(int16_t area) {
     if (area == 0) {
         text = "In Exile";
     } else if (MapArea(area)) {
-        text = QString::fromStdString(FieldText(Areas[area].Name));
+        text = DisplayText(Areas[area].Name);
         if (Areas[area].SeaFaring) colour = LTBLUE;
     }
     {

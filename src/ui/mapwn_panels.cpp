@@ -1,6 +1,7 @@
 /** @file mapwn_panels.cpp The map's message panel, year and round boxes, phase header and name window. */
 #include <QString>
 
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "state/areadef.h"
@@ -22,7 +23,8 @@ constexpr int PhaseHdrFirstTop = 4;
 constexpr int TwoLineTops[2] = {30, 70};  // below the panel's top
 constexpr int ThreeLineTops[3] = {18, 52, 86};
 
-QString Text(const char* text) { return QString::fromLatin1(text); }
+// The panel's lines carry names from the files, in their code page.
+QString Text(const char* text) { return DecodeFileText(text ? text : ""); }
 
 // Selects a font and text colour into a drawing context for a while.
 class TTextState {

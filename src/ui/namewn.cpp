@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/talveron.h"
 #include "state/areadef.h"
@@ -43,7 +44,7 @@ void TNameWn::DispName(int16_t area) {
         return;
     }
     const AreaRecord& a = Areas[area];
-    const QString name = QString::fromLatin1(FieldText(a.Name).c_str());
+    const QString name = DisplayText(a.Name);
     NameText = "< " + name;
     const TNamePlacement place = PlaceNameWn(a.BoxX, a.BoxY, TextExtent(font_, NameText).width());
     if (place.leftOfBox) NameText = name + " >";  // the arrow always points at the box

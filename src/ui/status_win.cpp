@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/gamewin.h"
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ui/platform/deferred.h"
@@ -46,7 +47,7 @@ int Players() { return Empires ? std::clamp<int>(NumPlayers, 0, MaxEmpires) : 0;
 // The old system font, as the message panel stands it in.
 QFont StatusFont() { return TimesFontByPixels(16, FwBold); }
 
-QString Name(int e) { return QString::fromStdString(FieldText(Empires[e].ShortName)); }
+QString Name(int e) { return DisplayText(Empires[e].ShortName); }
 
 // A cell: a black one-pixel outline round its fill, the text on one line.
 void DrawCell(TDC& dc, const TRect& rect, uint32_t fill, const QString& text, unsigned format = Centred) {

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -29,7 +30,7 @@ bool IsEmpire(int e) { return Empires && e >= 1 && e <= NumPlayers && e <= MaxEm
 bool IsMinor(int e) { return MinorPower && e <= -1 && e >= -MaxMinors; }
 bool IsArea(int a) { return Areas && a >= 1 && a <= NumAreas && a <= MaxAreas; }
 
-QString AreaName(int a) { return IsArea(a) ? QString::fromLatin1(FieldText(Areas[a].Name).c_str()) : QString(); }
+QString AreaName(int a) { return IsArea(a) ? DisplayText(Areas[a].Name) : QString(); }
 
 // The minor power's seat, 0 when the record points nowhere.
 int HomeAreaOf(int e) { return IsMinor(e) && IsArea(MinorPower[-e].HomeArea) ? MinorPower[-e].HomeArea : 0; }
@@ -161,7 +162,7 @@ void TTitleBarWn::DispEmpHdr(int e) {
 
     QString name;
     if (IsEmpire(e)) {
-        name = QString::fromLatin1(FieldText(Empires[e].LongName).c_str());
+        name = DisplayText(Empires[e].LongName);
     } else if (IsMinor(e)) {
         const int type = MinorPower[-e].Type;
         if (type == 4)

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "app/talveron.h"
@@ -395,8 +396,8 @@ TEST_F(EmpireEditor, NamesOutsideAsciiRoundTripThroughASave) {
     const int record = ScenHeaderBytes + ScenAreaBlockBytes + 3 * int(sizeof(EmpireRecord));
     EmpireRecord read;
     std::memcpy(&read, bytes.constData() + record, sizeof read);
-    EXPECT_EQ(DecodeFileText(FieldText(read.LongName)), QStringLiteral("Königreich Böhmen – ?echy €"));
-    EXPECT_EQ(DecodeFileText(FieldText(read.ShortName)), QStringLiteral("Œsterreich–"));
+    EXPECT_EQ(DisplayText(read.LongName), QStringLiteral("Königreich Böhmen – ?echy €"));
+    EXPECT_EQ(DisplayText(read.ShortName), QStringLiteral("Œsterreich–"));
 }
 
 // ---- colours ----

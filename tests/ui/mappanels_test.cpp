@@ -279,6 +279,14 @@ TEST_F(MapPanels, NamePlacementNearTheEdges) {
     }
 }
 
+// A name the editor stored in the files' code page reads on the map as it
+// was typed, letters of 0x80..0x9F too.
+TEST_F(MapPanels, TheNameWindowShowsNamesInTheirCodePage) {
+    SetFieldText(Areas[1].Name, "K\xF6ln \x8C");
+    map->DispAreaName(1);
+    EXPECT_EQ(map->NameWn->NameText, QStringLiteral("< Köln Œ"));
+}
+
 TEST_F(MapPanels, TheNameWindowPointsAtTheBox) {
     SetFieldText(Areas[1].Name, "Bohemia");
     SetFieldText(Areas[2].Name, "Livonia");
