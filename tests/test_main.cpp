@@ -12,6 +12,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
+#include "support/input.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     SetFallbackCapturedWaitHook([](QWidget* window) {
         auto* area = qobject_cast<TAreaWn*>(window);
         if (area && area->ReqKind == ReqKindGold && area->ReqEnabled[ReqCancel]) {
-            QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, area->PictureOrigin() + QPoint(110, 110));
+            ClickAt(area, area->PictureOrigin() + QPoint(110, 110));  // its Cancel, as a person clicks it
             return;
         }
         ADD_FAILURE() << "unanswered wait on " << window->metaObject()->className();

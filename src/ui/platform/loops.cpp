@@ -119,6 +119,10 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) TrackQuestions(target, event);
         if (!IsUserInput(event)) return false;
+        // A window system hands a press or key to the top-level window first,
+        // which passes it on to the widget under the mouse, the one that
+        // captured it or the focus widget: it is judged there.
+        if (target->isWindowType()) return false;
         if (IsOutsideTheGame(target)) return false;
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -16,6 +16,7 @@
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
+#include "support/input.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST_F(GameFrameFixture, PausingWaitInterceptsGameClicksOnly) {
     PressCounter menuPresses;
     frame.menuBar()->installEventFilter(&menuPresses);
     QTimer::singleShot(0, [&] {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 2));
+        ClickAt(window, QPoint(5, 5));
+        ClickAt(frame.menuBar(), QPoint(frame.menuBar()->width() - 5, 2));  // beside its menus
     });
     PostGameMessage(window, MsgCPTurn);
     // Keeps waiting until the click on the game window has been seen.
@@ -118,9 +119,9 @@ TEST_F(GameFrameFixture, CapturedWaitTakesOnlyItsWindowsPressesAndHoldsMessages)
     std::vector<QPoint> presses;
     QTimer::singleShot(0, [&] {
         PostGameMessage(window, MsgRoundStart);
-        QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));  // rejected by onPress
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));  // accepted
+        ClickAt(&other, QPoint(1, 1));
+        ClickAt(window, QPoint(30, 40));  // rejected by onPress
+        ClickAt(window, QPoint(60, 70));  // accepted
     });
     RunCapturedMouse(
         window,
@@ -164,21 +165,38 @@ TEST_F(GameFrameFixture, PressesBetweenPixelsBelongToThePixelUnderThem) {
 
 TEST_F(GameFrameFixture, QuestionOpenedDuringCapturedWaitCanBeAnswered) {
     // Closing the program while an area is being chosen asks a question; a
-    // person must be able to click its buttons although the wait drops input.
-    int answer = 0;
-    bool asked = false;
-    SetModalHook([](QDialog& box) {
-        for (auto* button : box.findChildren<QPushButton*>())
-            if (button->text() == "&Yes") QTest::mouseClick(button, Qt::LeftButton);
-        if (box.isVisible()) AnswerDialog(box, IDNO);  // the click was swallowed
-    });
-    QTimer::singleShot(0, [&] {
-        answer = MessageBox(&frame, "End game?", "Talveron", MB_YESNO | MB_ICONQUESTION);
-        asked = true;
-    });
-    RunCapturedMouse(window, [](QPoint) { return false; }, [&] { return asked; });
-    SetModalHook(nullptr);
-    EXPECT_EQ(answer, IDYES);
+    // person must be able to answer it with the mouse and with the keyboard,
+    // although the wait drops every other input.
+    struct Case {
+        std::function<void(QDialog&)> answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {[](QDialog& box) { ClickAnswer(box, IDYES); }, IDYES},
+        {[](QDialog& box) { ClickAnswer(box, IDNO); }, IDNO},
+        {[](QDialog& box) { KeyChar(&box, 'y', Qt::AltModifier); }, IDYES},
+        {[](QDialog& box) { Key(&box, Qt::Key_Tab); Key(&box, Qt::Key_Space); }, IDNO},
+    };
+    for (const Case& c : cases) {
+        int answer = 0;
+        bool asked = false;
+        SetModalHook([&](QDialog& box) {
+            c.answer(box);
+            // A mnemonic presses its button as a short animation.
+            QTest::qWaitFor([&] { return !box.isVisible(); }, 1000);
+            if (box.isVisible()) {
+                ADD_FAILURE() << "the person's answer did not reach the question";
+                AnswerDialog(box, IDCANCEL);
+            }
+        });
+        QTimer::singleShot(0, [&] {
+            answer = MessageBox(&frame, "End game?", "Talveron", MB_YESNO | MB_ICONQUESTION);
+            asked = true;
+        });
+        RunCapturedMouse(window, [](QPoint) { return false; }, [&] { return asked; });
+        SetModalHook(nullptr);
+        EXPECT_EQ(answer, c.expected) << "case " << (&c - cases);
+    }
 }
 
 TEST_F(GameFrameFixture, CapturedWaitEndsWhenAbandoned) {
