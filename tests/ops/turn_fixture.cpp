@@ -1,7 +1,6 @@
 /** @file turn_fixture.cpp The game window in a human player's turn, with a message spy and answered boxes. */
 #include "turn_fixture.h"
 
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "app/gamewin.h"
@@ -9,12 +8,16 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "state/areadef.h"
+#include "support/input.h"
+#include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
+#include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
+#include "ui/titlebar.h"
 
 bool GameMessageSpy::eventFilter(QObject*, QEvent* event) {
     if (event->type() != GameMessageEvent::Type) return false;
@@ -46,6 +49,11 @@ void TurnFixture::SetUp() {
     ComputeClientMetrics();
     GameWin = new TGameWin();
     GameWin->installEventFilter(&spy);
+    // On the screen, as the start of a game shows them: a person clicks on
+    // what is shown.
+    GameWin->show();
+    MapWn->show();
+    TitleBarWn->show();
     ActiveEmp = 1;
     CmdsAreValid = 1;
     EnableInput(1);
@@ -71,15 +79,11 @@ void TurnFixture::AnswerBoxes(int answer, std::function<void()> whileOpen) {
     SetModalHook([this, answer, whileOpen](QDialog& d) {
         boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
         if (whileOpen) whileOpen();
-        AnswerDialog(d, answer);
+        PressAnswer(d, answer);
     });
 }
 
-void TurnFixture::Click(QWidget* window, QPoint point) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), window->mapToGlobal(QPointF(point)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-}
+void TurnFixture::Click(QWidget* window, QPoint point) { ClickAt(window, point); }
 
 uint32_t TurnFixture::Painted(QWidget* window, QPoint point) {
     const QRgb p = window->grab().toImage().pixel(point);

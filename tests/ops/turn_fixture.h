@@ -35,9 +35,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Answers every modal box with `answer`, noting its caption and text.
+    // Answers every modal box with a press on its button for `answer`, noting
+    // its caption and text.
     void AnswerBoxes(int answer, std::function<void()> whileOpen = nullptr);
-    // Clicks a point of a window as the player would.
+    // A press on a point of a window, through its top-level window, as the
+    // player's.
     static void Click(QWidget* window, QPoint point);
     // The colour of a window's pixel as it is painted, 0x00BBGGRR.
     static uint32_t Painted(QWidget* window, QPoint point);

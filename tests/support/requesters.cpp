@@ -1,0 +1,89 @@
+/** @file requesters.cpp Presses on requesters, areas and dialog buttons, and the answers to captured waits. */
+#include "support/requesters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "support/input.h"
+#include "support/newgame.h"
+#include "ui/areawn.h"
+#include "ui/mapwn.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/loops.h"
+
+namespace {
+
+constexpr int ReqMiddleY = (AWnReqTop + AWnReqBottom) / 2;
+
+// Notes whether a left press is handed to `window` or a widget inside it:
+// the step after the top-level window, where a swallowed press never comes.
+class PressProbe : public QObject {
+public:
+    explicit PressProbe(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PressProbe() override { qApp->removeEventFilter(this); }
+    bool Reached() const { return reached_; }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !target->isWidgetType()) return false;
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        auto* widget = static_cast<QWidget*>(target);
+        if (widget == window_ || window_->isAncestorOf(widget)) reached_ = true;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool reached_ = false;
+};
+
+}  // namespace
+
+QPoint ReqAnswerPoint(const TAreaWn* window, int16_t choice) {
+    std::vector<int> columns;
+    for (int x = 0; x < AreaPicWidth; ++x)
+        if (window->ReqChoiceAt(QPoint(x, ReqMiddleY)) == choice) columns.push_back(x);
+    if (columns.empty()) {
+        ADD_FAILURE() << "no button answers " << choice << " in the requester of kind " << window->ReqKind;
+        return QPoint(-1, -1);
+    }
+    return window->PictureOrigin() + QPoint(columns[columns.size() / 2], ReqMiddleY);
+}
+
+void PressReqAnswer(TAreaWn* window, int16_t choice) {
+    ASSERT_NE(window, nullptr);
+    ClickAt(window, ReqAnswerPoint(window, choice));
+}
+
+void PressArea(int16_t area) {
+    ASSERT_NE(MapWn, nullptr);
+    ClickAt(MapWn, PointIn(area));
+}
+
+void PressAnswer(QDialog& dialog, int answer) {
+    const QString title = dialog.windowTitle();
+    if (!ClickAnswer(dialog, answer)) ADD_FAILURE() << "no button " << answer << " in \"" << title.toStdString() << '"';
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the press did not close \"" << title.toStdString() << '"';
+        AnswerDialog(dialog, answer);
+    }
+}
+
+CapturedWaitAnswers::CapturedWaitAnswers(std::function<void(QWidget*)> press) : press_(std::move(press)) {
+    SetCapturedWaitHook([this](QWidget* window) {
+        ++waits_;
+        PressProbe probe(window);
+        press_(window);
+        if (probe.Reached()) return;
+        ADD_FAILURE() << "the press never reached the waiting " << window->metaObject()->className();
+        AbandonCapturedWait();
+    });
+}
+
+CapturedWaitAnswers::~CapturedWaitAnswers() { SetCapturedWaitHook(nullptr); }

@@ -1,0 +1,42 @@
+/** @file requesters.h A person's answers to the area windows' requesters, the map, dialogs and captured waits, pressed
+ * through the window. */
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+
+class QDialog;
+class QWidget;
+class TAreaWn;
+
+// The middle of the requester's button that answers `choice` (a gold amount
+// 0..3, ReqCancel, a tax or yes/no answer), in the area window's own
+// coordinates, found through the window's hit test. Fails the test when no
+// button of the requester offered gives that answer.
+QPoint ReqAnswerPoint(const TAreaWn* window, int16_t choice);
+// A person's press on that button, through the top-level window.
+void PressReqAnswer(TAreaWn* window, int16_t choice);
+// A person's press on an area of the map.
+void PressArea(int16_t area);
+// A person's press on the dialog's button for `answer`; when no press closes
+// the dialog the test fails and the dialog is closed, so nothing blocks.
+void PressAnswer(QDialog& dialog, int answer);
+
+// While it lives, every captured wait is answered by `press`, which presses
+// as a person would (through the window). A press that never reaches a widget
+// of the waiting window, as when it is swallowed on the way, fails the test
+// and gives the wait up, so the test does not block.
+class CapturedWaitAnswers {
+public:
+    explicit CapturedWaitAnswers(std::function<void(QWidget* window)> press);
+    ~CapturedWaitAnswers();
+    CapturedWaitAnswers(const CapturedWaitAnswers&) = delete;
+    CapturedWaitAnswers& operator=(const CapturedWaitAnswers&) = delete;
+
+    int Waits() const { return waits_; }  ///< waits answered so far
+
+private:
+    std::function<void(QWidget*)> press_;
+    int waits_ = 0;
+};
