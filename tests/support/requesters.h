@@ -1,5 +1,4 @@
-/** @file requesters.h A person's answers to the area windows' requesters, the map, dialogs and captured waits, pressed
- * through the window. */
+/** @file requesters.h A person's presses on requesters, areas, dialogs and captured waits, through the window. */
 #pragma once
 
 #include <QPoint>
