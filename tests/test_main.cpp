@@ -12,7 +12,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
-#include "support/input.h"
+#include "support/requesters.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
     SetFallbackCapturedWaitHook([](QWidget* window) {
         auto* area = qobject_cast<TAreaWn*>(window);
         if (area && area->ReqKind == ReqKindGold && area->ReqEnabled[ReqCancel]) {
-            ClickAt(area, area->PictureOrigin() + QPoint(110, 110));  // its Cancel, as a person clicks it
+            // Its Cancel, as a person clicks it; a press lost on the way fails.
+            if (PressReaches(area, [&] { PressReqAnswer(area, ReqCancel); })) return;
+            ADD_FAILURE() << "the press on Cancel never reached the area window";
+            AbandonCapturedWait();
             return;
         }
         ADD_FAILURE() << "unanswered wait on " << window->metaObject()->className();

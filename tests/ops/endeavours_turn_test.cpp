@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,9 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/sanity.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -31,21 +32,17 @@ namespace {
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr short England = 1, France = 2;
 
-void ClickMap(int16_t area) { QTest::mouseClick(MapWn, Qt::LeftButton, Qt::NoModifier, PointIn(area)); }
+void ClickMap(int16_t area) { PressArea(area); }
 
 // The main menu's box of a command (box = command - 2).
 void ClickCommand(short cmd) {
     ASSERT_NE(MainMenu, nullptr);
     const TRect box = MainMenu->BoxRect(static_cast<short>(cmd - 2));
-    QTest::mouseClick(MainMenu, Qt::LeftButton, Qt::NoModifier,
-                      QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+    ClickAt(MainMenu, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
 }
 
 // Button k (0..3) of an area window's gold requester.
-void ClickGold(TAreaWn* window, int k) {
-    ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, window->PictureOrigin() + QPoint(20 * k + 10, 110));
-}
+void ClickGold(TAreaWn* window, int k) { PressReqAnswer(window, static_cast<int16_t>(k)); }
 
 // A neighbour of `from` over land that passes `wanted`, 0 for none.
 int16_t NeighbourOf(int16_t from, const std::function<bool(const AreaRecord&)>& wanted) {
@@ -81,7 +78,8 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             int16_t base = 0, target = 0;
             for (int16_t a = 1; a <= NumAreas && !base; ++a)
                 if (Areas[a].Owner == France && Areas[a].CourtCost <= 2)
-                    if (int16_t t = NeighbourOf(a, [](const AreaRecord& r) { return r.Owner == England && r.CourtCost <= 2; }))
+                    if (int16_t t =
+                            NeighbourOf(a, [](const AreaRecord& r) { return r.Owner == England && r.CourtCost <= 2; }))
                         base = a, target = t;
             ASSERT_NE(base, 0) << "France borders England";
             Areas[base].Armies = 2;
@@ -90,13 +88,15 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             Empires[France].Gold = 10;
             Empires[France].Operations = 3;
             HeldGameMessages inTurn;
+            // The computer's own choices go to the command directly; the
+            // person's defence is pressed in the target window.
             new TMoveCmd(CmdMove);
             TOpCmd* cmd = OpCmd;
             cmd->HandleAreaSelection(base);
             cmd->HandleAreaSelection(target);
             ASSERT_EQ(TargetAWn->Area, target);
             bool offered = false;
-            QTimer::singleShot(0, [&] {
+            CapturedWaitAnswers defence([&](QWidget*) {
                 offered = TargetAWn && TargetAWn->ReqKind == ReqKindGold;
                 SaveScreenshot(GameWin, "defend_requester_of_a_person");
                 ClickGold(TargetAWn, 1);
@@ -106,6 +106,7 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             cmd->HandleAreaRequester(0);
             ClearScriptedRandom();
             EXPECT_TRUE(offered);
+            EXPECT_EQ(defence.Waits(), 1);
             EXPECT_EQ(static_cast<TMoveCmd*>(cmd)->Defender, England);
             EXPECT_EQ(int(Empires[England].Gold), englishGold - (Areas[target].CourtCost + 2 + 1));
             EXPECT_EQ(int(Areas[target].Owner), England);
@@ -133,11 +134,11 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             const AreaRecord& r = Areas[a];
             if (r.Owner != England || r.CourtCost != 0 || r.Unrest || r.Forts == 3 || r.MaskRect[0] < 150) continue;
             own = NeighbourOf(a, [](const AreaRecord& n) { return n.Owner == England && n.Armies < 3; });
-            foreign = NeighbourOf(a, [](const AreaRecord& n) { return n.Owner != England && !n.MinorOwner && !n.Court; });
+            foreign =
+                NeighbourOf(a, [](const AreaRecord& n) { return n.Owner != England && !n.MinorOwner && !n.Court; });
             if (!own || !foreign) continue;
-            raided = NeighbourOf(a, [&](const AreaRecord& n) {
-                return n.Owner != England && n.CurSS > -3 && &n != &Areas[foreign];
-            });
+            raided = NeighbourOf(
+                a, [&](const AreaRecord& n) { return n.Owner != England && n.CurSS > -3 && &n != &Areas[foreign]; });
             if (raided) home = a;
         }
         ASSERT_NE(home, 0) << "an English area with an own and two foreign neighbours";
@@ -202,7 +203,7 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
         SaveScreenshot(GameWin, "endeavour_conquest_taken");
         ExpectInvariants("after the conquest");
         // End the move command with a click on the base window.
-        QTest::mouseClick(BaseAWn, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        ClickAt(BaseAWn, BaseAWn->PictureOrigin() + QPoint(60, 50));
         EXPECT_EQ(OpCmd, nullptr);
 
         // Raid the other, with armies brought back to the base and nothing

@@ -75,12 +75,16 @@ void PressAnswer(QDialog& dialog, int answer) {
     }
 }
 
+bool PressReaches(QWidget* window, const std::function<void()>& press) {
+    PressProbe probe(window);
+    press();
+    return probe.Reached();
+}
+
 CapturedWaitAnswers::CapturedWaitAnswers(std::function<void(QWidget*)> press) : press_(std::move(press)) {
     SetCapturedWaitHook([this](QWidget* window) {
         ++waits_;
-        PressProbe probe(window);
-        press_(window);
-        if (probe.Reached()) return;
+        if (PressReaches(window, [&] { press_(window); })) return;
         ADD_FAILURE() << "the press never reached the waiting " << window->metaObject()->className();
         AbandonCapturedWait();
     });

@@ -22,6 +22,10 @@ void PressArea(int16_t area);
 // the dialog the test fails and the dialog is closed, so nothing blocks.
 void PressAnswer(QDialog& dialog, int answer);
 
+// Runs `press` and tells whether a left press it made was handed on from the
+// top-level window to `window` or a widget inside it.
+bool PressReaches(QWidget* window, const std::function<void()>& press);
+
 // While it lives, every captured wait is answered by `press`, which presses
 // as a person would (through the window). A press that never reaches a widget
 // of the waiting window, as when it is swallowed on the way, fails the test
