@@ -14,6 +14,7 @@
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "support/screenshot.h"
+#include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 
@@ -135,7 +136,7 @@ TEST_F(Deaths, APersonsAssassinationAndItsWaysOfClosing) {
             EXPECT_EQ(dlg->Chance(2), 25);
             EXPECT_FALSE(dlg->Radio(3)->isVisibleTo(dlg));
             if (c.roll < 0) {
-                AnswerDialog(d, IDCANCEL);
+                PressAnswer(d, IDCANCEL);
                 return;
             }
             dlg->Radio(2)->setChecked(true);

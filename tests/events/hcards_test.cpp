@@ -13,6 +13,7 @@
 
 #include "state/areadef.h"
 #include "support/screenshot.h"
+#include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/random.h"
@@ -43,7 +44,7 @@ struct HandFixture : ::testing::Test {
     void RecordMessageBoxes() {
         SetModalHook([this](QDialog& d) {
             messages.push_back(MessageBoxText(d).toStdString());
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     std::vector<std::string> messages;
@@ -153,7 +154,7 @@ TEST_F(HandFixture, DiscardChoiceReplacesASlotOrKeepsTheHand) {
             auto& discard = dynamic_cast<TDiscardDlg&>(d);
             for (int i = 0; i < 4; ++i) texts[i] = WithoutMnemonic(discard.Choice(102 + i)->text());
             discard.Choice(c.button)->setChecked(true);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
         Discard(1, 9);
         EXPECT_EQ(HandOf(1), c.after) << c.button;
@@ -169,7 +170,7 @@ TEST_F(HandFixture, FourthCardAsksForADiscard) {
         ++asked;
         SaveScreenshot(&d, "discard");
         dynamic_cast<TDiscardDlg&>(d).Choice(103)->setChecked(true);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
     SeedRandom(3);
     const short drawn = DrawHoldingCard(1);

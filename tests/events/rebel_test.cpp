@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBasicTimer>
 #include <QTest>
-#include <QTimerEvent>
+#include <QCloseEvent>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +18,8 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/route.h"
+#include "support/input.h"
+#include "support/requesters.h"
 #include "support/timedmessages.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -67,7 +68,7 @@ struct RebelFixture : ::testing::Test {
         }
         SetModalHook([this](QDialog& d) {
             boxes.push_back(MessageBoxText(d).toStdString());
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     void TearDown() override {
@@ -246,8 +247,6 @@ struct CourtFixture : ::testing::Test {
         ComputeClientMetrics();
         GameWin = new TGameWin();
         MainWin = new TMainWin(GameWin);
-        // The player's clicks come from a timer while the map waits for them.
-        SetCapturedWaitHook([](QWidget*) {});
         GameEnding = 1;  // the first paint finds the game ending and starts nothing
         MainWin->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
@@ -287,7 +286,7 @@ struct CourtFixture : ::testing::Test {
         SetModalHook([this](QDialog& d) {
             const std::string text = MessageBoxText(d).toStdString();
             boxes.push_back(text);
-            AnswerDialog(d, text == "End game?" ? IDYES : IDOK);
+            PressAnswer(d, text == "End game?" ? IDYES : IDOK);
         });
     }
     void TearDown() override {
@@ -312,41 +311,20 @@ struct CourtFixture : ::testing::Test {
     bool InExile(short first) const { return Empires[1].CourtArea == 0 && Empires[1].OrigCourt == first; }
 };
 
-// Acts once in each wait for an area on the map (GetArea), and only after
-// the choice before has been shown in the base window.
-class AreaPromptDriver : public QObject {
-public:
-    // act(n) runs in the n-th wait (0-based); it returns the area it clicked, or 0.
-    explicit AreaPromptDriver(std::function<short(int)> act) : act_(std::move(act)) { timer_.start(1, this); }
-
-protected:
-    void timerEvent(QTimerEvent*) override {
-        if (GameMessageHoldDepth() == 0) return;
-        if (waits_ > 0 && !(BaseAWn && BaseAWn->Area == last_)) return;
-        last_ = act_(waits_++);
-        if (last_ == 0) timer_.stop();
-    }
-
-private:
-    std::function<short(int)> act_;
-    QBasicTimer timer_;
-    int waits_ = 0;
-    short last_ = 0;
-};
-
 TEST_F(CourtFixture, PersonChoosesANewCourtOnTheMap) {
     // The old court broke away; the player tries an area of no empire, one of
     // another language, then a kin area in unrest.
     Areas[A].Owner = 0, Areas[A].Court = 0;
     const short clicks[] = {D, C, B};
     std::vector<QRgb> stripBeforeClick;
-    AreaPromptDriver driver([&](int n) -> short {
-        if (n >= 3) return 0;
+    CapturedWaitAnswers person([&](QWidget* window) {
+        EXPECT_EQ(window, MapWn);
+        const int n = static_cast<int>(stripBeforeClick.size());
         stripBeforeClick.push_back(StripColour());
-        QTest::mouseClick(MapWn, Qt::LeftButton, Qt::NoModifier, PointOf(clicks[n]));
-        return clicks[n];
+        if (n < 3) ClickAt(MapWn, PointOf(clicks[n]));
     });
     ChangeCourt(1, BaseAWn);
+    EXPECT_EQ(person.Waits(), 3);
 
     EXPECT_EQ(stripBeforeClick, (std::vector<QRgb>{Rgb(LTBLUE), Rgb(ORANGE), Rgb(ORANGE)}));
     EXPECT_EQ(int(Empires[1].CourtArea), B);
@@ -361,9 +339,10 @@ TEST_F(CourtFixture, PersonChoosesANewCourtOnTheMap) {
 
 TEST_F(CourtFixture, ClosingTheProgramWhileChoosingEndsInExile) {
     Areas[A].Owner = 0, Areas[A].Court = 0;
-    AreaPromptDriver driver([](int n) -> short {
-        if (n == 0) MainWin->close();
-        return 0;
+    // The window manager's close box, while the map waits for the area.
+    SetCapturedWaitHook([](QWidget*) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(MainWin->windowHandle(), &close);
     });
     ChangeCourt(1, BaseAWn);
     EXPECT_EQ(GameEnding, 1);

@@ -13,6 +13,7 @@
 #include "events/rebel.h"
 #include "events/vote.h"
 #include "support/timedmessages.h"
+#include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
@@ -185,7 +186,7 @@ TEST_F(Cards, DynasticInheritanceContestedInAParley) {
         auto* vote = qobject_cast<TVoteDlg*>(&d);
         if (!vote) {
             boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
-            AnswerDialog(d, IDNO);
+            PressAnswer(d, IDNO);
             return;
         }
         for (int i = 0; i < 1000 && vote->isVisible(); ++i) {

@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "support/timedmessages.h"
+#include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -56,7 +57,7 @@ struct StatureFixture : ::testing::Test {
         TitleBarWn = nullptr;
         SetModalHook([this](QDialog& d) {
             boxes.push_back(MessageBoxText(d).toStdString());
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     void TearDown() override {
@@ -253,7 +254,7 @@ TEST_F(VoluntaryCheckFixture, CancelEscapeAndTheCloseBoxKeepTheCard) {
     for (How how : {CancelButton, Escape, CloseBox}) {
         SetModalHook([how](QDialog& d) {
             if (how == CancelButton)
-                AnswerDialog(d, IDCANCEL);
+                PressAnswer(d, IDCANCEL);
             else if (how == Escape)
                 QTest::keyClick(&d, Qt::Key_Escape);
             else

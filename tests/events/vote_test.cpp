@@ -15,6 +15,7 @@
 #include "events/hcards.h"
 #include "ops/turn_fixture.h"
 #include "support/screenshot.h"
+#include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
@@ -83,7 +84,7 @@ protected:
         SetModalHook([&driver](QDialog& d) {
             auto* vote = qobject_cast<TVoteDlg*>(&d);
             if (!vote) {
-                AnswerDialog(d, IDOK);
+                PressAnswer(d, IDOK);
                 return;
             }
             bool afterDone = false;

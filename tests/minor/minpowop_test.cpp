@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QBasicTimer>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -175,16 +174,16 @@ TEST_F(MinorOps, APersonDefendsAgainstAMinorPower) {
     Areas[4].Owner = 1, Areas[4].Armies = 1, Areas[4].CourtCost = 0;
     Areas[5].Owner = 0, Areas[5].CurSS = 3, Areas[5].Forts = 3, Areas[5].Armies = 3;
     bool asked = false;
-    SetCapturedWaitHook([&](QWidget* window) {
+    CapturedWaitAnswers person([&](QWidget* window) {
         asked = window == TargetAWn && TargetAWn->ReqKind == ReqKindGold;
-        QTest::mouseClick(TargetAWn, Qt::LeftButton, Qt::NoModifier, TargetAWn->PictureOrigin() + QPoint(50, 110));
+        PressReqAnswer(TargetAWn, 2);
     });
     TMPOps ops(M);
     ops.MinSS = -3;
     ScriptRandom({R100(100), R100(100), R100(100), R100(100)});
     ASSERT_TRUE(ops.Conq(0, 0));
-    SetCapturedWaitHook(nullptr);
     EXPECT_TRUE(asked);
+    EXPECT_EQ(person.Waits(), 1);
     EXPECT_EQ(int(Empires[1].Gold), 10 - 2 - 2) << "two extra on the basic two";
     EXPECT_EQ(Faults(), "");
     FlushDeferredDeletes();
@@ -236,16 +235,15 @@ TEST_F(MinorPowersOf1100, ConquestAndRaidInTheAreaWindows) {
         ASSERT_GT(m, 0);
         Areas[seat].Armies = 3;
         for (const char* shot : {"minor_conquest_area_windows", "minor_raid_area_windows"}) {
-            SetCapturedWaitHook([&, shot](QWidget* window) {
+            CapturedWaitAnswers person([&, shot](QWidget*) {
                 asked << shot;
                 SaveScreenshot(GameWin, shot);
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, TargetAWn->PictureOrigin() + QPoint(30, 110));
+                PressReqAnswer(TargetAWn, 1);
             });
             TMPOps ops(m);
             ops.MinSS = -3;
             const bool raid = std::string(shot) == "minor_raid_area_windows";
             EXPECT_TRUE(raid ? ops.Raid(-30) : ops.Conq(-30, 0)) << shot;
-            SetCapturedWaitHook(nullptr);
             Areas[seat].Armies = 3;
             FlushDeferredDeletes();
         }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QTimer>
 #include <string>
 
 #include "app/gamewin.h"
@@ -15,6 +13,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/timedmessages.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -205,14 +204,15 @@ TEST_F(Combat, APersonDefendsThroughTheRequester) {
         OpenBoth();
         std::string prompt;
         bool offered = false;
-        QTimer::singleShot(0, [&] {
+        CapturedWaitAnswers person([&](QWidget*) {
             prompt = BaseAWn->ShownMsg.toStdString();
             offered = TargetAWn->ReqKind == ReqKindGold && TargetAWn->ReqEnabled[3];
-            QTest::mouseClick(TargetAWn, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 65, 2 + 100));  // 3
+            PressReqAnswer(TargetAWn, 3);
         });
         short rating = 5, payer = 0;
         Defend(4, kind, rating, payer);
         EXPECT_TRUE(offered);
+        EXPECT_EQ(person.Waits(), 1);
         EXPECT_EQ(prompt, kind == CombatRaid ? "Defend Raid? [10}" : "Defend? [10]");
         const int basic = kind == CombatRaid ? 1 : 2;
         EXPECT_EQ(payer, Otherland);

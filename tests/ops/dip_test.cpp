@@ -14,6 +14,7 @@
 #include "events/vote.h"
 #include "support/screenshot.h"
 #include "support/timedmessages.h"
+#include "support/requesters.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -357,7 +358,7 @@ TEST_F(Diplomacy, AContestedTakeoverGoesToAParley) {
         auto* vote = qobject_cast<TVoteDlg*>(&d);
         if (!vote) {
             boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
-            AnswerDialog(d, IDNO);
+            PressAnswer(d, IDNO);
             return;
         }
         ++parleys;

@@ -25,6 +25,7 @@
 #include "support/newgame.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
@@ -113,10 +114,10 @@ struct TurnOf1100 : ::testing::Test {
             return;
         } else if (!qobject_cast<TGameOptDlg*>(&d)) {
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
+            PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
             return;
         }
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     }
 
     // Runs the game until England's first turn waits for commands.

@@ -15,6 +15,7 @@
 #include "state/areadef.h"
 #include "support/newgame.h"
 #include "support/screenshot.h"
+#include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"
@@ -37,7 +38,7 @@ struct SpecialOf1100 : NewGameOf1100 {
                 return;
             }
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
+            PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
         });
     }
     static QPushButton* Button(QDialog& d, int id) { return d.findChild<QPushButton*>(QString::number(id)); }
