@@ -13,6 +13,7 @@
 
 #include "state/areadef.h"
 #include "support/screenshot.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/mnemonics.h"
@@ -185,7 +186,7 @@ TEST_F(HandFixture, DiscardClosesOnlyWithAChoice) {
     std::vector<bool> openAfter;
     SetModalHook([&](QDialog& d) {
         auto& discard = dynamic_cast<TDiscardDlg&>(d);
-        QTest::keyClick(&discard, Qt::Key_Escape);
+        Key(&discard, Qt::Key_Escape);
         openAfter.push_back(discard.isVisible());
         discard.close();  // the close box
         openAfter.push_back(discard.isVisible());
@@ -212,9 +213,9 @@ TEST_F(HandFixture, ComputerAnswersTheDiscardWithoutThePlayersClicks) {
         auto* discard = qobject_cast<TDiscardDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(discard, nullptr);
         computer = discard->ComputerAnswers();
-        QTest::mouseClick(discard->Choice(102), Qt::LeftButton);
+        ::Click(discard->Choice(102));
         selectedAfterClick = discard->Selected();
-        QTest::keyClick(discard, Qt::Key_Escape);
+        Key(discard, Qt::Key_Escape);
         openAfterEscape = discard->isVisible();
     });
     Discard(1, 9);

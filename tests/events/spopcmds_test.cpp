@@ -13,6 +13,7 @@
 #include "events/rebel.h"
 #include "events/vote.h"
 #include "support/timedmessages.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ops/turn_fixture.h"
@@ -191,8 +192,8 @@ TEST_F(Cards, DynasticInheritanceContestedInAParley) {
         }
         for (int i = 0; i < 1000 && vote->isVisible(); ++i) {
             QCoreApplication::processEvents();
-            if (vote->AwaitsPerson()) vote->YesButton()->click();
-            if (vote->Finished) vote->NoButton()->click();
+            if (vote->AwaitsPerson()) ::Click(vote->YesButton());
+            if (vote->Finished) ::Click(vote->NoButton());
         }
     });
     struct Case {

@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "support/screenshot.h"
 #include "support/timedmessages.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
@@ -238,7 +239,7 @@ TEST_F(VoluntaryCheckFixture, PersonPressesAStatureButton) {
         SetModalHook([&](QDialog& d) {
             auto& dialog = dynamic_cast<TVolChkDlg&>(d);
             EXPECT_FALSE(dialog.ComputerAnswers());
-            QTest::mouseClick(dialog.Button(id), Qt::LeftButton);
+            ::Click(dialog.Button(id));
         });
         SeedRandom(21);
         VolStatCheck(Diplomatic);  // a person's own choice counts, not this one
@@ -256,7 +257,7 @@ TEST_F(VoluntaryCheckFixture, CancelEscapeAndTheCloseBoxKeepTheCard) {
             if (how == CancelButton)
                 PressAnswer(d, IDCANCEL);
             else if (how == Escape)
-                QTest::keyClick(&d, Qt::Key_Escape);
+                Key(&d, Qt::Key_Escape);
             else
                 d.close();
         });
@@ -264,7 +265,7 @@ TEST_F(VoluntaryCheckFixture, CancelEscapeAndTheCloseBoxKeepTheCard) {
         EXPECT_TRUE(HoldsCard()) << how;
         EXPECT_EQ(StaturesOf(1), (std::vector<int16_t>{2, 3, 9})) << how;
     }
-    SetModalHook([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    SetModalHook([](QDialog& d) { Key(&d, Qt::Key_Escape); });
     TVolChkDlg dialog(nullptr, 1, Military);
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_TRUE(boxes.empty());  // no "VolSChk"
@@ -281,8 +282,8 @@ TEST_F(VoluntaryCheckFixture, ComputerChoosesOnItsTimerWhateverThePersonDoes) {
         auto* dialog = qobject_cast<TVolChkDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         computer = dialog->ComputerAnswers();
-        QTest::mouseClick(dialog->Button(102), Qt::LeftButton);
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        ::Click(dialog->Button(102));
+        Key(dialog, Qt::Key_Escape);
         dialog->close();
         openAfterInput = dialog->isVisible();
         othersHidden =

@@ -15,6 +15,7 @@
 #include "events/hcards.h"
 #include "ops/turn_fixture.h"
 #include "support/screenshot.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -95,13 +96,13 @@ protected:
                     ++driver.asked;
                     driver.during(*vote);
                     if (!vote->AwaitsPerson()) continue;
-                    if (driver.extra(*vote)) vote->UseExtraBox()->click();
-                    (driver.personVote(*vote) ? vote->YesButton() : vote->NoButton())->click();
+                    if (driver.extra(*vote)) ::Click(vote->UseExtraBox());
+                    ::Click(driver.personVote(*vote) ? vote->YesButton() : vote->NoButton());
                 } else if (vote->Finished && !afterDone) {
                     afterDone = true;
                     driver.finishedSeen = true;
                     driver.after(*vote);
-                    if (driver.pressOk && vote->isVisible()) vote->NoButton()->click();
+                    if (driver.pressOk && vote->isVisible()) ::Click(vote->NoButton());
                 }
             }
         });
@@ -469,8 +470,8 @@ TEST_F(ClaimByParley, TheParleyDecidesTheClaim) {
         ASSERT_NE(v, nullptr);
         for (int i = 0; i < 1000 && v->isVisible(); ++i) {
             QCoreApplication::processEvents();
-            if (v->AwaitsPerson()) v->YesButton()->click();
-            if (v->Finished) v->NoButton()->click();
+            if (v->AwaitsPerson()) ::Click(v->YesButton());
+            if (v->Finished) ::Click(v->NoButton());
         }
     });
     new TVoteCmd();  // takes the area the base window shows
@@ -491,8 +492,8 @@ TEST_F(ClaimByParley, TheParleyDecidesTheClaim) {
         auto* v = qobject_cast<TVoteDlg*>(&dlg);
         for (int i = 0; i < 1000 && v->isVisible(); ++i) {
             QCoreApplication::processEvents();
-            if (v->AwaitsPerson()) v->YesButton()->click();
-            if (v->Finished) v->NoButton()->click();
+            if (v->AwaitsPerson()) ::Click(v->YesButton());
+            if (v->Finished) ::Click(v->NoButton());
         }
     });
     OpCmd->HandleAreaSelection(4);

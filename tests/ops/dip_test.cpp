@@ -14,6 +14,7 @@
 #include "events/vote.h"
 #include "support/screenshot.h"
 #include "support/timedmessages.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -366,9 +367,9 @@ TEST_F(Diplomacy, AContestedTakeoverGoesToAParley) {
             QCoreApplication::processEvents();
             if (vote->AwaitsPerson()) {
                 SaveScreenshot(GameWin, "dip_contested_vote", vote);
-                vote->YesButton()->click();
+                ::Click(vote->YesButton());
             }
-            if (vote->Finished) vote->NoButton()->click();
+            if (vote->Finished) ::Click(vote->NoButton());
         }
     });
     struct Case {

@@ -25,6 +25,7 @@
 #include "support/newgame.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -102,13 +103,13 @@ struct TurnOf1100 : ::testing::Test {
             for (int i = 0; i < 20000 && vote->isVisible(); ++i) {
                 QCoreApplication::processEvents();
                 if (vote->AwaitsPerson()) {
-                    if (vote->UseExtraBox()->isEnabled()) vote->UseExtraBox()->click();
-                    vote->YesButton()->click();
+                    if (vote->UseExtraBox()->isEnabled()) ::Click(vote->UseExtraBox());
+                    ::Click(vote->YesButton());
                 } else if (vote->Finished) {
                     for (int e = 1; e <= NumPlayers; ++e)
                         if (Empires[e].IsComputer && vote->Voted[e]) computersVoted = true;
                     SaveScreenshot(GameWin, "vote_1100_finished", vote);
-                    vote->NoButton()->click();
+                    ::Click(vote->NoButton());
                 }
             }
             return;

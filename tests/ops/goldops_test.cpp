@@ -6,7 +6,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 #include "turn_fixture.h"
 #include "ui/platform/deferred.h"
@@ -70,10 +70,7 @@ protected:
         return {e.HoldingCards[0], e.HoldingCards[1], e.HoldingCards[2]};
     }
     static QPushButton* Button(QDialog& d, int id) { return d.findChild<QPushButton*>(QString::number(id)); }
-    static void PressEscape(QWidget* w) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &escape);
-    }
+    static void PressEscape(QWidget* w) { Key(w, Qt::Key_Escape); }
 };
 
 // ---- extra operations ----
@@ -101,8 +98,9 @@ TEST_F(GoldOps, ExtraOpsCostsAndLimits) {
     for (const Case& c : cases) {
         Empires[1].Gold = c.gold;
         TExOpsDlg dialog(GameWin);
-        for (int i = 0; i < c.pluses; ++i) Button(dialog, TExOpsDlg::IdPlus)->click();
-        for (int i = 0; i < c.minuses; ++i) Button(dialog, TExOpsDlg::IdMinus)->click();
+        dialog.show();  // a person presses on what is on the screen
+        for (int i = 0; i < c.pluses; ++i) ::Click(Button(dialog, TExOpsDlg::IdPlus));
+        for (int i = 0; i < c.minuses; ++i) ::Click(Button(dialog, TExOpsDlg::IdMinus));
         EXPECT_EQ(dialog.Number, c.number) << c.gold << " " << c.pluses << " " << c.minuses;
         EXPECT_EQ(dialog.TotalCost, c.cost) << c.gold << " " << c.pluses << " " << c.minuses;
         EXPECT_EQ(dialog.NumberBox->Number(), c.number);
@@ -117,13 +115,13 @@ TEST_F(GoldOps, BuyingExtraOperations) {
     Empires[1].Gold = 40;
     new TSpyCmd(CmdRule);
     Run<TExOpsDlg>(&TGameWin::CmExtraOps, [&](TExOpsDlg& d) {
-        Button(d, IDOK)->click();
+        ::Click(Button(d, IDOK));
         EXPECT_TRUE(d.isVisible());
         EXPECT_NE(OpCmd, nullptr);
-        Button(d, TExOpsDlg::IdPlus)->click();
-        Button(d, TExOpsDlg::IdPlus)->click();
+        ::Click(Button(d, TExOpsDlg::IdPlus));
+        ::Click(Button(d, TExOpsDlg::IdPlus));
         SaveScreenshot(GameWin, "special_extra_ops", &d);
-        Button(d, IDOK)->click();
+        ::Click(Button(d, IDOK));
     });
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(TSpyCmd::endings, 1);
@@ -134,8 +132,8 @@ TEST_F(GoldOps, BuyingExtraOperations) {
 
     Empires[1].ExtraOpsBought = 0;
     Run<TExOpsDlg>(&TGameWin::CmExtraOps, [&](TExOpsDlg& d) {
-        Button(d, TExOpsDlg::IdPlus)->click();
-        Button(d, IDCANCEL)->click();
+        ::Click(Button(d, TExOpsDlg::IdPlus));
+        ::Click(Button(d, IDCANCEL));
     });
     EXPECT_EQ(int(Empires[1].Gold), 25);
     EXPECT_EQ(int(Empires[1].Operations), 5);
@@ -163,8 +161,8 @@ TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     dialog.show();
     PressEscape(&dialog);
     dialog.close();
-    QTest::mouseClick(Button(dialog, TExOpsDlg::IdPlus), Qt::LeftButton);
-    QTest::mouseClick(Button(dialog, IDCANCEL), Qt::LeftButton);
+    ::Click(Button(dialog, TExOpsDlg::IdPlus));
+    ::Click(Button(dialog, IDCANCEL));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Number, 3);
     for (int i = 0; i < 200 && dialog.isVisible(); ++i) QCoreApplication::processEvents();
@@ -217,22 +215,22 @@ TEST_F(GoldOps, TransferAtTheTreasurysEdge) {
         EXPECT_EQ(d.EmpBut[0]->text().remove('&'), "Rus");  // with its mnemonic
         EXPECT_EQ(d.EmpBut[1]->text().remove('&'), "Boh");
         for (int k = 2; k < TTransferDlg::NumButtons; ++k) EXPECT_FALSE(d.EmpBut[k]->isEnabled()) << k;
-        Button(d, TTransferDlg::IdMinus)->click();
+        ::Click(Button(d, TTransferDlg::IdMinus));
         EXPECT_EQ(d.Amount, 0);
-        for (int i = 0; i < 3; ++i) Button(d, TTransferDlg::IdPlus)->click();
+        for (int i = 0; i < 3; ++i) ::Click(Button(d, TTransferDlg::IdPlus));
         EXPECT_EQ(d.Amount, 10);  // 15 is more than the 12 held
-        Button(d, IDOK)->click();  // no recipient
+        ::Click(Button(d, IDOK));  // no recipient
         EXPECT_TRUE(d.isVisible());
 
-        d.EmpBut[0]->click();
+        ::Click(d.EmpBut[0]);
         EXPECT_EQ(d.Recipient, 2);
         EXPECT_EQ(d.EmpBox[0]->BkColor(), RgbColor(128, 255, 128));
-        d.EmpBut[1]->click();
+        ::Click(d.EmpBut[1]);
         EXPECT_EQ(d.Recipient, 3);
         EXPECT_EQ(d.EmpBox[0]->BkColor(), LTGRAY);
         EXPECT_EQ(d.EmpBox[1]->BkColor(), RgbColor(128, 128, 255));
         SaveScreenshot(GameWin, "special_transfer_gold", &d);
-        Button(d, IDOK)->click();
+        ::Click(Button(d, IDOK));
     });
     EXPECT_EQ(int(Empires[1].Gold), 2);
     EXPECT_EQ(int(Empires[3].Gold), 130);
@@ -242,11 +240,11 @@ TEST_F(GoldOps, TransferAtTheTreasurysEdge) {
     // A recipient without an amount does nothing either; Cancel changes nothing.
     Empires[1].GoldTransferred = 0;
     Run<TTransferDlg>(&TGameWin::CmTransferGold, [&](TTransferDlg& d) {
-        d.EmpBut[0]->click();
-        Button(d, IDOK)->click();
+        ::Click(d.EmpBut[0]);
+        ::Click(Button(d, IDOK));
         EXPECT_TRUE(d.isVisible());
-        Button(d, TTransferDlg::IdPlus)->click();
-        Button(d, IDCANCEL)->click();
+        ::Click(Button(d, TTransferDlg::IdPlus));
+        ::Click(Button(d, IDCANCEL));
     });
     EXPECT_EQ(int(Empires[1].Gold), 2);
     EXPECT_EQ(int(Empires[2].Gold), 7);
@@ -271,9 +269,9 @@ protected:
         GoldOps::TearDown();
     }
     static void Propose(TTradeDlg& d, int ownSlot, int row, int rowSlot) {
-        d.OwnSlot(ownSlot)->click();
-        d.RowSlot(row, rowSlot)->click();
-        d.OkButton()->click();
+        ::Click(d.OwnSlot(ownSlot));
+        ::Click(d.RowSlot(row, rowSlot));
+        ::Click(d.OkButton());
     }
 };
 
@@ -283,6 +281,7 @@ protected:
 // holding the kind offered refuses before anything is asked.
 TEST_F(CardTrade, ChoicesAndRefusals) {
     TTradeDlg d(GameWin);
+    d.show();
     EXPECT_EQ(d.RowEmp[1], 2);
     EXPECT_EQ(d.RowEmp[2], 3);
     EXPECT_EQ(d.RowEmp[3], 0);
@@ -304,17 +303,17 @@ TEST_F(CardTrade, ChoicesAndRefusals) {
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->Text(), "Testland: Choose a\nHolding Card to trade");
 
-    d.OkButton()->click();
+    ::Click(d.OkButton());
     EXPECT_EQ(d.Message()->Text(), "Choose a\nHolding Card to trade");
-    d.OwnSlot(0)->click();
-    d.OkButton()->click();
+    ::Click(d.OwnSlot(0));
+    ::Click(d.OkButton());
     EXPECT_EQ(d.Message()->Text(), "Please select a Holding\nCard to receive");
 
-    d.RowSlot(1, 1)->click();
-    d.RowSlot(2, 2)->click();
+    ::Click(d.RowSlot(1, 1));
+    ::Click(d.RowSlot(2, 2));
     EXPECT_TRUE(d.OwnSlot(0)->isChecked()) << "the two choices are separate";
     EXPECT_FALSE(d.RowSlot(1, 1)->isChecked()) << "one card is wanted among all rows";
-    d.OkButton()->click();  // ROC to Bohemia, which holds one
+    ::Click(d.OkButton());  // ROC to Bohemia, which holds one
     EXPECT_EQ(d.Message()->Text(), "Bohemia has a\nROC operation");
     EXPECT_FALSE(d.Proposed());
     EXPECT_TRUE(d.OkButton()->isVisibleTo(&d));
@@ -358,7 +357,7 @@ TEST_F(CardTrade, PersonPartnerAnswers) {
         EXPECT_FALSE(d.RowSlot(2, 2)->isEnabled());
         EXPECT_TRUE(d.RowSlot(2, 1)->isEnabled());
         SaveScreenshot(GameWin, "special_trade_cards", &d);
-        d.YesButton()->click();
+        ::Click(d.YesButton());
         EXPECT_EQ(d.result(), IDYES);
     });
     EXPECT_EQ(HandOf(1), (std::vector<int>{HcROC, HcExtraVotes, 0}));
@@ -371,7 +370,7 @@ TEST_F(CardTrade, PersonPartnerAnswers) {
         const char* what;
         std::function<void(TTradeDlg&)> answer;
     } answers[] = {
-        {"No", [](TTradeDlg& d) { d.NoButton()->click(); }},
+        {"No", [](TTradeDlg& d) { ::Click(d.NoButton()); }},
         {"Escape", [](TTradeDlg& d) { PressEscape(&d); }},
         {"close box", [](TTradeDlg& d) { d.close(); }},
     };
@@ -388,7 +387,7 @@ TEST_F(CardTrade, PersonPartnerAnswers) {
 
     Empires[1].CardsTraded = 0;
     Run<TTradeDlg>(&TGameWin::CmTradeSpecOps, [&](TTradeDlg& d) {
-        d.OwnSlot(1)->click();
+        ::Click(d.OwnSlot(1));
         PressEscape(&d);
         EXPECT_EQ(d.result(), IDCANCEL);
     });
@@ -411,7 +410,7 @@ TEST_F(CardTrade, ComputerPartnerAnswers) {
         EXPECT_FALSE(d.YesButton()->isVisible());
         EXPECT_TRUE(d.NoButton()->isVisible());
         EXPECT_EQ(d.NoButton()->text(), "Ok");
-        d.NoButton()->click();
+        ::Click(d.NoButton());
         EXPECT_EQ(d.result(), IDNO);
     });
     EXPECT_EQ(HandOf(1), (std::vector<int>{HcROC, HcVolStatChk, 0}));
@@ -428,7 +427,7 @@ TEST_F(CardTrade, ComputerPartnerAnswers) {
         EXPECT_FALSE(d.NoButton()->isVisible());
         EXPECT_EQ(d.YesButton()->text(), "Ok");
         SaveScreenshot(GameWin, "special_trade_cards_computer_accepts", &d);
-        d.YesButton()->click();
+        ::Click(d.YesButton());
         EXPECT_EQ(d.result(), IDYES);
     });
     EXPECT_EQ(HandOf(1), (std::vector<int>{HcExtraVotes, HcVolStatChk, 0}));

@@ -15,6 +15,7 @@
 #include "state/areadef.h"
 #include "support/newgame.h"
 #include "support/screenshot.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
@@ -89,8 +90,8 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
 
             ASSERT_TRUE(GameWin->MenuEnabled(IdExtraOps));
             AnswerWith([](QDialog& d) {
-                Button(d, TExOpsDlg::IdPlus)->click();
-                Button(d, IDOK)->click();
+                ::Click(Button(d, TExOpsDlg::IdPlus));
+                ::Click(Button(d, IDOK));
             });
             GameWin->MenuCommand(IdExtraOps);
             EXPECT_EQ(int(emp.Gold), 25);
@@ -100,11 +101,11 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
 
             AnswerWith([](QDialog& d) {
                 auto& transfer = static_cast<TTransferDlg&>(d);
-                Button(d, TTransferDlg::IdPlus)->click();
-                Button(d, TTransferDlg::IdPlus)->click();
+                ::Click(Button(d, TTransferDlg::IdPlus));
+                ::Click(Button(d, TTransferDlg::IdPlus));
                 ASSERT_EQ(transfer.ButtonEmp[0], France);  // England's first other empire
-                transfer.EmpBut[0]->click();
-                Button(d, IDOK)->click();
+                ::Click(transfer.EmpBut[0]);
+                ::Click(Button(d, IDOK));
             });
             GameWin->MenuCommand(IdTransferGold);
             EXPECT_EQ(int(emp.Gold), 15);
@@ -115,11 +116,11 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
             AnswerWith([](QDialog& d) {
                 auto& trade = static_cast<TTradeDlg&>(d);
                 ASSERT_EQ(trade.RowEmp[1], France);
-                trade.OwnSlot(0)->click();
-                trade.RowSlot(1, 0)->click();
-                trade.OkButton()->click();
+                ::Click(trade.OwnSlot(0));
+                ::Click(trade.RowSlot(1, 0));
+                ::Click(trade.OkButton());
                 EXPECT_EQ(trade.Question()->text(), "France rejects trade");
-                trade.NoButton()->click();
+                ::Click(trade.NoButton());
             });
             GameWin->MenuCommand(IdTradeCards);
             EXPECT_EQ(int(emp.CardsTraded), 1);
