@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "app/gamewin.h"
@@ -14,6 +13,7 @@
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "support/screenshot.h"
+#include "support/input.h"
 #include "support/requesters.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
@@ -139,20 +139,22 @@ TEST_F(Deaths, APersonsAssassinationAndItsWaysOfClosing) {
                 PressAnswer(d, IDCANCEL);
                 return;
             }
-            dlg->Radio(2)->setChecked(true);
+            ::Click(dlg->Radio(2));
             if (shots) SaveScreenshot(GameWin, "revolution_dialog_before_the_attempt", dlg);
             ScriptRandom({R99(c.roll)});
-            dlg->CmOk();
+            ::Click(dlg->OkButton());
             EXPECT_TRUE(dlg->Attempted());
             EXPECT_FALSE(dlg->CancelButton()->isVisibleTo(dlg));
             EXPECT_TRUE(dlg->OkButton()->isEnabled());
             if (shots) SaveScreenshot(GameWin, "revolution_dialog_after_the_attempt", dlg);
             if (c.escape) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QCoreApplication::sendEvent(dlg, &esc);
-                if (dlg->isVisible()) dlg->reject();
+                Key(dlg, Qt::Key_Escape);
+                if (dlg->isVisible()) {
+                    ADD_FAILURE() << "Escape did not close it";
+                    dlg->reject();
+                }
             } else {
-                dlg->CmOk();
+                ::Click(dlg->OkButton());
             }
         });
         Assassination(0);
@@ -173,15 +175,15 @@ TEST_F(Deaths, AssassinatingOnesOwnKing) {
         SetModalHook([&](QDialog& d) {
             auto* dlg = qobject_cast<TRevDlg*>(&d);
             ASSERT_NE(dlg, nullptr);
-            dlg->Radio(1)->setChecked(true);
+            ::Click(dlg->Radio(1));
             ScriptRandom({R99(99)});
-            dlg->CmOk();
+            ::Click(dlg->OkButton());
             EXPECT_EQ(dlg->Result(), 1);
             EXPECT_EQ(dlg->Message()->Text(), "Your king has been murdered!");
             ClearScriptedRandom();
             // The pause, then the heir roll: below 40 heirless.
             ScriptRandom({R99(heirless ? 39 : 40)});
-            dlg->CmOk();
+            ::Click(dlg->OkButton());
         });
         Assassination(0);
         SetModalHook(nullptr);

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <set>
@@ -42,18 +41,14 @@ constexpr int England = 1, France = 2;
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
 
-void Click(QWidget* window, QPoint point) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), window->mapToGlobal(QPointF(point)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-}
+void Click(QWidget* window, QPoint point) { ClickAt(window, point); }
 // The middle of a main-menu box.
 QPoint BoxPoint(short box) {
     const TRect r = MainMenu->BoxRect(box);
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 // Extra gold `n` on the base window's requester.
-void ClickGold(int n) { Click(BaseAWn, BaseAWn->PictureOrigin() + QPoint(n * 20 + 5, 110)); }
+void ClickGold(int n) { PressReqAnswer(BaseAWn, static_cast<int16_t>(n)); }
 void Choose(int id) {
     AppMenu->UpdateEnablers();
     QAction* item = AppMenu->Action(id);
@@ -191,7 +186,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     Areas[partner].Ties = static_cast<uint16_t>(Areas[partner].Ties | Bit(England));
     Click(MainMenu, BoxPoint(6));
     ASSERT_TRUE(OpCmd && OpCmd->CmdId == CmdTrade);
-    Click(MapWn, PointIn(partner));
+    PressArea(partner);
     ASSERT_NE(BaseAWn, nullptr);
     EXPECT_EQ(BaseAWn->Area, partner);
     ASSERT_EQ(BaseAWn->ReqKind, ReqKindGold) << BaseAWn->ShownMsg.toStdString();
@@ -214,7 +209,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     Click(MainMenu, BoxPoint(7));
     ASSERT_TRUE(OpCmd && OpCmd->CmdId == CmdDip);
     EXPECT_EQ(BaseAWn->Area, int(england.CourtArea));
-    Click(MapWn, PointIn(tieArea));
+    PressArea(tieArea);
     ASSERT_NE(TargetAWn, nullptr);
     EXPECT_EQ(TargetAWn->Area, tieArea);
     ASSERT_EQ(BaseAWn->ReqKind, ReqKindGold) << TargetAWn->ShownMsg.toStdString();
@@ -233,7 +228,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     Areas[claimArea].CurSS = 0;
     england.Statures[Diplomatic] = 9;
     ScriptRandom({R100(1), R100(1)});
-    Click(MapWn, PointIn(claimArea));
+    PressArea(claimArea);
     ASSERT_EQ(BaseAWn->ReqKind, ReqKindGold) << TargetAWn->ShownMsg.toStdString();
     ClickGold(0);
     EXPECT_EQ(TargetAWn->ShownMsg, "Claimed!");
@@ -254,7 +249,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     EXPECT_EQ(OpCmd, nullptr);
     Choose(IdClaimParley);
     ASSERT_TRUE(OpCmd && OpCmd->CmdId == CmdVote);
-    Click(MapWn, PointIn(parleyArea));
+    PressArea(parleyArea);
     EXPECT_EQ(parleys, 1);
     EXPECT_TRUE(computersVoted);
     EXPECT_EQ(OpCmd, nullptr);
@@ -279,7 +274,7 @@ TEST_F(TurnOf1100, StatusTradeDiplomacyAndParleysThroughClicks) {
     england.Statures[Diplomatic] = 9;
     Click(MainMenu, BoxPoint(7));
     ASSERT_TRUE(OpCmd && OpCmd->CmdId == CmdDip);
-    Click(MapWn, PointIn(takeArea));
+    PressArea(takeArea);
     ASSERT_EQ(BaseAWn->ReqKind, ReqKindGold) << TargetAWn->ShownMsg.toStdString();
     ScriptRandom({R100(1), R100(1)});
     boxes.clear();

@@ -14,6 +14,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/timedmessages.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
@@ -247,9 +248,9 @@ TEST_F(Moves, ConquestCannotBeReplacedWhileItResolves) {
     TMoveCmd* cmd = Start(CmdMove);
     cmd->HandleAreaSelection(3);
     cmd->HandleAreaSelection(4);
-    QTimer::singleShot(0, [&] {
+    CapturedWaitAnswers defender([&](QWidget*) {
         canEnd.push_back(OpCmd->CanEnd());
-        QTest::mouseClick(TargetAWn, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 5, 2 + 100));  // 0
+        PressReqAnswer(TargetAWn, 0);
     });
     // The target loses its army, the attacker both of its own: nothing is taken.
     ScriptRandom({R100(100), R100(100), R100(1), R100(100)});

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -18,7 +17,9 @@
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -35,11 +36,7 @@ namespace {
 
 constexpr int England = 1, France = 2, Castile = 4;
 
-void Click(QWidget* window, QPoint point) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), window->mapToGlobal(QPointF(point)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-}
+void Click(QWidget* window, QPoint point) { ClickAt(window, point); }
 QPoint MenuRow(short row) { return QPoint(10, 2 + TCmdMenu::RowPitch * row + 5); }
 QPoint MainMenuBox0() { return QPoint(5, 5); }
 
@@ -98,7 +95,7 @@ TEST_F(TurnsOf1100, MaintenanceThenTaxationThenEnd) {
             ASSERT_NE(MainMenu, nullptr);
             Click(MainMenu, MainMenuBox0());
             ASSERT_NE(TaxCmd, nullptr);
-            TaxCmd->HandleAreaSelection(15);  // Normandy, across the Channel
+            PressArea(15);  // Normandy, across the Channel
             SaveScreenshot(GameWin, "tax_menu_requester");
             EXPECT_EQ(BaseAWn->ReqKind, ReqKindTax);
             EXPECT_FALSE(MapWn->NameWn->isHidden());

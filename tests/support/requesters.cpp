@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "support/input.h"
-#include "support/newgame.h"
+#include "state/areadef.h"
+#include "state/areamask.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
@@ -61,9 +62,21 @@ void PressReqAnswer(TAreaWn* window, int16_t choice) {
     ClickAt(window, ReqAnswerPoint(window, choice));
 }
 
+QPoint UncoveredPointIn(int16_t area) {
+    const AreaRecord& r = Areas[area];
+    QWidget* top = MapWn->window();
+    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
+        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x) {
+            const QPoint p(x, y);
+            if (FindArea(p) == area && top->childAt(MapWn->mapTo(top, p)) == MapWn) return p;
+        }
+    ADD_FAILURE() << "no point on area " << area << " that the map shows";
+    return QPoint(-1, -1);
+}
+
 void PressArea(int16_t area) {
     ASSERT_NE(MapWn, nullptr);
-    ClickAt(MapWn, PointIn(area));
+    ClickAt(MapWn, UncoveredPointIn(area));
 }
 
 void PressAnswer(QDialog& dialog, int answer) {

@@ -16,7 +16,10 @@ class TAreaWn;
 QPoint ReqAnswerPoint(const TAreaWn* window, int16_t choice);
 // A person's press on that button, through the top-level window.
 void PressReqAnswer(TAreaWn* window, int16_t choice);
-// A person's press on an area of the map.
+// A point of the area's shape where the map is not covered by one of its
+// windows (the name window, an area window), as a person would pick it.
+QPoint UncoveredPointIn(int16_t area);
+// A person's press on that point of the map.
 void PressArea(int16_t area);
 // A person's press on the dialog's button for `answer`; when no press closes
 // the dialog the test fails and the dialog is closed, so nothing blocks.
