@@ -154,7 +154,7 @@ TEST_F(HandFixture, DiscardChoiceReplacesASlotOrKeepsTheHand) {
         SetModalHook([&](QDialog& d) {
             auto& discard = dynamic_cast<TDiscardDlg&>(d);
             for (int i = 0; i < 4; ++i) texts[i] = WithoutMnemonic(discard.Choice(102 + i)->text());
-            discard.Choice(c.button)->setChecked(true);
+            ::Click(discard.Choice(c.button));
             PressAnswer(d, IDOK);
         });
         Discard(1, 9);
@@ -170,7 +170,7 @@ TEST_F(HandFixture, FourthCardAsksForADiscard) {
     SetModalHook([&](QDialog& d) {
         ++asked;
         SaveScreenshot(&d, "discard");
-        dynamic_cast<TDiscardDlg&>(d).Choice(103)->setChecked(true);
+        ::Click(dynamic_cast<TDiscardDlg&>(d).Choice(103));
         PressAnswer(d, IDOK);
     });
     SeedRandom(3);
@@ -188,12 +188,12 @@ TEST_F(HandFixture, DiscardClosesOnlyWithAChoice) {
         auto& discard = dynamic_cast<TDiscardDlg&>(d);
         Key(&discard, Qt::Key_Escape);
         openAfter.push_back(discard.isVisible());
-        discard.close();  // the close box
+        PressCloseBox(&discard);
         openAfter.push_back(discard.isVisible());
-        discard.CmOk();  // OK with nothing chosen
+        ClickAnswer(discard, IDOK);  // with nothing chosen
         openAfter.push_back(discard.isVisible());
-        discard.Choice(104)->setChecked(true);
-        discard.CmOk();
+        ::Click(discard.Choice(104));
+        ClickAnswer(discard, IDOK);
         openAfter.push_back(discard.isVisible());
     });
     Discard(1, 9);

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QCloseEvent>
 #include <functional>
 #include <string>
 #include <vector>
@@ -340,10 +339,7 @@ TEST_F(CourtFixture, PersonChoosesANewCourtOnTheMap) {
 TEST_F(CourtFixture, ClosingTheProgramWhileChoosingEndsInExile) {
     Areas[A].Owner = 0, Areas[A].Court = 0;
     // The window manager's close box, while the map waits for the area.
-    SetCapturedWaitHook([](QWidget*) {
-        QCloseEvent close;
-        QCoreApplication::sendEvent(MainWin->windowHandle(), &close);
-    });
+    SetCapturedWaitHook([](QWidget*) { PressCloseBox(MainWin); });
     ChangeCourt(1, BaseAWn);
     EXPECT_EQ(GameEnding, 1);
     EXPECT_TRUE(InExile(A));

@@ -284,8 +284,8 @@ TEST_F(Parley, APersonVotesWithExtraVotesAndTheComputersFollow) {
     d.during = [this](TVoteDlg& v) {
         EXPECT_EQ(v.Voter, 1);
         EXPECT_TRUE(v.YesButton()->isEnabled());
-        v.reject();
-        v.close();
+        Key(&v, Qt::Key_Escape);
+        PressCloseBox(&v);
         EXPECT_TRUE(v.isVisible()) << "no closing during the vote";
         SaveScreenshot(GameWin, "vote_dialog_person_asked", &v);
     };
@@ -299,7 +299,7 @@ TEST_F(Parley, APersonVotesWithExtraVotesAndTheComputersFollow) {
         EXPECT_EQ(v.Votes[4], 0);
         EXPECT_EQ(v.Voted[4], 0) << "no votes, no turn";
         SaveScreenshot(GameWin, "vote_dialog_finished", &v);
-        v.reject();  // Escape now means "Ok"
+        Key(&v, Qt::Key_Escape);  // now means "Ok"
     };
     EXPECT_EQ(Run(1, 1, VoteClaim, d), 1);
     EXPECT_EQ(d.asked, 1);

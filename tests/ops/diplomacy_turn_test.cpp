@@ -89,10 +89,11 @@ struct TurnOf1100 : ::testing::Test {
 
     void Answer(QDialog& d) {
         if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
+            ::Click(startup->Choice(TStartupDlg::IdNewGame));
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if ((e == England) == (Empires[e].IsComputer != 0)) players->HandleEmpBut(e);
+                if ((e == England) == (Empires[e].IsComputer != 0))
+                    ::Click(players->Control(TPlrOptDlg::IdFirstButton - 1 + e));
         } else if (auto* vote = qobject_cast<TVoteDlg*>(&d)) {
             ++parleys;
             for (int i = 0; i < 20000 && vote->isVisible(); ++i) {

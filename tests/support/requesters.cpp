@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
@@ -86,6 +87,12 @@ void PressAnswer(QDialog& dialog, int answer) {
         ADD_FAILURE() << "the press did not close \"" << title.toStdString() << '"';
         AnswerDialog(dialog, answer);
     }
+}
+
+void PressCloseBox(QWidget* widget) {
+    // A window system asks the window itself, which hands the question to its widget.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(TopWindowOf(widget), &close);
 }
 
 bool PressReaches(QWidget* window, const std::function<void()>& press) {

@@ -25,6 +25,9 @@ void PressArea(int16_t area);
 // the dialog the test fails and the dialog is closed, so nothing blocks.
 void PressAnswer(QDialog& dialog, int answer);
 
+// The window manager's close box of the top-level window holding `widget`.
+void PressCloseBox(QWidget* widget);
+
 // Runs `press` and tells whether a left press it made was handed on from the
 // top-level window to `window` or a widget inside it.
 bool PressReaches(QWidget* window, const std::function<void()>& press);
