@@ -13,7 +13,9 @@
 #include "ops/armymtnc.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -147,15 +149,16 @@ TEST_F(ScreensOf1100, EventsIncreasesHeresyAndCardsOnTheMap) {
             if (BaseAWn) DeleteOpCmd(OpCmd);
             if (MapWn) MapWn->ClearAWn();
             TitleBarWn->DispSpecOps(England);
-            TitleBarWn->DoSpecOp(0);
+            const TRect slot = TitleBarWn->Layout().CardSlot[0];
+            ClickAt(TitleBarWn, QPoint((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2));
             ASSERT_NE(OpCmd, nullptr) << c.name;
             EXPECT_EQ(OpCmd->CmdId, CmdFirstCard + c.kind - 1);
             SaveScreenshot(GameWin, c.name);
             if (c.kind == HcROC) {
-                OpCmd->HandleAreaSelection(mine);
+                PressArea(mine);
                 EXPECT_EQ(BaseAWn ? int(BaseAWn->ReqKind) : 0, int(ReqKindYesNo));
                 SaveScreenshot(GameWin, "card_recognition_of_claim_requester");
-                OpCmd->HandleAreaRequester(ReqYes);
+                PressReqAnswer(BaseAWn, ReqYes);
                 EXPECT_EQ(OpCmd, nullptr);
                 EXPECT_EQ(Areas[mine].Claims & Bit(England), Bit(England));
                 continue;

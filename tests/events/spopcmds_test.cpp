@@ -27,6 +27,9 @@ namespace {
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
 
+// These tests are about the cards' rules: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // Empire 1 (Catholic, language 20) holds its court in area 1 and owns area
 // 3; empire 2 owns area 2.
 class Cards : public TurnFixture {

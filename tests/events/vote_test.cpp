@@ -381,6 +381,8 @@ TEST_F(Parley, AComputersPostedVoteIsItsOwn) {
 
 // ---- claim by parley ----
 
+// The parley's area is handed to the command directly (the fixture's map
+// has no shapes to press on); the votes are pressed in the dialog.
 class ClaimByParley : public Parley {
 protected:
     void SetUp() override {

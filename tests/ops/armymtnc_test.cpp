@@ -18,6 +18,9 @@
 
 namespace {
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 class Maintenance : public TurnFixture {
 protected:
     static void Own(int area, int16_t popVal, int16_t armies, int16_t courtCost = 0) {

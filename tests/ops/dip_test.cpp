@@ -28,6 +28,9 @@ constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
 constexpr uint16_t Bits(int a, int b) { return static_cast<uint16_t>(Bit(a) | Bit(b)); }
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // The turn fixture's empire 1, Catholic of language 20 with diplomatic
 // stature 3, holds its court in area 1 (social state 2). Area 5 is neutral,
 // Catholic and of language 20: a rating of 3 + 2 - 3 = 2. Empire 2 (stature

@@ -27,6 +27,9 @@ namespace {
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr short Testland = 1, Otherland = 2;
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // Testland holds its court in area 1 and areas 3 and 5 beside it;
 // Otherland holds area 4 beside area 3 and its court in area 6. Area 7 lies
 // out of reach. Links: 1-3, 1-5, 3-4, 4-6, 3-5.

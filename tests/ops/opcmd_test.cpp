@@ -125,6 +125,8 @@ TEST_F(CommandLife, ACardClickedUnderACommandIsPlayedThroughIt) {
     EXPECT_EQ(OpCmd->CmdId, CmdFirstCard);
 }
 
+// These tests are about a command's life: they hand it areas and answers
+// directly where no press is the point.
 // Ends itself from its handlers, or at once when it finds nothing to do.
 struct TSelfEndingCmd : TSpyCmd {
     explicit TSelfEndingCmd(bool endAtOnce) : TSpyCmd(CmdTrade) {

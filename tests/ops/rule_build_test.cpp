@@ -21,6 +21,9 @@ namespace {
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr int16_t Lang = 31, RelatedLang = 32, ForeignLang = 51;
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // Empire 1 rules and builds in area 3, its own, next to its court in area 1.
 class Endeavours : public TurnFixture {
 protected:

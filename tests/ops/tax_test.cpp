@@ -24,6 +24,9 @@
 
 namespace {
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // The turn fixture's empire 1, court in area 1. Every area is of the empire's
 // religion and language and has no neighbours, so an area's rebellion value
 // is its social state (+5 in unrest) less its forts, 2 less with the

@@ -25,6 +25,9 @@ int NeighbourZone() {
     return 0;
 }
 
+// These tests are about the rules' outcomes: they hand the command its areas
+// (the fixture's map has no shapes to press on) and most answers directly. A
+// person's presses are in person_answers_test.cpp.
 // The turn fixture's empire 1 (diplomatic stature 2) owns areas 1 (its
 // court) and 3, both on land next to area 10, which empire 2 owns and where
 // empire 1 has a tie. Every area lies on sea zone 1.
