@@ -259,7 +259,7 @@ TEST_F(VoluntaryCheckFixture, CancelEscapeAndTheCloseBoxKeepTheCard) {
             else if (how == Escape)
                 Key(&d, Qt::Key_Escape);
             else
-                d.close();
+                PressCloseBox(&d);
         });
         VolStatCheck(Military);
         EXPECT_TRUE(HoldsCard()) << how;
@@ -284,7 +284,7 @@ TEST_F(VoluntaryCheckFixture, ComputerChoosesOnItsTimerWhateverThePersonDoes) {
         computer = dialog->ComputerAnswers();
         ::Click(dialog->Button(102));
         Key(dialog, Qt::Key_Escape);
-        dialog->close();
+        PressCloseBox(dialog);
         openAfterInput = dialog->isVisible();
         othersHidden =
             QTest::qWaitFor([&] { return dialog->Button(102)->isHidden() && dialog->Button(104)->isHidden(); });

@@ -16,6 +16,7 @@
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "support/input.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "turn_fixture.h"
 #include "ui/platform/deferred.h"
@@ -160,7 +161,7 @@ TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     EXPECT_EQ(dialog.TotalCost, 30);
     dialog.show();
     PressEscape(&dialog);
-    dialog.close();
+    PressCloseBox(&dialog);
     ::Click(Button(dialog, TExOpsDlg::IdPlus));
     ::Click(Button(dialog, IDCANCEL));
     EXPECT_TRUE(dialog.isVisible());
@@ -372,7 +373,7 @@ TEST_F(CardTrade, PersonPartnerAnswers) {
     } answers[] = {
         {"No", [](TTradeDlg& d) { ::Click(d.NoButton()); }},
         {"Escape", [](TTradeDlg& d) { PressEscape(&d); }},
-        {"close box", [](TTradeDlg& d) { d.close(); }},
+        {"close box", [](TTradeDlg& d) { PressCloseBox(&d); }},
     };
     for (const auto& a : answers) {
         Empires[1].CardsTraded = 0;
