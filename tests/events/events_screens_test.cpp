@@ -31,6 +31,10 @@ constexpr short England = 1, France = 2;
 
 struct ScreensOf1100 : NewGameOf1100 {
     ScreensOf1100() : NewGameOf1100(France, 11) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 };
 
 // Takes the screenshot at the event's first pause, while its area is announced.

@@ -193,6 +193,10 @@ TEST_F(MinorOps, APersonDefendsAgainstAMinorPower) {
 // and raids, shown in both area windows, and each defender answers.
 struct MinorPowersOf1100 : NewGameOf1100 {
     MinorPowersOf1100() : NewGameOf1100(2, 5) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 };
 
 TEST_F(MinorPowersOf1100, ConquestAndRaidInTheAreaWindows) {

@@ -53,7 +53,7 @@ void Choose(int id) {
     AppMenu->UpdateEnablers();
     QAction* item = AppMenu->Action(id);
     ASSERT_TRUE(item && item->isEnabled()) << id;
-    item->trigger();
+    PressMenuItem(AppMenu->Bar(), item);
 }
 bool Linked(int a, int b) {
     for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record
@@ -78,6 +78,7 @@ struct TurnOf1100 : ::testing::Test {
             return std::optional<QString>(dir.filePath(d.Kind == FileDialogKind::Save ? "game.TL" : "1100.SCN"));
         });
         BuildProgram(11);
+        PutProgramOnScreen();
     }
     void TearDown() override {
         ClearScriptedRandom();

@@ -57,6 +57,10 @@ int16_t NeighbourOf(int16_t from, const std::function<bool(const AreaRecord&)>& 
 // empire by hand.
 struct EndeavoursOf1100 : NewGameOf1100 {
     EndeavoursOf1100() : NewGameOf1100(France, 7) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
     static void ExpectInvariants(const char* when) {
         for (const std::string& fault : CheckInvariants(StatureZero::Rolled)) ADD_FAILURE() << when << ": " << fault;
     }

@@ -28,6 +28,10 @@ constexpr short England = 1, France = 2;
 // France played by the computer, every other empire by hand.
 struct SpecialOf1100 : NewGameOf1100 {
     SpecialOf1100() : NewGameOf1100(France, 5) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 
     // Hands every dialog of the Special menu to `onDialog`; message boxes
     // are answered as the fixture does.

@@ -260,6 +260,10 @@ const RequesterCase RequesterCases[] = {
 
 struct RequestersOf1100 : NewGameOf1100, ::testing::WithParamInterface<RequesterCase> {
     RequestersOf1100() : NewGameOf1100(France, 7) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 };
 
 // England's person plays the command by presses on the main menu (or the
@@ -421,6 +425,10 @@ const WaitCase WaitCases[] = {
 
 struct CapturedWaitsOf1100 : NewGameOf1100, ::testing::WithParamInterface<WaitCase> {
     CapturedWaitsOf1100() : NewGameOf1100(France, 7) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 };
 
 // The rule waits for the person's press in an area window or on the map and

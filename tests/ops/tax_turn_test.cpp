@@ -44,6 +44,10 @@ QPoint MainMenuBox0() { return QPoint(5, 5); }
 // other empire by hand.
 struct TurnsOf1100 : NewGameOf1100 {
     TurnsOf1100() : NewGameOf1100(Castile, 11) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();
+    }
 };
 
 // England pays for its two excess armies with All, ends maintenance, taxes

@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <vector>
 
-#include "support/input.h"
+#include "app/gamewin.h"
+#include "app/talveron.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "support/input.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
@@ -46,6 +50,18 @@ private:
 };
 
 }  // namespace
+
+void PutProgramOnScreen() {
+    ASSERT_NE(MainWin, nullptr);
+    // The game window's first paint starts a game; the test starts its own.
+    const auto ending = GameEnding;
+    GameEnding = 1;
+    MainWin->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !GameWin->FirstPaint(); }, 2000));
+    QCoreApplication::processEvents();
+    GameEnding = ending;
+}
 
 QPoint ReqAnswerPoint(const TAreaWn* window, int16_t choice) {
     std::vector<int> columns;
@@ -87,6 +103,21 @@ void PressAnswer(QDialog& dialog, int answer) {
         ADD_FAILURE() << "the press did not close \"" << title.toStdString() << '"';
         AnswerDialog(dialog, answer);
     }
+}
+
+void PressMenuItem(QMenuBar* bar, QAction* item) {
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || !menu->actions().contains(item)) continue;
+        ClickAt(bar, bar->actionGeometry(title).center());
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) {
+            ADD_FAILURE() << "the menu " << title->text().toStdString() << " did not open";
+            return;
+        }
+        ClickAt(menu, menu->actionGeometry(item).center());
+        return;
+    }
+    ADD_FAILURE() << "no menu of the bar holds " << item->text().toStdString();
 }
 
 void PressCloseBox(QWidget* widget) {

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenuBar;
 class QWidget;
 class TAreaWn;
+
+// Shows the program's window, built by BuildProgram, as start-up does: a
+// person presses only on what is on the screen. The first paint starts no
+// game.
+void PutProgramOnScreen();
 
 // The middle of the requester's button that answers `choice` (a gold amount
 // 0..3, ReqCancel, a tax or yes/no answer), in the area window's own
@@ -24,6 +31,11 @@ void PressArea(int16_t area);
 // A person's press on the dialog's button for `answer`; when no press closes
 // the dialog the test fails and the dialog is closed, so nothing blocks.
 void PressAnswer(QDialog& dialog, int answer);
+
+// A person's pick of an item of the menu bar: a press on its menu's title,
+// then one on the item in the menu that opens. Fails the test when no menu
+// of the bar holds the item or its menu does not open.
+void PressMenuItem(QMenuBar* bar, QAction* item);
 
 // The window manager's close box of the top-level window holding `widget`.
 void PressCloseBox(QWidget* widget);
