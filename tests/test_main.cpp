@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ops/opcmd.h"
+#include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsetup.h"
@@ -12,7 +13,6 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
-#include "support/requesters.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

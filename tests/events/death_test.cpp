@@ -12,9 +12,9 @@
 #include "events/hcards.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
-#include "support/screenshot.h"
 #include "support/input.h"
 #include "support/requesters.h"
+#include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "state/areadef.h"
-#include "support/screenshot.h"
 #include "support/input.h"
 #include "support/requesters.h"
+#include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/random.h"

@@ -12,14 +12,14 @@
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "events/vote.h"
-#include "support/timedmessages.h"
-#include "support/input.h"
-#include "support/requesters.h"
-#include "ui/platform/dialogs.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
+#include "support/input.h"
+#include "support/requesters.h"
+#include "support/timedmessages.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 
 namespace {

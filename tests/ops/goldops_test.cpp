@@ -43,7 +43,9 @@ protected:
         TurnFixture::TearDown();
     }
     // Runs `command` with every dialog it opens handed to `onDialog`, which
-    // answers it; a dialog left open afterwards is a failure.
+    // answers it; a dialog left open afterwards is a failure. The fixture
+    // has no menu bar: the Special menu's commands run directly, and the
+    // dialogs take the presses.
     template <class Dialog>
     void Run(void (TGameWin::*command)(), const std::function<void(Dialog&)>& onDialog) {
         int opened = 0;

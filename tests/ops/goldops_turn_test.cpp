@@ -13,11 +13,12 @@
 #include "ops/goldops.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
-#include "support/newgame.h"
-#include "support/screenshot.h"
 #include "support/input.h"
+#include "support/newgame.h"
 #include "support/requesters.h"
+#include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/menubar.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"
 
@@ -97,7 +98,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 ::Click(Button(d, TExOpsDlg::IdPlus));
                 ::Click(Button(d, IDOK));
             });
-            GameWin->MenuCommand(IdExtraOps);
+            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdExtraOps));
             EXPECT_EQ(int(emp.Gold), 25);
             EXPECT_EQ(int(emp.Operations), ops + 1);
             EXPECT_FALSE(GameWin->MenuEnabled(IdExtraOps));
@@ -111,7 +112,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 ::Click(transfer.EmpBut[0]);
                 ::Click(Button(d, IDOK));
             });
-            GameWin->MenuCommand(IdTransferGold);
+            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdTransferGold));
             EXPECT_EQ(int(emp.Gold), 15);
             EXPECT_EQ(int(Empires[France].Gold), franceGold + 10);
             EXPECT_FALSE(GameWin->MenuEnabled(IdTransferGold));
@@ -126,7 +127,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 EXPECT_EQ(trade.Question()->text(), "France rejects trade");
                 ::Click(trade.NoButton());
             });
-            GameWin->MenuCommand(IdTradeCards);
+            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdTradeCards));
             EXPECT_EQ(int(emp.CardsTraded), 1);
             EXPECT_EQ(int(emp.HoldingCards[0]), HcROC);
             EXPECT_FALSE(GameWin->MenuEnabled(IdTradeCards));
