@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -40,12 +41,12 @@ protected:
         if (event->type() != QEvent::MouseButtonPress || !target->isWidgetType()) return false;
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
         auto* widget = static_cast<QWidget*>(target);
-        if (widget == window_ || window_->isAncestorOf(widget)) reached_ = true;
+        if (window_ && (widget == window_ || window_->isAncestorOf(widget))) reached_ = true;
         return false;
     }
 
 private:
-    QWidget* window_;
+    QPointer<QWidget> window_;
     bool reached_ = false;
 };
 
@@ -135,8 +136,9 @@ bool PressReaches(QWidget* window, const std::function<void()>& press) {
 CapturedWaitAnswers::CapturedWaitAnswers(std::function<void(QWidget*)> press) : press_(std::move(press)) {
     SetCapturedWaitHook([this](QWidget* window) {
         ++waits_;
+        const char* kind = window->metaObject()->className();
         if (PressReaches(window, [&] { press_(window); })) return;
-        ADD_FAILURE() << "the press never reached the waiting " << window->metaObject()->className();
+        ADD_FAILURE() << "the press never reached the waiting " << kind;
         AbandonCapturedWait();
     });
 }
