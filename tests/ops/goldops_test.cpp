@@ -16,6 +16,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 #include "turn_fixture.h"
 #include "ui/platform/deferred.h"
@@ -144,7 +145,8 @@ TEST_F(GoldOps, BuyingExtraOperations) {
 
 // A computer empire's purchase: the number it asked for, confirmed by the
 // dialog itself after its 25 ticks, the test answer hook never called.
-// Until then Escape, the close box and a person's clicks do nothing.
+// Until then its buttons are disabled, and Escape, the close box and a
+// person's clicks do nothing.
 TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     EXPECT_EQ(TExOpsDlg::TimerInterval(), 100);
     GameOptions[OptFreeRunning] = 1;
@@ -161,10 +163,14 @@ TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     EXPECT_EQ(dialog.Number, 3);
     EXPECT_EQ(dialog.TotalCost, 30);
     dialog.show();
-    PressEscape(&dialog);
+    // Every button looks as dead as it is while the computer answers.
+    for (int id : {int(TExOpsDlg::IdPlus), int(TExOpsDlg::IdMinus), int(IDOK), int(IDCANCEL)})
+        EXPECT_FALSE(Button(dialog, id)->isEnabled()) << id;
+    SaveScreenshot(&dialog, "extra_ops_computer_answers");
+    Key(&dialog, Qt::Key_Escape);
     dialog.close();
-    QTest::mouseClick(Button(dialog, TExOpsDlg::IdPlus), Qt::LeftButton);
-    QTest::mouseClick(Button(dialog, IDCANCEL), Qt::LeftButton);
+    ClickAt(Button(dialog, TExOpsDlg::IdPlus), QPoint(5, 5));
+    ClickAt(Button(dialog, IDCANCEL), QPoint(5, 5));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Number, 3);
     for (int i = 0; i < 200 && dialog.isVisible(); ++i) QCoreApplication::processEvents();
