@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -79,11 +80,16 @@ struct StateImage {
 class TimedMessageWatcher : public QObject {
 public:
     QStringList texts;
+    std::map<QString, QString> shots;  // screenshot names, by the text of the message they show
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) texts << message->Panel()->Text();
+            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) {
+                texts << message->Panel()->Text();
+                auto shot = shots.find(texts.back());
+                if (shot != shots.end() && MainWin) SaveScreenshot(MainWin, shot->second, message);
+            }
         return false;
     }
 };
@@ -112,6 +118,7 @@ struct PlayFixture : ::testing::Test {
     std::deque<std::optional<QString>> scenarioPicks, savedGamePicks;
     std::deque<std::optional<QString>> savePicks;  // answers to the save dialog; savePath when none are left
     int saveDialogs = 0;
+    QStringList saveTitles;  // the save dialogs' captions, in order
     QString savePath;
     QStringList dialogsSeen;  // captions, in order
     std::set<std::string> faultsSeen;
@@ -163,6 +170,7 @@ struct PlayFixture : ::testing::Test {
     std::optional<QString> Pick(const TFileDialogData& d) {
         if (d.Kind == FileDialogKind::Save) {
             ++saveDialogs;
+            saveTitles << d.Title;
             if (savePicks.empty()) return savePath;
             std::optional<QString> pick = savePicks.front();
             savePicks.pop_front();
@@ -610,9 +618,12 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
 // cancelled, or the file could not be written), ended with "No" to "Continue
 // game?": the player is told and offered the save dialog again, until the
 // game is saved or the player declines; a saved round ends without a word.
+// The round's save dialog says what it is for, and a cancel of it is told at
+// once.
 TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
     const QString unwritable = Path("no such folder/game.TL");
     const QString notSaved = "The game has not been saved.\nSave it before the game ends?";
+    const QString roundNotSaved = "Round 1 was not saved.";
     struct Case {
         const char* name;
         std::deque<std::optional<QString>> picks;  // the round's save dialog, then the offers'
@@ -637,6 +648,8 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         scenarioPicks = {QString("1100.SCN")};
         savePicks = c.picks;
         saveDialogs = 0;
+        saveTitles.clear();
+        timed.shots = {{roundNotSaved, "round_not_saved"}};
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
                 if (!Empires[e].IsComputer) d.HandleEmpBut(e);
@@ -661,6 +674,12 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         if (!c.offerAnswers.empty()) expected << QStringList(int(c.offerAnswers.size()), notSaved);
         EXPECT_EQ(boxes, expected);
         EXPECT_EQ(saveDialogs, c.dialogs);
+        ASSERT_FALSE(saveTitles.empty());
+        EXPECT_EQ(saveTitles.front(), "Save the game (it is saved at the end of every round)");
+        if (saveTitles.size() > 1) {
+            EXPECT_EQ(saveTitles.back(), "") << "the offer before the end is a plain save";
+        }
+        EXPECT_EQ(timed.texts.contains(roundNotSaved), !c.picks.front().has_value());
         EXPECT_TRUE(savePicks.empty());
         EXPECT_EQ(QFile::exists(savePath), c.saved);
         if (c.saved) ExpectSaveReadsBack();
