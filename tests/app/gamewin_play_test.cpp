@@ -28,6 +28,7 @@
 #include "state/savegame.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -430,6 +431,43 @@ TEST_F(PlayFixture, ResumedGameAsksAgainAfterABadFile) {
     EXPECT_EQ(int(Empires[1].Statures[Military]), 2);
     EXPECT_EQ(int(Empires[1].Statures[Administration]), 0);
     EXPECT_EQ(int(Empires[1].Longevity), 33);
+}
+
+// A game is saved before its round's end may stretch it, so a save of the
+// nominal last round holds the old total. Resumed, it plays the next round,
+// whose number the round box shows against a total that counts it, as the
+// stretch did (not "Round 6/5"); a save before the end keeps its total.
+TEST_F(PlayFixture, AResumedStretchedGameCountsTheRoundItPlays) {
+    const struct {
+        const char* name;
+        int16_t round, rounds;
+        int16_t roundsAfter;
+        int yearsAdded;
+    } cases[] = {{"at its nominal end", 5, 5, 6, 5}, {"stretched twice", 7, 6, 8, 10}, {"before its end", 3, 40, 40, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeDownProgram();
+        BuildProgram();
+        int16_t lastYear = 0;
+        WriteSavedGame("stretched.TL", c.round, [&] {
+            Year = static_cast<int16_t>(FirstYear + YearsPerRound * c.round);
+            NumRoundsInGame = c.rounds;
+            LastYear = lastYear = static_cast<int16_t>(FirstYear + YearsPerRound * c.rounds);
+        });
+        startChoice = TStartupDlg::IdResumeGame;
+        savedGamePicks = {Path("stretched.TL")};
+        int roundsShown = -1;
+        QString shot = QString("resumed_game_round_%1_of_%2").arg(c.round + 1).arg(c.roundsAfter);
+        GameWin->EvStartGame();
+        Play([&] {
+            roundsShown = NumRoundsInGame;
+            SaveZoomedScreenshot(MapWn, QRect(0, YearRoundPanel.top, 96, YearRoundPanel.Height()), 2, shot);
+            MainWin->ShutDownApp();
+        });
+        EXPECT_EQ(Round, c.round + 1);
+        EXPECT_EQ(roundsShown, c.roundsAfter);
+        EXPECT_EQ(int(LastYear), lastYear + c.yearsAdded);
+    }
 }
 
 // Every way the start can fail ends the program without starting a round.
