@@ -264,7 +264,7 @@ TEST_F(Maintenance, TheMenuAndAPhaseHeaderNeverShareTheCorner) {
     EXPECT_EQ(Painted(MapWn, edge), GREEN);
 
     MapWn->DispPhaseHdr("Holding", "Card", "Received");
-    SaveScreenshot(GameWin, "phase_header_over_maintenance");
+    SaveZoomedScreenshot(MapWn, QRect(0, 0, 120, 110), 2, "phase_header_over_maintenance");
     EXPECT_TRUE(MtncMenu->isHidden());
     EXPECT_EQ(Painted(MapWn, edge), NEUTRAL);
     MapWn->DispPhaseHdr(nullptr, nullptr, nullptr);
@@ -294,7 +294,7 @@ TEST_F(Maintenance, TheMenuAndAPhaseHeaderNeverShareTheCorner) {
     EXPECT_FALSE(MtncMenu->isHidden());
     EXPECT_EQ(Painted(MapWn, frame), RgbColor(0, 0, 0));
     EXPECT_EQ(Painted(MapWn, edge), GREEN);
-    SaveScreenshot(GameWin, "maintenance_menu_after_phase_header");
+    SaveZoomedScreenshot(MapWn, QRect(0, 0, 120, 110), 2, "maintenance_menu_after_phase_header");
 }
 
 }  // namespace
