@@ -443,7 +443,8 @@ TEST_F(PlayFixture, AResumedStretchedGameCountsTheRoundItPlays) {
         int16_t round, rounds;
         int16_t roundsAfter;
         int yearsAdded;
-    } cases[] = {{"at its nominal end", 5, 5, 6, 5}, {"stretched twice", 7, 6, 8, 10}, {"before its end", 3, 40, 40, 0}};
+    } cases[] = {
+        {"at its nominal end", 5, 5, 6, 5}, {"stretched twice", 7, 6, 8, 10}, {"before its end", 3, 40, 40, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TakeDownProgram();

@@ -166,8 +166,7 @@ std::vector<FilterEntry> FilterEntries(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         FilterEntry entry{parts[i], {}};
         entry.description.remove(trailingPatterns);
-        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            entry.patterns << pattern.trimmed();
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) entry.patterns << pattern.trimmed();
         entries.push_back(entry);
     }
     return entries;
