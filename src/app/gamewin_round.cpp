@@ -177,13 +177,22 @@ int TGameWin::EvEndOfRound() {
 
 // False when the program is closing.
 bool TGameWin::SaveAtEndOfRound() {
-    int16_t result = SaveGame();
+    // With no name yet the dialog says what it is for, and a cancel is not
+    // passed over in silence: the next round asks again.
+    int16_t result = SaveCancelled;
+    if (!SavedFN.empty() || GetSaveFileName("Save the game (it is saved at the end of every round)")) {
+        if (GameEnding) return false;
+        result = SaveGame();
+    }
     roundSaved_ = result == SaveOk;
     if (GameEnding) return false;
     if (result == SaveOk) {
         MapWn->DispRMsg("Game", "Saved");
         if (GameOptions[OptFreeRunning]) cpDelay(25);
-    } else if (result != SaveCancelled) {
+    } else if (result == SaveCancelled) {
+        TTempMsgDlg message(QStringLiteral("Round %1 was not saved.").arg(Round), 300, 200, 20, this);
+        message.Execute();
+    } else {
         TTempMsgDlg message("*** ERROR ***\nGame not saved!", 300, 200, 20, this);
         message.Execute();
     }

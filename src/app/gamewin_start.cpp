@@ -1,5 +1,8 @@
 /** @file gamewin_start.cpp The start of the game: new game, resumed game or scenario editor, and the missing statures.
  */
+#include <algorithm>
+#include <cstdint>
+
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "app/options.h"
@@ -26,6 +29,16 @@ void EndProgram() {
         MainWin->ShutDownApp();
     else
         GameEnding = 1;
+}
+
+// A round is saved before its end decides whether the game goes on, so a
+// game stretched there was saved with its old total. Resumed, it plays the
+// next round: the total counts that round, as the stretch did.
+void CountTheResumedRound() {
+    if (Round < NumRoundsInGame) return;
+    const int added = Round + 1 - NumRoundsInGame;
+    NumRoundsInGame = static_cast<int16_t>(Round + 1);
+    LastYear = static_cast<int16_t>(std::clamp(LastYear + YearsPerRound * added, int(INT16_MIN), int(INT16_MAX)));
 }
 
 void ShowAndRepaint(TWindow* window) {
@@ -70,6 +83,7 @@ int TGameWin::EvStartGame() {
     ShowAndRepaint(MapWn);
     ShowAndRepaint(TitleBarWn);
     if (!ResumedGame) Year = FirstYear;
+    if (ResumedGame) CountTheResumedRound();
     MapWn->DispYear();
     MapWn->DispRound();
     if (!ResumedGame && !ScenEdFlag) SetUpNewGame();

@@ -84,8 +84,10 @@ void TSpecOpCmd::HandleAreaRequester(short choice) {
     Resolving = false;
     if (HasHCard(ActiveEmp, kind_)) DeleteHCard(ActiveEmp, kind_);
     if (MapWn) {
+        // Boxes over the political map leave it political underneath: the
+        // area takes its new colour first, and its box is drawn again over it.
+        if (MapWn->BaseMode == ModePolitical) MapWn->ColorArea(area);
         MapWn->UpdateAreaBox(ModeTiesClaims, area);
-        if (MapWn->BaseMode == ModePolitical && MapWn->DispMode == ModePolitical) MapWn->ColorArea(area);
     }
     DeleteOpCmd(this);
 }

@@ -218,22 +218,31 @@ void TSubversion::Selected(short area) {
     if (BaseAWn) BaseAWn->DispRating(SubvValue);
 }
 
+// The base window still shows the area's old owner; its message stays.
+void TSubversion::ShowNewOwner(short area) {
+    if (BaseAWn && BaseAWn->Area == area) ShowBaseArea(area);
+}
+
 void TSubversion::SubvertArea(short area) {
     AreaRecord& r = Areas[area];
     // Read first: a rebellion changes the owner.
     const short owner = r.Owner;
     if (owner == 0) {
         const short m = r.MinorOwner;
-        if (RandomN(100) < SubvValue && m >= 1 && m <= MaxMinors)
+        if (RandomN(100) < SubvValue && m >= 1 && m <= MaxMinors) {
             DeleteMP(m);
-        else
+            if (GameEnding) return;
+            ShowNewOwner(area);
+        } else {
             BaseMsg(TLMsg(NoEffect), LTBLUE);
+        }
         return;
     }
     const short result = GetRebelResult(SubvValue);
     if (result == RebIndependence) {
         Rebellion(area, BaseAWn);
         if (GameEnding) return;
+        ShowNewOwner(area);
     } else if (result == RebUnrest && !r.Unrest) {
         r.Unrest = 1;
         BaseMsg(TLMsg(InUnrest), ORANGE);

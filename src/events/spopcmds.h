@@ -59,6 +59,7 @@ protected:
     const char* Button() const override { return "Subvert"; }
     void Apply(short area) override { SubvertArea(area); }
     void SubvertArea(short area);
+    void ShowNewOwner(short area);
 };
 
 class TRelConv : public TSpecOpCmd {

@@ -70,7 +70,9 @@ TExOpsDlg::TExOpsDlg(QWidget* parent, short n) : TDialog(parent, QStringLiteral(
     StepCost = static_cast<short>(StepGold * Number);
     TimerTicks = TimerCount;
     Build();
-    // A person's clicks and keys must not change the computer's purchase.
+    // A person's clicks and keys must not change the computer's purchase,
+    // and its buttons say so.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setEnabled(false);
     SetClosesItself(true);
 }
 

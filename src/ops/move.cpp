@@ -231,6 +231,8 @@ void TMoveCmd::ResolveMove(short moved) {
             MapWn->UpdateAreaBox(ModeForces, TargetArea);
         }
     }
+    // The move is over: its target window no longer speaks of it.
+    if (TargetAWn) TargetAWn->RemoveMsg();
     TargetArea = 0;
     UseOperation(std::nullopt);  // a plain move trains no stature
 }

@@ -117,8 +117,8 @@ int16_t WriteBlocks(TSaveFile& file) {
     return SaveOk;
 }
 
-const QString ScenarioFilter = QStringLiteral("Scenario Files (*.SCN)|*.scn|");
-const QString SavedGameFilter = QStringLiteral("Saved Game Files (*.TL)|*.tl|");
+const QString ScenarioFilter = QStringLiteral("Talveron scenario (*.SCN)|*.SCN|");
+const QString SavedGameFilter = QStringLiteral("Talveron saved game (*.TL)|*.TL|");
 constexpr int OpenFlags = HideReadOnlyBox | FileMustExist | NoReadOnlyReturn;
 constexpr int SaveFlags = HideReadOnlyBox | OverwritePrompt | PathMustExist | NoReadOnlyReturn;
 
@@ -181,9 +181,14 @@ bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), 
 
 bool GetResumedFileName(std::string& path) { return ChooseFile(SavedGameOpenDialog(), path); }
 
-bool GetSaveFileName() {
-    if (!ScenEdFlag) return ChooseFile(SavedGameSaveDialog(), SavedFN);
+bool GetSaveFileName(const char* title) {
+    const QString caption = title ? QString::fromUtf8(title) : QString();
+    if (!ScenEdFlag) {
+        SavedGameSaveDialog().Title = caption;
+        return ChooseFile(SavedGameSaveDialog(), SavedFN);
+    }
     TFileDialogData& dialog = ScenarioSaveDialog();
+    dialog.Title = caption;
     dialog.FileName.clear();  // the editor always asks afresh
     if (!ChooseFile(dialog, SavedFN)) return false;
     if (windowTitleHook) windowTitleHook("Scenario Editor : " + SavedFN);

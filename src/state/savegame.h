@@ -68,8 +68,9 @@ bool GetScenarioFN(std::string& path);
 bool GetResumedFileName(std::string& path);
 
 // The save dialog of the current mode (scenario in the editor, saved game in
-// play); on OK the path goes into SavedFN. On Cancel SavedFN is unchanged.
-bool GetSaveFileName();
+// play), captioned `title` when one is given; on OK the path goes into
+// SavedFN. On Cancel SavedFN is unchanged.
+bool GetSaveFileName(const char* title = nullptr);
 void ResetSavedFN();
 
 // The main window sets this so a newly chosen scenario name shows in its title.

@@ -178,7 +178,25 @@ TCmdMenu::TCmdMenu(QWidget* parent, short columns, short count)
       BoxWidth(Columns == 2 ? 40 : 84),
       MenuFont(CreateTimesFont(-14, 400, false)) {
     SetupWindow();
+    // The corner is the menu's now: a phase header left there goes, as it
+    // does when the main menu opens.
+    if (auto* map = qobject_cast<TMapWn*>(parent)) map->DispPhaseHdr(nullptr, nullptr, nullptr);
     if (NumAreas != 0) show();
+}
+
+void TCmdMenu::HideUnderPhaseHdr() {
+    if (isHidden()) return;
+    hide();
+    underPhaseHdr_ = true;
+}
+
+void TCmdMenu::ShowAfterPhaseHdr() {
+    if (underPhaseHdr_) show();
+}
+
+void TCmdMenu::setVisible(bool visible) {
+    underPhaseHdr_ = false;
+    TWindow::setVisible(visible);
 }
 
 void TCmdMenu::SetupWindow() {

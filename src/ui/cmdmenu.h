@@ -42,6 +42,14 @@ public:
     // Where box `box` lies (a row of a one-column menu).
     TRect BoxRect(short box) const;
 
+    // The menu and the map's phase header share the corner: a header hides
+    // the menu until it goes (TMapWn::DispPhaseHdr). Hidden or shown for any
+    // other reason meanwhile (closed, or waiting to be deleted), the menu
+    // stays as it was left.
+    void HideUnderPhaseHdr();
+    void ShowAfterPhaseHdr();
+    void setVisible(bool visible) override;
+
     short Columns;                   ///< 1 or 2 columns of boxes
     short CmdCount;                  ///< number of boxes, at most 8
     short BoxWidth;                  ///< 40 with two columns, 84 with one
@@ -60,8 +68,9 @@ protected:
     void Invalidated() override { frameStale_ = true; }
 
 private:
-    QImage frame_;            ///< MenuImage with the boxes drawn, as last painted
-    bool frameStale_ = true;  ///< the boxes changed since frame_ was drawn
+    QImage frame_;                ///< MenuImage with the boxes drawn, as last painted
+    bool frameStale_ = true;      ///< the boxes changed since frame_ was drawn
+    bool underPhaseHdr_ = false;  ///< hidden by the phase header, shown again when it goes
 };
 
 // The main command menu of a player's turn, or of the scenario editor.

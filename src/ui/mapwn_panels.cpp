@@ -6,6 +6,7 @@
 #include "app/tlcolors.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
+#include "ui/cmdmenu.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/namewn.h"
@@ -153,11 +154,15 @@ void TMapWn::DispPhaseHdr(const char* l1, const char* l2, const char* l3) {
     const char* const lines[3] = {l1, l2, l3};
     int n = 0;
     for (const char* line : lines) n += line != nullptr;
+    // A command menu lies in the same corner; it gives way to the header.
+    const QList<TCmdMenu*> menus = findChildren<TCmdMenu*>(Qt::FindDirectChildrenOnly);
     if (n == 0) {
         dc_.FillRect(PhaseHdrRect, TBrush(PureBlack));
         ShowNow(PhaseHdrRect);
+        for (TCmdMenu* menu : menus) menu->ShowAfterPhaseHdr();
         return;
     }
+    for (TCmdMenu* menu : menus) menu->HideUnderPhaseHdr();
     dc_.FrameRect(PhaseHdrRect, TBrush(OFFWHITE), 2);
     dc_.FrameRect(PhaseHdrInner, TBrush(GREEN), 2);
     // The lines are drawn into the frame's inside alone: a line placed low

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "state/savegame.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -79,11 +81,16 @@ struct StateImage {
 class TimedMessageWatcher : public QObject {
 public:
     QStringList texts;
+    std::map<QString, QString> shots;  // screenshot names, by the text of the message they show
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) texts << message->Panel()->Text();
+            if (auto* message = qobject_cast<TTempMsgDlg*>(target)) {
+                texts << message->Panel()->Text();
+                auto shot = shots.find(texts.back());
+                if (shot != shots.end() && MainWin) SaveScreenshot(MainWin, shot->second, message);
+            }
         return false;
     }
 };
@@ -112,6 +119,7 @@ struct PlayFixture : ::testing::Test {
     std::deque<std::optional<QString>> scenarioPicks, savedGamePicks;
     std::deque<std::optional<QString>> savePicks;  // answers to the save dialog; savePath when none are left
     int saveDialogs = 0;
+    QStringList saveTitles;  // the save dialogs' captions, in order
     QString savePath;
     QStringList dialogsSeen;  // captions, in order
     std::set<std::string> faultsSeen;
@@ -163,6 +171,7 @@ struct PlayFixture : ::testing::Test {
     std::optional<QString> Pick(const TFileDialogData& d) {
         if (d.Kind == FileDialogKind::Save) {
             ++saveDialogs;
+            saveTitles << d.Title;
             if (savePicks.empty()) return savePath;
             std::optional<QString> pick = savePicks.front();
             savePicks.pop_front();
@@ -424,6 +433,44 @@ TEST_F(PlayFixture, ResumedGameAsksAgainAfterABadFile) {
     EXPECT_EQ(int(Empires[1].Longevity), 33);
 }
 
+// A game is saved before its round's end may stretch it, so a save of the
+// nominal last round holds the old total. Resumed, it plays the next round,
+// whose number the round box shows against a total that counts it, as the
+// stretch did (not "Round 6/5"); a save before the end keeps its total.
+TEST_F(PlayFixture, AResumedStretchedGameCountsTheRoundItPlays) {
+    const struct {
+        const char* name;
+        int16_t round, rounds;
+        int16_t roundsAfter;
+        int yearsAdded;
+    } cases[] = {
+        {"at its nominal end", 5, 5, 6, 5}, {"stretched twice", 7, 6, 8, 10}, {"before its end", 3, 40, 40, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeDownProgram();
+        BuildProgram();
+        int16_t lastYear = 0;
+        WriteSavedGame("stretched.TL", c.round, [&] {
+            Year = static_cast<int16_t>(FirstYear + YearsPerRound * c.round);
+            NumRoundsInGame = c.rounds;
+            LastYear = lastYear = static_cast<int16_t>(FirstYear + YearsPerRound * c.rounds);
+        });
+        startChoice = TStartupDlg::IdResumeGame;
+        savedGamePicks = {Path("stretched.TL")};
+        int roundsShown = -1;
+        QString shot = QString("resumed_game_round_%1_of_%2").arg(c.round + 1).arg(c.roundsAfter);
+        GameWin->EvStartGame();
+        Play([&] {
+            roundsShown = NumRoundsInGame;
+            SaveZoomedScreenshot(MapWn, QRect(0, YearRoundPanel.top, 96, YearRoundPanel.Height()), 2, shot);
+            MainWin->ShutDownApp();
+        });
+        EXPECT_EQ(Round, c.round + 1);
+        EXPECT_EQ(roundsShown, c.roundsAfter);
+        EXPECT_EQ(int(LastYear), lastYear + c.yearsAdded);
+    }
+}
+
 // Every way the start can fail ends the program without starting a round.
 TEST_F(PlayFixture, StartFailuresEndTheProgram) {
     QFile bad(Path("bad.SCN"));
@@ -610,9 +657,12 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
 // cancelled, or the file could not be written), ended with "No" to "Continue
 // game?": the player is told and offered the save dialog again, until the
 // game is saved or the player declines; a saved round ends without a word.
+// The round's save dialog says what it is for, and a cancel of it is told at
+// once.
 TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
     const QString unwritable = Path("no such folder/game.TL");
     const QString notSaved = "The game has not been saved.\nSave it before the game ends?";
+    const QString roundNotSaved = "Round 1 was not saved.";
     struct Case {
         const char* name;
         std::deque<std::optional<QString>> picks;  // the round's save dialog, then the offers'
@@ -637,6 +687,8 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         scenarioPicks = {QString("1100.SCN")};
         savePicks = c.picks;
         saveDialogs = 0;
+        saveTitles.clear();
+        timed.shots = {{roundNotSaved, "round_not_saved"}};
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
                 if (!Empires[e].IsComputer) d.HandleEmpBut(e);
@@ -661,6 +713,12 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         if (!c.offerAnswers.empty()) expected << QStringList(int(c.offerAnswers.size()), notSaved);
         EXPECT_EQ(boxes, expected);
         EXPECT_EQ(saveDialogs, c.dialogs);
+        ASSERT_FALSE(saveTitles.empty());
+        EXPECT_EQ(saveTitles.front(), "Save the game (it is saved at the end of every round)");
+        if (saveTitles.size() > 1) {
+            EXPECT_EQ(saveTitles.back(), "") << "the offer before the end is a plain save";
+        }
+        EXPECT_EQ(timed.texts.contains(roundNotSaved), !c.picks.front().has_value());
         EXPECT_TRUE(savePicks.empty());
         EXPECT_EQ(QFile::exists(savePath), c.saved);
         if (c.saved) ExpectSaveReadsBack();

@@ -6,13 +6,17 @@
 #include <string>
 
 #include "app/gamewin.h"
+#include "app/tlcolors.h"
+#include "app/tlutils.h"
 #include "events/autos.h"
 #include "events/hcards.h"
 #include "events/ranevent.h"
+#include "events/rebel.h"
 #include "events/spopcmds.h"
 #include "ops/armymtnc.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "state/areamask.h"
 #include "support/input.h"
 #include "support/newgame.h"
 #include "support/requesters.h"
@@ -171,6 +175,91 @@ TEST_F(ScreensOf1100, EventsIncreasesHeresyAndCardsOnTheMap) {
             DeleteOpCmd(OpCmd);
             EXPECT_TRUE(HasHCard(England, c.kind)) << c.name;
         }
+        PostGameMessage(GameWin, MsgEndOfTurn);
+    });
+    EXPECT_TRUE(done);
+}
+
+// The colour of a window's pixel as it is painted, 0x00BBGGRR.
+uint32_t Painted(QWidget* window, QPoint point) {
+    const QRgb p = window->grab().toImage().pixel(point);
+    return RgbColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+// A point of the area's shape clear of its status box.
+QPoint PointClearOfBox(int16_t area) {
+    const AreaRecord& r = Areas[area];
+    const QRect box(r.BoxX - 4, r.BoxY - 4, MapBoxWidth + 8, MapBoxHeight + 8);
+    for (int y = r.MaskRect[1]; y <= r.MaskRect[3]; ++y)
+        for (int x = r.MaskRect[0]; x <= r.MaskRect[2]; ++x)
+            if (!box.contains(x, y) && FindArea(QPoint(x, y)) == area) return QPoint(x, y);
+    ADD_FAILURE() << "no point of area " << area << " beside its box";
+    return QPoint(-1, -1);
+}
+
+// Subversion runs on the political map with the areas in unrest boxed, so
+// the mode shown is the boxes' while the colours beneath stay political. A
+// person plays the card on a foreign area in unrest with clicks on the card,
+// the area and "Subvert"; the area rebels and breaks away. Expected: on the
+// map it takes the colour of an area without owner at once, and the base
+// window's header shows it without owner, its message kept.
+TEST_F(ScreensOf1100, ASubvertedAreaShowsItsNewOwnerOnTheMapAndInTheBaseWindow) {
+    bool done = false;
+    PlayRound([&] {
+        if (ActiveEmp != England || done) {
+            if (MtncCmd) MtncCmd->EndMtncCmd();
+            PostGameMessage(GameWin, MsgEndOfTurn);
+            return;
+        }
+        done = true;
+        if (MtncCmd) MtncCmd->EndMtncCmd();
+        ASSERT_EQ(OpCmd, nullptr);
+        int16_t target = 0;
+        for (int16_t a = 1; a <= NumAreas && !target; ++a) {
+            const AreaRecord& r = Areas[a];
+            if (r.Owner != England && r.Owner != 0 && !r.Court && r.MaskRect[0] > 150) target = a;
+        }
+        ASSERT_NE(target, 0);
+        const int16_t owner = Areas[target].Owner;
+        // Unrest and no armies: a rebellion frees it; nobody's tie or claim brings it back.
+        Areas[target].Unrest = 1;
+        Areas[target].Armies = 0;
+        Areas[target].Ties = Areas[target].Claims = 0;
+        const QPoint onMap = PointClearOfBox(target);
+        const uint32_t before = Painted(MapWn, onMap);
+        ASSERT_NE(before, GetNeutralColor(0));
+
+        Empires[England].HoldingCards[0] = HcSubversion;
+        Empires[England].HoldingCards[1] = Empires[England].HoldingCards[2] = 0;
+        TitleBarWn->DispSpecOps(England);
+        const TRect card = TitleBarWn->Layout().CardSlot[0];
+        ClickAt(TitleBarWn, QPoint((card.left + card.right) / 2, (card.top + card.bottom) / 2));
+        ASSERT_NE(OpCmd, nullptr);
+        ASSERT_EQ(OpCmd->CmdId, int(CmdFirstCard) + HcSubversion - 1);
+        EXPECT_NE(MapWn->DispMode, ModePolitical) << "the unrest boxes are the mode shown";
+        ClickAt(MapWn, onMap);
+        ASSERT_NE(BaseAWn, nullptr);
+        ASSERT_EQ(BaseAWn->Area, target);
+        ASSERT_EQ(int(BaseAWn->ReqKind), int(ReqKindYesNo));
+        const QPoint header = BaseAWn->PictureOrigin() + QPoint(3, 3);
+        EXPECT_EQ(Painted(BaseAWn, header), GetPureEmpColor(owner));
+
+        const short value = TSubversion::CalcSubvValue(England, target);
+        int rebel = 0;
+        for (int roll = 1; roll <= 100 && !rebel; ++roll)
+            if (RebelResultForRoll(value, roll) == RebIndependence) rebel = roll;
+        ASSERT_NE(rebel, 0);
+        ScriptRandom({R100(rebel)});
+        ClickAt(BaseAWn, BaseAWn->PictureOrigin() + QPoint(30, 110));  // "Subvert"
+        ClearScriptedRandom();
+        EXPECT_EQ(OpCmd, nullptr);
+        EXPECT_EQ(int(Areas[target].Owner), 0);
+        SaveScreenshot(GameWin, "card_subversion_rebellion");
+        EXPECT_EQ(Painted(MapWn, onMap), GetNeutralColor(0));
+        ASSERT_NE(BaseAWn, nullptr);
+        EXPECT_EQ(BaseAWn->Area, target);
+        EXPECT_EQ(Painted(BaseAWn, header), GetPureEmpColor(0));
+        EXPECT_EQ(BaseAWn->ShownMsg.toStdString(), TLMsg(38)) << "Area Independent";
         PostGameMessage(GameWin, MsgEndOfTurn);
     });
     EXPECT_TRUE(done);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTimer>
 #include <vector>
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
+#include "support/screenshot.h"
 #include "turn_fixture.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -248,6 +250,54 @@ TEST_F(Maintenance, ClosingDuringTheComputersMaintenanceStopsIt) {
     EXPECT_EQ(int(Areas[3].Armies), 2) << "nothing settled after the close";
     FlushDeferredDeletes();
     EXPECT_EQ(MtncCmd, nullptr);
+}
+
+// The maintenance menu and the phase header share the map's top-left
+// corner and never show together: a header hides the menu until it goes, a
+// menu that opens takes the header away, and a menu ended under a header
+// stays gone. (The header drawn over a menu left the header's edge beside
+// "Excess 1".)
+TEST_F(Maintenance, TheMenuAndAPhaseHeaderNeverShareTheCorner) {
+    Own(2, 0, 1);
+    Empires[1].Gold = 0;  // End asks nothing
+    // Inside the header's frame, where the menu has its green edge.
+    const QPoint edge(87, 50), frame(93, 50);
+    ASSERT_TRUE(ArmyMaintenance());
+    ASSERT_NE(MtncMenu, nullptr);
+    EXPECT_EQ(Painted(MapWn, edge), GREEN);
+
+    MapWn->DispPhaseHdr("Holding", "Card", "Received");
+    SaveZoomedScreenshot(MapWn, QRect(0, 0, 120, 110), 2, "phase_header_over_maintenance");
+    EXPECT_TRUE(MtncMenu->isHidden());
+    EXPECT_EQ(Painted(MapWn, edge), NEUTRAL);
+    MapWn->DispPhaseHdr(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(MtncMenu->isHidden());
+    EXPECT_EQ(Painted(MapWn, edge), GREEN);
+    EXPECT_EQ(Painted(MapWn, frame), RgbColor(0, 0, 0));
+
+    // Ended under a header (as the computer ends it: a person cannot click
+    // the hidden menu), the menu gives the corner to the main menu.
+    MapWn->DispPhaseHdr("Random", "Event", "Phase");
+    QPointer<TMtncMenu> ended = MtncMenu;
+    MtncCmd->EndMtncCmd();
+    EXPECT_EQ(MtncMenu, nullptr);
+    ASSERT_NE(MainMenu, nullptr);
+    EXPECT_FALSE(MainMenu->isHidden());
+    ASSERT_FALSE(ended.isNull());
+    EXPECT_TRUE(ended->isHidden());
+    EXPECT_EQ(Painted(MapWn, frame), RgbColor(0, 0, 0));
+    FlushDeferredDeletes();
+
+    // A header left standing goes when the maintenance menu opens.
+    DeferDelete(MainMenu);
+    MapWn->DispPhaseHdr("Holding", "Card", "Received");
+    Own(3, 0, 2);
+    ASSERT_TRUE(ArmyMaintenance());
+    ASSERT_NE(MtncMenu, nullptr);
+    EXPECT_FALSE(MtncMenu->isHidden());
+    EXPECT_EQ(Painted(MapWn, frame), RgbColor(0, 0, 0));
+    EXPECT_EQ(Painted(MapWn, edge), GREEN);
+    SaveZoomedScreenshot(MapWn, QRect(0, 0, 120, 110), 2, "maintenance_menu_after_phase_header");
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
         ScriptRandom({R100(100)});
         ClickGold(BaseAWn, 1);
         EXPECT_EQ(BaseAWn->ShownMsg, "Armies moved: 1");
+        EXPECT_EQ(TargetAWn->ShownMsg, "");
+        SaveScreenshot(GameWin, "endeavour_move_done");
         EXPECT_EQ(int(Areas[own].Armies), ownArmies + 1);
         EXPECT_EQ(int(Areas[home].Armies), armies);
 

@@ -145,7 +145,8 @@ TEST_F(GoldOps, BuyingExtraOperations) {
 
 // A computer empire's purchase: the number it asked for, confirmed by the
 // dialog itself after its 25 ticks, the test answer hook never called.
-// Until then Escape, the close box and a person's clicks do nothing.
+// Until then its buttons are disabled, and Escape, the close box and a
+// person's clicks do nothing.
 TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     EXPECT_EQ(TExOpsDlg::TimerInterval(), 100);
     GameOptions[OptFreeRunning] = 1;
@@ -162,6 +163,10 @@ TEST_F(GoldOps, ComputerPurchaseConfirmsItself) {
     EXPECT_EQ(dialog.Number, 3);
     EXPECT_EQ(dialog.TotalCost, 30);
     dialog.show();
+    // Every button looks as dead as it is while the computer answers.
+    for (int id : {int(TExOpsDlg::IdPlus), int(TExOpsDlg::IdMinus), int(IDOK), int(IDCANCEL)})
+        EXPECT_FALSE(Button(dialog, id)->isEnabled()) << id;
+    SaveScreenshot(&dialog, "extra_ops_computer_answers");
     PressEscape(&dialog);
     PressCloseBox(&dialog);
     ::Click(Button(dialog, TExOpsDlg::IdPlus));

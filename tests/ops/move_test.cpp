@@ -186,6 +186,7 @@ TEST_F(Moves, PlainMoveResolves) {
     EXPECT_EQ(int(Areas[3].Armies), 1);
     EXPECT_EQ(int(Areas[5].Armies), 2);
     EXPECT_EQ(ShownIn(BaseAWn), "Armies moved: 2");
+    EXPECT_EQ(ShownIn(TargetAWn), "") << "the move is over";
     EXPECT_EQ(int(Empires[1].Operations), 2);
     EXPECT_EQ(cmd->Phase, 0);
     EXPECT_EQ(cmd->TargetArea, 0);
@@ -207,6 +208,7 @@ TEST_F(Moves, PlainMoveResolves) {
     Empires[1].Gold = 5;
     cmd->HandleAreaRequester(1);
     EXPECT_EQ(ShownIn(BaseAWn), "Unsuccessful");
+    EXPECT_EQ(ShownIn(TargetAWn), "");
     EXPECT_EQ(int(Areas[3].Armies), 1);
     EXPECT_EQ(int(Empires[1].Gold), 4);
     EXPECT_EQ(int(Empires[1].Operations), 1);

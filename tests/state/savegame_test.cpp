@@ -194,11 +194,11 @@ TEST_F(ScenFileTest, EachDialogKeepsItsOwnFilterFlagsAndLastFile) {
         return ok;
     };
     const Case cases[] = {
-        {"scenario to open", GetScenarioFN, 0, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Open, open},
-        {"saved game to open", GetResumedFileName, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Open,
+        {"scenario to open", GetScenarioFN, 0, "Talveron scenario (*.SCN)|*.SCN|", "SCN", FileDialogKind::Open, open},
+        {"saved game to open", GetResumedFileName, 0, "Talveron saved game (*.TL)|*.TL|", "TL", FileDialogKind::Open,
          open},
-        {"saved game to save", runSave, 0, "Saved Game Files (*.TL)|*.tl|", "TL", FileDialogKind::Save, save},
-        {"scenario to save", runSave, 1, "Scenario Files (*.SCN)|*.scn|", "SCN", FileDialogKind::Save, save},
+        {"saved game to save", runSave, 0, "Talveron saved game (*.TL)|*.TL|", "TL", FileDialogKind::Save, save},
+        {"scenario to save", runSave, 1, "Talveron scenario (*.SCN)|*.SCN|", "SCN", FileDialogKind::Save, save},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +221,12 @@ TEST_F(ScenFileTest, EachDialogKeepsItsOwnFilterFlagsAndLastFile) {
         EXPECT_EQ(shown.Folder, dir.path());
         EXPECT_EQ(shown.FileName, c.editor ? QString() : chosen);  // the editor always starts with no name
     }
-    EXPECT_EQ(QtNameFilters("Scenario Files (*.SCN)|*.scn|"), QStringList{"Scenario Files (*.scn *.SCN)"});
+    // Shown as written; the dialog matches the pattern in any case, and names the files it matches.
+    const QString scenarios = "Talveron scenario (*.SCN)|*.SCN|";
+    EXPECT_EQ(QtNameFilters(scenarios), QStringList{"Talveron scenario (*.SCN)"});
+    EXPECT_EQ(FilterTypeOf(scenarios, "1100.scn"), "Talveron scenario");
+    EXPECT_EQ(FilterTypeOf(scenarios, "1100.SCN"), "Talveron scenario");
+    EXPECT_EQ(FilterTypeOf(scenarios, "game.TL"), "");
 }
 
 TEST_F(ScenFileTest, ChoosingAScenarioNameInTheEditorTitlesTheWindow) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTreeView>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,15 +61,31 @@ private:
     int flags_;
 };
 
-// Room for the names with their size, type and date columns beside the folders.
-constexpr QSize FileDialogSize(760, 440);
+// The files a dialog lists are named by their filter's description, not by
+// the system's type for the extension, which may be another program's.
+class TFilterTypes : public QFileIconProvider {
+public:
+    explicit TFilterTypes(const QString& filter) : filter_(filter) {}
+    QString type(const QFileInfo& info) const override {
+        const QString named = info.isDir() ? QString() : FilterTypeOf(filter_, info.fileName());
+        return named.isEmpty() ? QFileIconProvider::type(info) : named;
+    }
 
-// Sizes a dialog for its columns and centres it on the owner's window, whole
-// on the screen.
+private:
+    const QString filter_;
+};
+
+// Room for the names with their size, type and date columns beside the
+// folders, inside the 640 x 480 game window.
+constexpr QSize FileDialogSize(620, 440);
+
+// Sizes a dialog to lie within the owner's window (and the screen) and
+// centres it on that window, whole on the screen.
 void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
-    QRect place(QPoint(0, 0), dialog.sizeHint().expandedTo(FileDialogSize));
+    QRect place(QPoint(0, 0), FileDialogSize);
+    if (owner) place.setSize(place.size().boundedTo(owner->window()->size()));
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     if (!room.isEmpty()) place.setSize(place.size().boundedTo(room.size()));
@@ -91,7 +109,10 @@ void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
 
 std::optional<QString> ShowDialog(const TFileDialogData& data) {
     QWidget* owner = dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
+    TFilterTypes types(data.Filter);  // outlives the dialog that uses it
     TCheckedFileDialog dialog(owner, data.Flags);
+    dialog.setIconProvider(&types);
+    if (!data.Title.isEmpty()) dialog.setWindowTitle(data.Title);
     PlaceFileDialog(dialog, owner);
     dialog.setAcceptMode(data.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((data.Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -131,19 +152,39 @@ QWidget* FileDialogOwner() { return dialogOwner.data(); }
 
 void SetFileDialogHook(FileDialogHook hook) { dialogHook = std::move(hook); }
 
-QStringList QtNameFilters(const QString& filter) {
+namespace {
+
+struct FilterEntry {
+    QString description;  // without the patterns it may end with
+    QStringList patterns;
+};
+
+std::vector<FilterEntry> FilterEntries(const QString& filter) {
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = filter.split('|');
-    QStringList filters;
+    std::vector<FilterEntry> entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        description.remove(trailingPatterns);
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
-            for (const QString& form : {pattern.trimmed().toLower(), pattern.trimmed().toUpper()})
-                if (!patterns.contains(form)) patterns << form;
-        }
-        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(' '));
+        FilterEntry entry{parts[i], {}};
+        entry.description.remove(trailingPatterns);
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) entry.patterns << pattern.trimmed();
+        entries.push_back(entry);
     }
+    return entries;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    QStringList filters;
+    for (const FilterEntry& entry : FilterEntries(filter))
+        filters << QStringLiteral("%1 (%2)").arg(entry.description, entry.patterns.join(' '));
     return filters;
+}
+
+QString FilterTypeOf(const QString& filter, const QString& fileName) {
+    for (const FilterEntry& entry : FilterEntries(filter))
+        for (const QString& pattern : entry.patterns)
+            if (QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(fileName).hasMatch())
+                return entry.description;
+    return {};
 }

@@ -26,6 +26,7 @@ struct TFileDialogData {
     QString DefaultExtension;  // added to a chosen name that has none, without the dot
     QString Folder;            // folder shown when the dialog opens
     QString FileName;          // file chosen last, a full path; empty = none
+    QString Title;             // the dialog's caption for its next showing; empty = the platform's own
 };
 
 // A dialog's data as it starts: the current directory, no file chosen.
@@ -47,6 +48,10 @@ QWidget* FileDialogOwner();
 using FileDialogHook = std::function<std::optional<QString>(const TFileDialogData&)>;
 void SetFileDialogHook(FileDialogHook hook);
 
-// The filter text ("Description|*.ext|...") as Qt name filters, each pattern
-// matching in lower and upper case since the file system tells them apart.
+// The filter text ("Description (*.EXT)|*.EXT|...") as Qt name filters,
+// "Description (*.EXT)"; the dialog matches them in any case of letters.
 QStringList QtNameFilters(const QString& filter);
+
+// The description of the first filter whose pattern matches the file name,
+// in any case of letters: the type the dialogs show for it. Empty for none.
+QString FilterTypeOf(const QString& filter, const QString& fileName);

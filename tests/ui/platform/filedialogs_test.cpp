@@ -1,4 +1,5 @@
-/** @file filedialogs_test.cpp The real file dialog: where it opens and whether its columns show whole. */
+/** @file filedialogs_test.cpp The real file dialog: where it opens, whether its columns show whole, and how it names
+ * the game's files. */
 #include "ui/platform/filedialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
+#include <map>
+#include <string>
 
+#include "state/savegame.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -22,12 +27,28 @@ struct Seen {
     QRect dialog;
     QRect header;                 // the detail view's header, in its viewport
     std::vector<QRect> sections;  // each column's place in it
+    QString title;
+    QStringList filters;
+    std::map<QString, QString> types;  // by file name, the type column
     bool shown = false;
 };
 
+// The filter and title the game gives a dialog, read through the hook.
+TFileDialogData GamesDialog(const std::function<void()>& open) {
+    TFileDialogData seen;
+    SetFileDialogHook([&](const TFileDialogData& d) {
+        seen = d;
+        return std::nullopt;
+    });
+    open();
+    SetFileDialogHook(nullptr);
+    return seen;
+}
+
 // Opens the real dialog for a folder with a few files, notes how it stands
 // and cancels it.
-Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot) {
+Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot, const QString& filter,
+                 const QString& title = QString()) {
     Seen seen;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -37,7 +58,13 @@ Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot
             QTest::qWait(200);  // the folder's files are listed from another thread
             seen.shown = true;
             seen.dialog = dialog->frameGeometry();
+            seen.title = dialog->windowTitle();
+            seen.filters = dialog->nameFilters();
             if (auto* view = dialog->findChild<QTreeView*>("treeView")) {
+                const QAbstractItemModel* files = view->model();
+                for (int r = 0; r < files->rowCount(view->rootIndex()); ++r)
+                    seen.types[files->index(r, 0, view->rootIndex()).data().toString()] =
+                        files->index(r, 2, view->rootIndex()).data().toString();
                 QHeaderView* header = view->header();
                 seen.header = QRect(QPoint(0, 0), header->viewport()->size());
                 for (int c = 0; c < header->count(); ++c)
@@ -51,19 +78,21 @@ Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot
         }
     });
     look.start(20);
-    TFileDialogData data =
-        MakeFileDialogData(kind, kind == FileDialogKind::Open ? FileMustExist : 0, "Saved Games (*.TL)|*.tl|", "TL");
+    TFileDialogData data = MakeFileDialogData(kind, kind == FileDialogKind::Open ? FileMustExist : 0, filter, "TL");
     data.Folder = folder;
+    data.Title = title;
     EXPECT_FALSE(RunFileDialog(data));
     return seen;
 }
 
-// The dialogs open centred on the game window, wide enough that the name,
-// size, type and date columns all show whole.
-TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
+// The game's dialogs open centred on the game window and within it, with
+// the name, size, type and date columns all whole; the files they list are
+// named by the game's own types, whatever the system calls the extension,
+// lower case ones too.
+TEST(FileDialogs, OpenWithinTheGameWindowWithEveryColumnWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"1100 campaign.TL", "second try.TL", "late game.TL"}) {
+    for (const char* name : {"1100 campaign.TL", "second try.TL", "late game.tl", "1100.SCN", "europe.scn"}) {
         QFile f(QDir(dir.path()).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(13067, 'x'));
@@ -78,13 +107,57 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
     game.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
     SetFileDialogOwner(&game);  // as the main window does
-    for (FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
-        SCOPED_TRACE(kind == FileDialogKind::Open ? "open" : "save");
-        const Seen seen = OpenAndLook(kind, dir.path(),
-                                      kind == FileDialogKind::Open ? "file_dialog_open" : "file_dialog_save");
+    const QString scenarios = GamesDialog([] {
+                                  std::string path;
+                                  GetScenarioFN(path);
+                              }).Filter;
+    const QString savedGames = GamesDialog([] {
+                                   std::string path;
+                                   GetResumedFileName(path);
+                               }).Filter;
+    const QString roundSave = "Save the game (it is saved at the end of every round)";
+    const struct {
+        const char* shot;
+        FileDialogKind kind;
+        QString filter, title, filterShown;
+        std::map<QString, QString> types;
+    } cases[] = {
+        {"file_dialog_open",
+         FileDialogKind::Open,
+         savedGames,
+         {},
+         "Talveron saved game (*.TL)",
+         {{"1100 campaign.TL", "Talveron saved game"},
+          {"late game.tl", "Talveron saved game"},
+          {"second try.TL", "Talveron saved game"}}},
+        {"file_dialog_save",
+         FileDialogKind::Save,
+         savedGames,
+         roundSave,
+         "Talveron saved game (*.TL)",
+         {{"1100 campaign.TL", "Talveron saved game"},
+          {"late game.tl", "Talveron saved game"},
+          {"second try.TL", "Talveron saved game"}}},
+        {"file_dialog_scenario",
+         FileDialogKind::Open,
+         scenarios,
+         {},
+         "Talveron scenario (*.SCN)",
+         {{"1100.SCN", "Talveron scenario"}, {"europe.scn", "Talveron scenario"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const Seen seen = OpenAndLook(c.kind, dir.path(), c.shot, c.filter, c.title);
         ASSERT_TRUE(seen.shown);
-        // Centred, to within the width of a window frame.
+        // Centred, to within the width of a window frame, and no larger than the game.
         EXPECT_LE((seen.dialog.center() - game.frameGeometry().center()).manhattanLength(), 8);
+        EXPECT_TRUE(game.frameGeometry().contains(seen.dialog))
+            << seen.dialog.width() << " x " << seen.dialog.height();
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(seen.title, c.title);
+        }
+        EXPECT_EQ(seen.filters, QStringList{c.filterShown});
+        EXPECT_EQ(seen.types, c.types);
         ASSERT_EQ(seen.sections.size(), 4u) << "name, size, type and date";
         for (const QRect& section : seen.sections) {
             EXPECT_TRUE(seen.header.contains(section)) << section.x() << "+" << section.width();
@@ -96,7 +169,7 @@ TEST(FileDialogs, OpenCentredOnTheGameWindowWithEveryColumnWhole) {
     other.setGeometry(QRect(screen.topLeft(), QSize(320, 240)));
     other.show();
     SetFileDialogOwner(&other);
-    const Seen corner = OpenAndLook(FileDialogKind::Open, dir.path(), "file_dialog_corner");
+    const Seen corner = OpenAndLook(FileDialogKind::Open, dir.path(), "file_dialog_corner", savedGames);
     ASSERT_TRUE(corner.shown);
     EXPECT_TRUE(screen.contains(corner.dialog));
     EXPECT_LT(corner.dialog.center().x(), screen.center().x());
