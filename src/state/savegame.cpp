@@ -93,7 +93,8 @@ int16_t ReadBlocks(const QByteArray& bytes) {
     uint8_t trailer[ScenTrailerBytes];
     if (!reader.Take(trailer, ScenTrailerBytes)) return ScenShortTrailer;
     for (int i = 0; i < 7; ++i) *TrailerValues[i] = ReadInt16(trailer + 2 * i);
-    return ScenValuesInRange(rangeFault) ? ScenReadOk : ScenOutOfRange;
+    const ScenFileOrigin origin{(header[3] & 1) == ScenKindScenario, version == 2};
+    return ScenValuesInRange(rangeFault, origin) ? ScenReadOk : ScenOutOfRange;
 }
 
 // The blocks in file order, each with the code its failed write gives.
