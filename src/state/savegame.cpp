@@ -175,7 +175,7 @@ int16_t SaveGame() {
     }
     const int16_t result = WriteBlocks(file);
     if (result != SaveOk) return result;  // the part file goes with `file`
-    return file.Commit() ? SaveOk : SaveTrailerFailed;
+    return file.Commit() ? SaveOk : SaveReplaceFailed;
 }
 
 bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), path); }
@@ -227,6 +227,7 @@ const char* SaveResultText(int code) {
         "writing the minor powers failed",  // 5
         "writing the option bytes failed",  // 6
         "writing the trailer failed",       // 7
+        "the written file could not replace the old one",  // 8
     };
     const int index = code + 1;
     return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";
