@@ -183,6 +183,10 @@ extern TMenuBar* AppMenu;
 // 1 while a computer turn is being played.
 extern uint8_t CPTurnBusy;
 
+// The editor's save of the scenario: a good save clears EditChangeFlag, a
+// failed one says "The scenario was not saved." with its cause.
+int16_t SaveScenario(QWidget* parent);
+
 // NumPlayers bounded to the slots of the arrays.
 int PlayerCount();
 // Areas whose Owner is emp.
