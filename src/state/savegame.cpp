@@ -218,15 +218,15 @@ const char* ScenReadResultText(int code) {
 
 const char* SaveResultText(int code) {
     static const char* const texts[] = {
-        "no file name was given",           // -1
-        "saved",                            // 0
-        "the file cannot be created",       // 1
-        "writing the header failed",        // 2
-        "writing the areas failed",         // 3
-        "writing the empires failed",       // 4
-        "writing the minor powers failed",  // 5
-        "writing the option bytes failed",  // 6
-        "writing the trailer failed",       // 7
+        "no file name was given",                          // -1
+        "saved",                                           // 0
+        "the file cannot be created",                      // 1
+        "writing the header failed",                       // 2
+        "writing the areas failed",                        // 3
+        "writing the empires failed",                      // 4
+        "writing the minor powers failed",                 // 5
+        "writing the option bytes failed",                 // 6
+        "writing the trailer failed",                      // 7
         "the written file could not replace the old one",  // 8
     };
     const int index = code + 1;

@@ -191,8 +191,8 @@ private:
         const int beyond = static_cast<int16_t>(total - sum);
         // Round 100 has no slot: its points are in the total alone.
         if (Round <= last ? beyond == 0 : beyond >= 0 && beyond <= MaxRoundVPs) return true;
-        return Fail("TotalVP = " + Num(total) + " is not the sum of VPHistory[1.." + Num(last) + "] = " +
-                    Num(static_cast<int16_t>(sum)) + (Round <= last ? "" : " and one round's points"));
+        return Fail("TotalVP = " + Num(total) + " is not the sum of VPHistory[1.." + Num(last) +
+                    "] = " + Num(static_cast<int16_t>(sum)) + (Round <= last ? "" : " and one round's points"));
     }
 
     std::string& fault_;

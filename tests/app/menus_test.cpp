@@ -553,8 +553,11 @@ TEST_F(MenuFixture, EditorQuitSavesFirst) {
         bool closes;
     };
     const Case cases[] = {
-        {"the save fails", dir.filePath("no such folder/x.SCN").toStdString(), std::nullopt,
-         {ask, "File Error: The scenario was not saved.\nthe file cannot be created"}, false},
+        {"the save fails",
+         dir.filePath("no such folder/x.SCN").toStdString(),
+         std::nullopt,
+         {ask, "File Error: The scenario was not saved.\nthe file cannot be created"},
+         false},
         {"the file dialog is cancelled", "", std::nullopt, {ask}, false},
         {"the save succeeds", "", good, {ask}, true},
     };

@@ -1,4 +1,6 @@
 /** @file savefile_test.cpp Saving: a failed, limited or killed save keeps a whole file and one part file at most. */
+#include "state/savefile.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +15,6 @@
 #include <random>
 
 #include "state/areadef.h"
-#include "state/savefile.h"
 #include "state/savegame.h"
 #include "state/savegame_fixture.h"
 
@@ -213,7 +214,8 @@ TEST_F(ScenFileTest, ATargetThatCannotBeWrittenIsKeptAndItsNameForgotten) {
         std::string target;
         QByteArray before;
     };
-    const Case cases[] = {{readOnly, "a save made read-only"}, {Path("empty folder.TL"), ""}, {Path("full folder.TL"), ""}};
+    const Case cases[] = {
+        {readOnly, "a save made read-only"}, {Path("empty folder.TL"), ""}, {Path("full folder.TL"), ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         for (int round = 1; round <= 2; ++round) {  // the same every round

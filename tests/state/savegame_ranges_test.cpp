@@ -186,7 +186,9 @@ TEST_F(ScenFileTest, TotalVPIsZeroInAScenarioAndTheHistorysSumInASavedGame) {
         {"the starting value is no round", saved, {{vpHistory(1, 0), 400}}, ok},
         {"rounds after the last are not counted", saved, {{vpHistory(1, 22), 400}}, ok},
         {"a total wrapped past 32767", saved, {{vpHistory(2, 1), 30000}, {vpHistory(2, 2), 30000}, {e2, 60000}}, ok},
-        {"the total of a wrapped sum not wrapped", saved, {{vpHistory(2, 1), 30000}, {vpHistory(2, 2), 30000}, {e2, 32767}},
+        {"the total of a wrapped sum not wrapped",
+         saved,
+         {{vpHistory(2, 1), 30000}, {vpHistory(2, 2), 30000}, {e2, 32767}},
          bad},
         {"an empire beyond NumPlayers is not looked into", saved, {{EmpireField(5, total), 9}}, ok},
     };

@@ -1,7 +1,6 @@
 /** @file cmdmenu_test.cpp The command menus: box hits, the picture, highlights, and the main menu's clicks in play and
  * in the editor. */
 #include "ui/cmdmenu.h"
-#include "ops/tax.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "ops/opcmd.h"
+#include "ops/tax.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
@@ -277,10 +277,8 @@ TEST_F(MainMenuTurn, EditorSaveKeepsTheChangeFlagTrue) {
         uint8_t before, after;
         size_t reports;
     };
-    const Case cases[] = {{dir.filePath("ok.SCN"), 1, 0, 0},
-                          {dir.filePath("missing/no.SCN"), 0, 1, 1},
-                          {"", 0, 0, 0},
-                          {"", 1, 1, 0}};
+    const Case cases[] = {
+        {dir.filePath("ok.SCN"), 1, 0, 0}, {dir.filePath("missing/no.SCN"), 0, 1, 1}, {"", 0, 0, 0}, {"", 1, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString() + " changed " + std::to_string(c.before));
         EditChangeFlag = c.before;

@@ -236,7 +236,8 @@ TEST_F(TitleBarFixture, ALongNameEndsWithinItsArea) {
     const TRect& area = L().NameArea;
     const TRect leftEdge{area.left, area.top, area.left + 3, area.bottom};
     const TRect rightEdge{area.right - 3, area.top, area.right, area.bottom};
-    for (const char* name : {"Kingdom of Testland", "Holy Roman Empire of the German", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+    for (const char* name :
+         {"Kingdom of Testland", "Holy Roman Empire of the German", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
         SCOPED_TRACE(name);
         SetFieldText(Empires[1].LongName, name);
         bar->DispEmpHdr(1);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/gamewin.h"
-#include "state/areadef.h"
 #include "app/menus.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/turn_fixture.h"
+#include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
 #include "ui/status.h"
@@ -95,7 +95,9 @@ TEST_F(VPChart, ScalesAtTheirEdges) {
 TEST_F(VPChart, AValueNoGameReachesKeepsThePictureBounded) {
     struct Case {
         int best, yAxisMax;
-    } const cases[] = {{MaxRoundVPs - 5, MaxRoundVPs}, {MaxRoundVPs, MaxRoundVPs}, {MaxRoundVPs + 1, MaxRoundVPs},
+    } const cases[] = {{MaxRoundVPs - 5, MaxRoundVPs},
+                       {MaxRoundVPs, MaxRoundVPs},
+                       {MaxRoundVPs + 1, MaxRoundVPs},
                        {32767, MaxRoundVPs}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.best);
