@@ -140,17 +140,6 @@ TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
     EXPECT_TRUE(SavedFN.empty());
 }
 
-TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
-    std::string path = Write("game.TL", "old");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    SavedFN = path;
-    EXPECT_EQ(SaveGame(), SaveCannotCreate);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(Contents(path), "old");
-    EXPECT_TRUE(SavedFN.empty());
-}
-
 // Runs `save` as an ordinary user, whom file permissions stop as they do not
 // stop root: in a child that drops to "nobody" when the tests run as root.
 int AsOrdinaryUser(const std::function<int()>& save) {
@@ -163,6 +152,17 @@ int AsOrdinaryUser(const std::function<int()>& save) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -100;
     return WEXITSTATUS(status);
+}
+
+TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
+    std::string path = Write("game.TL", "old");
+    const auto readable =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(dir.path(), readable);
+    SavedFN = path;
+    EXPECT_EQ(AsOrdinaryUser([] { return SaveGame() * 2 + SavedFN.empty(); }), SaveCannotCreate * 2 + 1);
+    QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner);
+    EXPECT_EQ(Contents(path), "old");
 }
 
 // Whatever holds the part name is taken away before the save makes its own
