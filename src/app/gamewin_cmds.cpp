@@ -347,9 +347,14 @@ void TGameWin::CmSeaFaringMap() { HandleDisplayMenu(ModeSeaFaring, CmSeaFaring);
 
 // ---- Status menu ----
 
+// Between rounds the round's points are banked: counted again, the round's
+// history would lose its conversions (ConvVP is spent) and no longer add up to
+// TotalVP, which the next save's reader refuses.
 void TGameWin::CmVPStatusDisp() {
     if (GameEnded)
         LastVPDisp();
+    else if (roundBanked_)
+        BankedVPDisp();
     else
         VPDisp();
 }
@@ -358,7 +363,7 @@ void TGameWin::CmEnemyStatus() { EnemyRatingDisp(); }
 void TGameWin::CmMPStatusDisp() { MPSummary(); }
 
 void TGameWin::CmVPChart() {
-    if (!GameEnded) CalcVP();
+    if (!GameEnded && !roundBanked_) CalcVP();
     TVPChart::DispVPChart();
 }
 
