@@ -127,10 +127,7 @@ bool TGameWin::CanClose() {
             int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
                                     MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDCANCEL) return false;
-            if (answer == IDYES) {
-                if (SaveGame() != SaveOk) return false;
-                EditChangeFlag = 0;
-            }
+            if (answer == IDYES && SaveScenario(this) != SaveOk) return false;
         } else if (MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDNO) {
             return false;
         }

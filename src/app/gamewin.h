@@ -175,6 +175,10 @@ private:
     bool cpTurnDue_ = false;   ///< 1259 posted by the start of the turn and not yet taken
     TEndOfGame endOfGame_;
     bool roundSaved_ = false;  ///< the end of the last round wrote the game to its file
+    // From the end of a round (UpdateVPs) to the start of the next, and in a
+    // resumed game before its first round: the round's points are in TotalVP
+    // and VPHistory and must not be counted again.
+    bool roundBanked_ = false;
 };
 
 extern TGameWin* GameWin;
@@ -182,6 +186,10 @@ extern TGameWin* GameWin;
 extern TMenuBar* AppMenu;
 // 1 while a computer turn is being played.
 extern uint8_t CPTurnBusy;
+
+// The editor's save of the scenario: a good save clears EditChangeFlag, a
+// failed one says "The scenario was not saved." with its cause.
+int16_t SaveScenario(QWidget* parent);
 
 // NumPlayers bounded to the slots of the arrays.
 int PlayerCount();

@@ -50,21 +50,6 @@ bool PersonPlaysActiveEmp() {
     return emp && emp->IsComputer == 0;
 }
 
-// The edits must not be believed saved when they were not.
-void ReportFailedSave(QWidget* parent, int16_t result) {
-    if (result == SaveOk || result == SaveCancelled || GameEnding) return;
-    MessageBox(parent, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
-               MB_OK | MB_ICONSTOP);
-}
-
-// Saves the scenario; the unsaved-changes flag goes only with a good save.
-int16_t SaveScenario(QWidget* parent) {
-    const int16_t result = SaveGame();
-    if (result == SaveOk) EditChangeFlag = 0;
-    ReportFailedSave(parent, result);
-    return result;
-}
-
 void EndProgram() {
     if (MainWin)
         MainWin->ShutDownApp();
@@ -115,6 +100,16 @@ const MenuResponse* FindResponse(int id) {
 }
 
 }  // namespace
+
+// The edits must not be believed saved when they were not.
+int16_t SaveScenario(QWidget* parent) {
+    const int16_t result = SaveGame();
+    if (result == SaveOk) EditChangeFlag = 0;
+    if (result != SaveOk && result != SaveCancelled && !GameEnding)
+        MessageBox(parent, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
+                   MB_OK | MB_ICONSTOP);
+    return result;
+}
 
 // ---- dispatch ----
 
@@ -352,9 +347,14 @@ void TGameWin::CmSeaFaringMap() { HandleDisplayMenu(ModeSeaFaring, CmSeaFaring);
 
 // ---- Status menu ----
 
+// Between rounds the round's points are banked: counted again, the round's
+// history would lose its conversions (ConvVP is spent) and no longer add up to
+// TotalVP, which the next save's reader refuses.
 void TGameWin::CmVPStatusDisp() {
     if (GameEnded)
         LastVPDisp();
+    else if (roundBanked_)
+        BankedVPDisp();
     else
         VPDisp();
 }
@@ -363,7 +363,7 @@ void TGameWin::CmEnemyStatus() { EnemyRatingDisp(); }
 void TGameWin::CmMPStatusDisp() { MPSummary(); }
 
 void TGameWin::CmVPChart() {
-    if (!GameEnded) CalcVP();
+    if (!GameEnded && !roundBanked_) CalcVP();
     TVPChart::DispVPChart();
 }
 

@@ -98,6 +98,7 @@ int TGameWin::EvRoundStart() {
     }
     const bool firstRound = Round == 0;
     ++Round;
+    roundBanked_ = false;
     if (firstRound) {
         CalcVP();
         for (int e = 1; e <= PlayerCount(); ++e) Empires[e].VPHistory[0] = Empires[e].VPHistory[1];
@@ -141,6 +142,7 @@ int TGameWin::EvEndOfRound() {
     MapWn->ClearAWn();
     MapWn->DispPhaseHdr(nullptr, nullptr, nullptr);
     UpdateVPs();
+    roundBanked_ = true;
     if (VPWinOpen()) UpdateVPDisp();
     Year += YearsPerRound;
     MapWn->DispYear();

@@ -70,6 +70,7 @@ int TGameWin::EvStartGame() {
     InvalidateNow();
     NumAreas = MaxAreas;
     if (!ChooseAndReadFiles()) return 1;
+    roundBanked_ = ResumedGame != 0;  // a saved game holds finished rounds only
 
     InstallAppMenu();
     int16_t maskResult = ReadAreaMasks(AreaMaskFileName);

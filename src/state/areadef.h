@@ -15,6 +15,9 @@ constexpr int NumLanguages = 26;
 constexpr int NumLangGroups = 10;
 constexpr int NumReligions = 6;
 constexpr int VPHistorySlots = 100;  // rounds 0..99; round 100 has no slot
+// No round gives an empire more points: 85 areas at most 3 + 6 each, at most
+// 25 more each from conversions, and a few cards of 5.
+constexpr int MaxRoundVPs = 4000;
 
 enum Religions : int16_t { Catholic = 0, Protestant, Orthodox, Islamic, Pagan, Heretical };
 enum Statures : int16_t { Military = 0, Administration, Diplomatic };

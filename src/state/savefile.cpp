@@ -38,11 +38,28 @@ TSaveFile::~TSaveFile() { Discard(); }
 
 bool TSaveFile::Open() {
     IgnoreFileSizeSignal();
-    // A part file a killed save left behind is truncated and reused.
-    fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) return false;
+    // The target must be a file the user may write: a read-only save is kept,
+    // and a folder or a device is never replaced.
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);  // the save keeps its permissions
+    const bool exists = ::stat(target_.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+        part_.clear();
+        return false;
+    }
+    // Whatever holds the part name (a file a killed save left, or a link to
+    // another file) goes first; the part file is then made new, here.
+    ::unlink(part_.c_str());
+    fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        part_.clear();  // not ours to remove
+        return false;
+    }
+    struct stat made {};
+    if (::fstat(fd_, &made) != 0 || !S_ISREG(made.st_mode) || made.st_nlink != 1) {
+        Discard();
+        return false;
+    }
+    if (exists) ::fchmod(fd_, old.st_mode & 07777);  // the save keeps its permissions
     return true;
 }
 

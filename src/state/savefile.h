@@ -7,8 +7,8 @@
 // Writes beside the target under one fixed name, the target's name with
 // ".part" added, and renames it over the target on Commit. A save killed
 // half-way leaves at most that one file, which the next save of the same
-// target reuses; a failed save removes it. Nothing here ever changes the
-// target before Commit.
+// target removes before it makes its own; a failed save removes it. Nothing
+// here ever changes the target before Commit.
 class TSaveFile {
 public:
     explicit TSaveFile(const std::string& target);
@@ -16,6 +16,9 @@ public:
     TSaveFile(const TSaveFile&) = delete;
     TSaveFile& operator=(const TSaveFile&) = delete;
 
+    // False when the target is not a file the user may write (read-only, a
+    // folder), which is then left as it is, or when the part file cannot be
+    // made anew as a plain file of its own.
     bool Open();
     // False when not every byte could be written (a full disk, a file-size limit).
     bool Write(const void* data, std::size_t size);

@@ -93,7 +93,8 @@ int16_t ReadBlocks(const QByteArray& bytes) {
     uint8_t trailer[ScenTrailerBytes];
     if (!reader.Take(trailer, ScenTrailerBytes)) return ScenShortTrailer;
     for (int i = 0; i < 7; ++i) *TrailerValues[i] = ReadInt16(trailer + 2 * i);
-    return ScenValuesInRange(rangeFault) ? ScenReadOk : ScenOutOfRange;
+    const ScenFileOrigin origin{(header[3] & 1) == ScenKindScenario, version == 2};
+    return ScenValuesInRange(rangeFault, origin) ? ScenReadOk : ScenOutOfRange;
 }
 
 // The blocks in file order, each with the code its failed write gives.
@@ -174,7 +175,7 @@ int16_t SaveGame() {
     }
     const int16_t result = WriteBlocks(file);
     if (result != SaveOk) return result;  // the part file goes with `file`
-    return file.Commit() ? SaveOk : SaveTrailerFailed;
+    return file.Commit() ? SaveOk : SaveReplaceFailed;
 }
 
 bool GetScenarioFN(std::string& path) { return ChooseFile(ScenarioOpenDialog(), path); }
@@ -222,15 +223,16 @@ const char* ScenReadResultText(int code) {
 
 const char* SaveResultText(int code) {
     static const char* const texts[] = {
-        "no file name was given",           // -1
-        "saved",                            // 0
-        "the file cannot be created",       // 1
-        "writing the header failed",        // 2
-        "writing the areas failed",         // 3
-        "writing the empires failed",       // 4
-        "writing the minor powers failed",  // 5
-        "writing the option bytes failed",  // 6
-        "writing the trailer failed",       // 7
+        "no file name was given",                          // -1
+        "saved",                                           // 0
+        "the file cannot be created",                      // 1
+        "writing the header failed",                       // 2
+        "writing the areas failed",                        // 3
+        "writing the empires failed",                      // 4
+        "writing the minor powers failed",                 // 5
+        "writing the option bytes failed",                 // 6
+        "writing the trailer failed",                      // 7
+        "the written file could not replace the old one",  // 8
     };
     const int index = code + 1;
     return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";

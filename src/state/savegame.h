@@ -40,13 +40,14 @@ enum ScenReadResult : int16_t {
 enum SaveResult : int16_t {
     SaveCancelled = -1,  // no file name and the user cancelled the dialog
     SaveOk = 0,
-    SaveCannotCreate = 1,  // SavedFN is emptied, so the next save asks again
+    SaveCannotCreate = 1,  // also a read-only file or a folder; SavedFN is emptied, so the next save asks again
     SaveHeaderFailed = 2,
     SaveAreasFailed = 3,
     SaveEmpiresFailed = 4,
     SaveMinorsFailed = 5,
     SaveOptionsFailed = 6,
-    SaveTrailerFailed = 7,  // also when the finished file cannot replace the old one
+    SaveTrailerFailed = 7,
+    SaveReplaceFailed = 8,  // written whole, but it could not be put in the old file's place
 };
 
 // The file the game or scenario is saved to; empty = no name yet.

@@ -25,7 +25,7 @@ std::string Num(int v) { return std::to_string(v); }
 // packed, and no reference may bind to them.
 class RangeChecker {
 public:
-    explicit RangeChecker(std::string& fault) : fault_(fault) {}
+    RangeChecker(std::string& fault, ScenFileOrigin origin) : fault_(fault), origin_(origin) {}
 
     bool Run() {
         if (!Game()) return false;
@@ -104,6 +104,7 @@ private:
         const AreaRecord& r = Areas[a];
         where_ = "area " + Num(a);
         return Links(a) && In(r.SeaZone[0], 0, MaxSeaZone, "SeaZone") && In(r.SeaZone[1], 0, MaxSeaZone, "SeaZone") &&
+               (r.SeaZone[1] == 0 || r.SeaZone[0] != 0 || Fail("SeaZone[1] set while SeaZone[0] is 0")) &&
                Flag(r.BoxOutside, "BoxOutside") && Flag(r.SeaFaring, "SeaFaring") &&
                (!r.SeaFaring || r.SeaZone[0] != 0 || Fail("SeaFaring but land-locked")) &&
                In(r.PopVal, MinSS, MaxSS, "PopVal") && In(r.Religion, 0, NumReligions - 1, "Religion") &&
@@ -175,13 +176,32 @@ private:
                Flag(r.Taxed, "Taxed") && Flag(r.CardsTraded, "CardsTraded") &&
                Flag(r.GoldTransferred, "GoldTransferred") && Flag(r.ExtraOpsBought, "ExtraOpsBought") &&
                EmpireMask(r.EnemyMask, "EnemyMask") && EmpireMask(r.FriendMask, "FriendMask") &&
-               EmpireMask(r.LeaderMask, "LeaderMask");
+               EmpireMask(r.LeaderMask, "LeaderMask") && Points(r);
+    }
+
+    // A scenario starts with no points; a saved game's total is what the
+    // rounds of its history add up to, wrapped to 16 bits as the game adds.
+    bool Points(const EmpireRecord& r) {
+        const int total = r.TotalVP;
+        if (origin_.scenario) return total == 0 || Fail("TotalVP = " + Num(total) + " is not 0 in a scenario");
+        if (!origin_.history) return true;
+        const int last = std::min<int>(Round, VPHistorySlots - 1);
+        int sum = 0;
+        for (int round = 1; round <= last; ++round) sum += r.VPHistory[round];
+        const int beyond = static_cast<int16_t>(total - sum);
+        // Round 100 has no slot: its points are in the total alone.
+        if (Round <= last ? beyond == 0 : beyond >= 0 && beyond <= MaxRoundVPs) return true;
+        return Fail("TotalVP = " + Num(total) + " is not the sum of VPHistory[1.." + Num(last) +
+                    "] = " + Num(static_cast<int16_t>(sum)) + (Round <= last ? "" : " and one round's points"));
     }
 
     std::string& fault_;
+    const ScenFileOrigin origin_;
     std::string where_;
 };
 
 }  // namespace
 
-bool ScenValuesInRange(std::string& fault) { return RangeChecker(fault).Run(); }
+bool ScenValuesInRange(std::string& fault, ScenFileOrigin origin) { return RangeChecker(fault, origin).Run(); }
+
+bool ScenValuesInRange(std::string& fault) { return ScenValuesInRange(fault, {ScenEdFlag != 0, true}); }

@@ -3,7 +3,17 @@
 
 #include <string>
 
+// Where the values come from, for the checks that differ by file: a scenario
+// holds no points yet; a saved game of version 2 holds the history whose sum
+// its TotalVP is (a version-1 file holds no history).
+struct ScenFileOrigin {
+    bool scenario;
+    bool history;
+};
+
 // Checks the game state a file was just read into against every range the
 // records define. On the first value out of range it describes it in fault
 // ("area 4: Links = 86 is outside 1..85") and returns false.
+bool ScenValuesInRange(std::string& fault, ScenFileOrigin origin);
+// The same for the file the game would write now: its own kind, version 2.
 bool ScenValuesInRange(std::string& fault);

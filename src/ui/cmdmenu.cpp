@@ -122,12 +122,9 @@ void RunPlayCommand(short cmd) {
 void SaveScenarioFromMenu() {
     constexpr short SaveBox = 9;
     Hilight(SaveBox, true);
-    const int16_t result = SaveGame();
-    EditChangeFlag = result == SaveOk ? 0 : 1;
-    // The edits stay unsaved; the user must learn so now, not on closing.
-    if (result != SaveOk && result != SaveCancelled && !GameEnding)
-        MessageBox(GameWin, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
-                   MB_OK | MB_ICONSTOP);
+    // A cancelled file dialog saved nothing and changed nothing.
+    const int16_t result = SaveScenario(GameWin);
+    if (result != SaveOk && result != SaveCancelled) EditChangeFlag = 1;
     Hilight(SaveBox, false);
 }
 

@@ -1,6 +1,7 @@
 /** @file namewn.cpp The name window: placement beside an area's status box, painting and hiding. */
 #include "ui/namewn.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "app/filetext.h"
@@ -83,3 +84,11 @@ void TNameWn::Paint(QPainter& painter, const TRect&) {
 }
 
 void TNameWn::EvLButtonDown(QPoint) { Close(); }
+
+// The name lies over other areas: in the editor a click there was meant for
+// the map, and an edit must not vanish under the name. Left unaccepted, the
+// press goes on to the map, which sees it where it was made.
+void TNameWn::mousePressEvent(QMouseEvent* event) {
+    TWindow::mousePressEvent(event);
+    if (ScenEdFlag && event->button() == Qt::LeftButton) event->ignore();
+}

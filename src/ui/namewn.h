@@ -44,6 +44,10 @@ public:
     QString NameText;       ///< the area's name with an arrow towards its box
     int16_t ShownArea = 0;  ///< area whose name is shown, 0 = none yet
 
+protected:
+    // In the editor the click goes on to the map beneath as well.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QFont font_;  ///< Times, character height 15 pixels
 };

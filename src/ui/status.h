@@ -107,6 +107,9 @@ extern TERDWin* ERDWin;
 
 // Status menu "Empire Status": CalcVP, then the window is refreshed or opened.
 void VPDisp();
+// Between rounds, when the last round's points are banked: the window shows
+// them as they were banked (the round VPs from the history), counting nothing.
+void BankedVPDisp();
 // At the end of the game: the round VPs alone, then the window (a new one
 // captioned "Final Ranking") is refreshed or opened.
 void LastVPDisp();

@@ -266,6 +266,11 @@ void VPDisp() {
     ShowVPWin(false);
 }
 
+void BankedVPDisp() {
+    for (int e = 1; e <= MaxEmpires; ++e) RoundVP[e] = VPHistoryOf(e, Round);
+    ShowVPWin(false);
+}
+
 void LastVPDisp() {
     CalcRoundVPs();
     ShowVPWin(true);

@@ -25,6 +25,16 @@ namespace {
 constexpr uint32_t PureWhite = RgbColor(255, 255, 255);
 constexpr uint32_t PureBlack = RgbColor(0, 0, 0);
 constexpr unsigned CentredLine = DtCenter | DtVCenter | DtSingleLine;
+constexpr int NameMargin = 3;  // a long name keeps this far from the colour panel and the stature boxes
+
+// A name too wide for its area (a long name of 31 characters) ends in "…"
+// within it, instead of being cut at both edges; a name that fits is shown whole.
+QString FittedName(const TDC& dc, const QString& text, int width) {
+    if (dc.GetTextExtent(text).width() <= width) return text;
+    QString shown = text;
+    while (!shown.isEmpty() && dc.GetTextExtent(shown + QChar(0x2026)).width() > width - 2 * NameMargin) shown.chop(1);
+    return shown.trimmed() + QChar(0x2026);
+}
 
 bool IsEmpire(int e) { return Empires && e >= 1 && e <= NumPlayers && e <= MaxEmpires; }
 bool IsMinor(int e) { return MinorPower && e <= -1 && e >= -MaxMinors; }
@@ -229,7 +239,7 @@ void TTitleBarWn::DispEmpName(const QString& text) {
     dc.FillRect(layout_.NameArea, TBrush(OFFWHITE));
     dc.SetFont(nameFont_);
     dc.SetTextColor(PureBlack);
-    dc.DrawText(text, layout_.NameArea, CentredLine);
+    dc.DrawText(FittedName(dc, text, layout_.NameArea.Width()), layout_.NameArea, CentredLine);
     Update(layout_.NameArea);
 }
 

@@ -83,7 +83,10 @@ void TVPChart::ScaleYAxis() {
     } else if (MaxVPs <= 100) {
         YAxisMax = 100, YTickPixels = 4, YTickVPs = 2, YLabelStep = 10;
     } else {
-        YAxisMax = (MaxVPs + 9) / 10 * 10, YTickPixels = 4, YTickVPs = 2, YLabelStep = 10;
+        // A value no game reaches (a damaged file) must not make the picture
+        // as tall as its number: the axis stops at the most a round gives.
+        const int best = std::min(MaxVPs, MaxRoundVPs);
+        YAxisMax = (best + 9) / 10 * 10, YTickPixels = 4, YTickVPs = 2, YLabelStep = 10;
     }
     YAxisHeight = YAxisMax * YTickPixels / YTickVPs;
     ChartHeight = YAxisHeight + 134;
@@ -156,8 +159,9 @@ QImage TVPChart::Picture() const {
     const int last = LastHistoryRound();
     for (int e = 1; e <= Players(); ++e) {
         dc.SetPen(TPen(TColor(GetPureEmpColor(e))));
-        dc.MoveTo(OriginX, VPToY(VPHistoryOf(e, 0)));
-        for (int r = 1; r <= last; ++r) dc.LineTo(OriginX + r * XTickPixels, VPToY(VPHistoryOf(e, r)));
+        const auto y = [this, e](int r) { return VPToY(std::min<int>(VPHistoryOf(e, r), YAxisMax)); };
+        dc.MoveTo(OriginX, y(0));
+        for (int r = 1; r <= last; ++r) dc.LineTo(OriginX + r * XTickPixels, y(r));
     }
     dc.SetPen(old);
     return picture;

@@ -2,8 +2,8 @@
  * closing in mid-phase and the last round. */
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
@@ -724,6 +725,54 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         if (c.saved) ExpectSaveReadsBack();
         EXPECT_EQ(timed.texts.contains("*** ERROR ***\nGame not saved!"), c.error);
     }
+}
+
+// The round's points are banked at its end, before its save: "Empire Status"
+// or "VP Chart" opened before the next round starts counts nothing again. The
+// round's history keeps its conversions and still adds up to TotalVP, so the
+// next save reads back; the scores stay as banked. (The moment is the
+// question "Continue game?", called directly: a person meets it in the pause
+// of a free-running game, after "Saved".)
+TEST_F(PlayFixture, TheStatusBetweenRoundsCountsNothingAgain) {
+    scenarioPicks = {QString("1100.SCN")};
+    onPlayers = [&](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (!Empires[e].IsComputer) d.HandleEmpBut(e);
+    };
+    bool asked = false;
+    onBox = [&](const QString& caption, const QString& text) {
+        if (caption == "Indep. Audit" || caption == "Trade Proposal")
+            return int(caption == "Trade Proposal" ? IDNO : IDOK);
+        EXPECT_EQ(text, "Continue game?");
+        asked = true;
+        int16_t history[MaxEmpires + 1], score[MaxEmpires + 1];
+        for (int e = 1; e <= NumPlayers; ++e) {
+            history[e] = Empires[e].VPHistory[Round];
+            score[e] = Empires[e].VP;
+        }
+        GameWin->MenuCommand(IdEmpireStatus);
+        GameWin->MenuCommand(IdVPChart);
+        for (int e = 1; e <= NumPlayers; ++e) {
+            SCOPED_TRACE(e);
+            EXPECT_EQ(Empires[e].VPHistory[Round], history[e]);
+            EXPECT_EQ(Empires[e].VP, score[e]);
+            EXPECT_EQ(RoundVP[e], history[e]) << "the window shows the banked round";
+        }
+        SavedFN = Path("next.TL").toStdString();
+        EXPECT_EQ(SaveGame(), SaveOk);
+        const StateImage before = StateImage::Take();
+        ResumedGame = 1;
+        EXPECT_EQ(ReadScenFile(SavedFN), ScenReadOk) << ScenRangeFault();
+        ResumedGame = 0;
+        before.Restore();
+        return int(IDNO);
+    };
+    MainWin->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+    Play([&] {
+        if (ActiveEmp == 1) Empires[1].ConvVP = static_cast<int16_t>(Empires[1].ConvVP + 9);  // a conversion's points
+    });
+    EXPECT_TRUE(asked);
 }
 
 }  // namespace

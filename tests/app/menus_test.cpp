@@ -25,6 +25,7 @@
 #include "state/rangecmd.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/cmdmenu.h"
@@ -531,6 +532,48 @@ TEST_F(MenuFixture, EditorSavesAndReportsFailures) {
             EXPECT_TRUE(boxes[0].startsWith("File Error: The scenario was not saved.")) << boxes[0].toStdString();
         }
     }
+}
+
+// Quit in the editor with unsaved edits, answered "Yes": the window closes
+// only after a good save; a failed save says why, a cancelled file dialog
+// says nothing, and both keep the window and the edits.
+TEST_F(MenuFixture, EditorQuitSavesFirst) {
+    StartEditor();
+    SetModalHook([this](QDialog& d) {
+        boxes << d.windowTitle() + ": " + MessageBoxText(d);
+        EXPECT_TRUE(ClickAnswer(d, d.windowTitle() == "Verification" ? IDYES : IDOK));
+    });
+    const QString ask = "Verification: Scenario file has changed.\nDo you want to save first?";
+    const QString good = dir.filePath("edited.SCN");
+    struct Case {
+        const char* what;
+        std::string savedFN;
+        std::optional<QString> pick;  // the save dialog's answer
+        QStringList boxes;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the save fails",
+         dir.filePath("no such folder/x.SCN").toStdString(),
+         std::nullopt,
+         {ask, "File Error: The scenario was not saved.\nthe file cannot be created"},
+         false},
+        {"the file dialog is cancelled", "", std::nullopt, {ask}, false},
+        {"the save succeeds", "", good, {ask}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditChangeFlag = 1;
+        SavedFN = c.savedFN;
+        savePick = c.pick;
+        boxes.clear();
+        Choose(IdQuit);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(MainWin->isVisible(), !c.closes);
+        EXPECT_EQ(GameEnding, c.closes ? 1 : 0);
+        EXPECT_EQ(EditChangeFlag, c.closes ? 0 : 1);
+    }
+    EXPECT_TRUE(QFile::exists(good));
 }
 
 // Load Scenario asks about unsaved edits; they are dropped only when the

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstring>
+#include <functional>
 
 #include "app/gamewin.h"
 #include "app/talveron.h"
@@ -17,11 +18,15 @@
 #include "editor/editor_fixture.h"
 #include "editor/scened.h"
 #include "state/areadef.h"
+#include "state/areamask.h"
+#include "support/input.h"
+#include "support/newgame.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
+#include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 
@@ -279,6 +284,61 @@ TEST_F(AreaEditor, PaintsWriteTheValueAndLeaveTheFlagWhenNothingChanges) {
         }
         Click(MainMenu, Box(c.box));
     }
+}
+
+// The name beside an area's box lies over other areas. In the editor a click
+// on it acts on the area beneath, as a click on the map does, and the name
+// moves there; the click is not lost to the name. Pressed as a person does,
+// through the window.
+TEST_F(AreaEditor, AClickOnTheNameActsOnTheAreaBeneath) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::function<bool(int16_t)> done;  // the click's edit is in the area
+    };
+    const Case cases[] = {
+        {"painting a religion", [] { ClickAt(MainMenu, Box(2)); },
+         [](int16_t a) { return Areas[a].Religion == Catholic; }},
+        {"giving an area",
+         [] {
+             ClickAt(MainMenu, Box(1));
+             ClickAt(EmpMenu, Box(0));
+             ClickAt(EmpEdMenu, Box(TEmpEdMenu::FnAreas));
+         },
+         [](int16_t a) { return Areas[a].Owner == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        ASSERT_NE(OpCmd, nullptr);
+        const auto fits = [&](int16_t a) { return a && !Areas[a].Court && !Areas[a].Owner && !c.done(a); };
+        int16_t beneath = 0;
+        QPoint onName;
+        for (int16_t a = 1; a <= NumAreas && !beneath; ++a) {
+            if (!fits(a)) continue;
+            ClickAt(MapWn, PointIn(a));
+            ASSERT_TRUE(c.done(a));
+            const QRect name = MapWn->NameWn->geometry();
+            for (const QPoint p : {name.center(), name.topLeft() + QPoint(3, 3), name.bottomRight() - QPoint(3, 3)}) {
+                if (fits(::FindArea(p))) {
+                    beneath = ::FindArea(p);
+                    onName = p;
+                    break;
+                }
+            }
+        }
+        ASSERT_NE(beneath, 0) << "no name lies over an area";
+        ASSERT_TRUE(MapWn->NameWn->isVisible());
+        EditChangeFlag = 0;
+        ClickAt(MapWn, onName);
+        EXPECT_TRUE(c.done(beneath));
+        EXPECT_EQ(EditChangeFlag, 1);
+        EXPECT_EQ(MapWn->NameWn->ShownArea, beneath);
+        EXPECT_TRUE(MapWn->NameWn->isVisible());
+        DeleteOpCmd(OpCmd);
+        FlushDeferredDeletes();
+    }
+    LastEdEmp = 0;  // the next empire command starts on no empire, as in a fresh editor
 }
 
 // Painting a court area hands the religion or language to the owner; a new

@@ -1,4 +1,6 @@
 /** @file savefile_test.cpp Saving: a failed, limited or killed save keeps a whole file and one part file at most. */
+#include "state/savefile.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -6,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <csignal>
+#include <functional>
 #include <random>
 
 #include "state/areadef.h"
@@ -136,15 +140,109 @@ TEST_F(ScenFileTest, ASaveThatCannotCreateItsFileForgetsTheName) {
     EXPECT_TRUE(SavedFN.empty());
 }
 
+// Runs `save` as an ordinary user, whom file permissions stop as they do not
+// stop root: in a child that drops to "nobody" when the tests run as root.
+int AsOrdinaryUser(const std::function<int()>& save) {
+    if (geteuid() != 0) return save();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+        _exit(save());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -100;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(ScenFileTest, AReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     std::string path = Write("game.TL", "old");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto readable =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(dir.path(), readable);
     SavedFN = path;
-    EXPECT_EQ(SaveGame(), SaveCannotCreate);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(AsOrdinaryUser([] { return SaveGame() * 2 + SavedFN.empty(); }), SaveCannotCreate * 2 + 1);
+    QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner);
     EXPECT_EQ(Contents(path), "old");
-    EXPECT_TRUE(SavedFN.empty());
+}
+
+// Whatever holds the part name is taken away before the save makes its own
+// part file: a save never writes through a link into another file.
+TEST_F(ScenFileTest, APartNameHoldingAnythingIsRemovedNotWrittenThrough) {
+    ScenEdFlag = 0;
+    const QByteArray image = ImageOfState(2, ScenKindSavedGame);
+    const QString part = QString::fromStdString(TSaveFile::PartName(Path("game.TL")));
+    const QString other = dir.filePath("other.txt");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a part file a killed save left", [&] { Write("game.TL.part", "half a save"); }},
+        {"a link to another file", [&] { QFile::link(other, part); }},
+        {"a link to a file not there", [&] { QFile::link(dir.filePath("nowhere"), part); }},
+        {"a second name of another file", [&] { ASSERT_EQ(::link(qPrintable(other), qPrintable(part)), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("other.txt", "someone else's file");
+        SavedFN = Write("game.TL", "the previous good save");
+        c.make();
+        EXPECT_EQ(SaveGame(), SaveOk);
+        EXPECT_EQ(Contents(SavedFN), image);
+        EXPECT_EQ(Contents(other.toStdString()), "someone else's file");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"game.TL", "other.txt"}));
+    }
+    // A folder of that name cannot be taken away: the save is refused whole.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("game.TL.part/inside"));
+    SavedFN = Write("game.TL", "the previous good save");
+    EXPECT_EQ(SaveGame(), SaveCannotCreate);
+    EXPECT_EQ(Contents(Path("game.TL")), "the previous good save");
+    EXPECT_TRUE(QFileInfo(part + "/inside").isDir());
+}
+
+// A save that may not replace its file gives 1 and forgets the name, so the
+// next round asks for another, and leaves the file as it was.
+TEST_F(ScenFileTest, ATargetThatCannotBeWrittenIsKeptAndItsNameForgotten) {
+    ScenEdFlag = 0;
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const std::string readOnly = Write("kept.TL", "a save made read-only");
+    QFile::setPermissions(dir.filePath("kept.TL"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("empty folder.TL"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("full folder.TL/inside"));
+    struct Case {
+        std::string target;
+        QByteArray before;
+    };
+    const Case cases[] = {
+        {readOnly, "a save made read-only"}, {Path("empty folder.TL"), ""}, {Path("full folder.TL"), ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        for (int round = 1; round <= 2; ++round) {  // the same every round
+            SavedFN = c.target;
+            // The exit code carries whether the name was forgotten.
+            EXPECT_EQ(AsOrdinaryUser([] { return SaveGame() * 2 + SavedFN.empty(); }), SaveCannotCreate * 2 + 1);
+        }
+        EXPECT_EQ(QFileInfo(QString::fromStdString(c.target)).isDir(), c.before.isEmpty());
+        if (!c.before.isEmpty()) {
+            EXPECT_EQ(Contents(c.target), c.before);
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(TSaveFile::PartName(c.target))));
+    }
+}
+
+// A whole file that cannot take the old one's place says so, not that a
+// block failed, and leaves no part file.
+TEST_F(ScenFileTest, AFileThatCannotReplaceTheOldOneSaysSo) {
+    const std::string target = Path("game.TL");
+    TSaveFile file(target);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write("whole", 5));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("game.TL/inside"));  // made meanwhile, where the file goes
+    EXPECT_FALSE(file.Commit());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(TSaveFile::PartName(target))));
+    EXPECT_STREQ(SaveResultText(SaveReplaceFailed), "the written file could not replace the old one");
+    EXPECT_STREQ(SaveResultText(SaveTrailerFailed), "writing the trailer failed");
 }
 
 }  // namespace

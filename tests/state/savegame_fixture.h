@@ -91,6 +91,13 @@ inline void FillSampleState() {
     LastYear = 1300;
     Round = 21;
     NumRoundsInGame = 60;
+    // Rounds 1..Round add up to 0, so the state is a scenario (no points yet)
+    // and a saved game (TotalVP the sum of its rounds) at once.
+    for (int e = 1; e <= 2; ++e) {
+        int sum = 0;
+        for (int r = 1; r < Round; ++r) sum += Empires[e].VPHistory[r];
+        Empires[e].VPHistory[Round] = int16_t(-sum);
+    }
 }
 
 // The file image of the state in memory, built here independently of the writer.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "state/areadef.h"
 #include "state/savegame.h"
@@ -49,6 +50,7 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
         {"sea zone 14", set16(area(9, offsetof(AreaRecord, SeaZone) + 2), 14), bad},
         {"sea zone -1", set16(area(9, offsetof(AreaRecord, SeaZone)), -1), bad},
         {"sea zone 13", set16(area(9, offsetof(AreaRecord, SeaZone) + 2), 13), ok},
+        {"a second sea zone without a first", set16(area(14, offsetof(AreaRecord, SeaZone) + 2), 3), bad},
         {"BoxOutside 2", set8(area(4, offsetof(AreaRecord, BoxOutside)), 2), bad},
         {"BoxOutside 1", set8(area(4, offsetof(AreaRecord, BoxOutside)), 1), ok},
         {"PopVal 4", set16(area(4, offsetof(AreaRecord, PopVal)), 4), bad},
@@ -144,6 +146,8 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
         {set16(area(4, offsetof(AreaRecord, Links) + 4), 10), "area 4: Links = 10, but area 10 does not link back"},
         {set16(empire(1, offsetof(EmpireRecord, Gold)), -5), "empire 1: Gold = -5 is outside 0..32767"},
         {set16(empire(1, offsetof(EmpireRecord, Statures)), 4), "empire 1: Statures = 4 is not 0, 1, 2, 3, 5 or 9"},
+        {set16(area(14, offsetof(AreaRecord, SeaZone) + 2), 3), "area 14: SeaZone[1] set while SeaZone[0] is 0"},
+        {set16(empire(2, offsetof(EmpireRecord, TotalVP)), 24832), "empire 2: TotalVP = 24832 is not 0 in a scenario"},
     };
     for (const auto& [edit, text] : faults) {
         QByteArray bytes = scenario;
@@ -153,6 +157,65 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
     }
     ASSERT_EQ(ReadInto(Write("good.SCN", scenario)), ScenReadOk);
     EXPECT_EQ(ScenRangeFault(), "");
+}
+
+// A scenario holds no points yet; a saved game's TotalVP is the sum of the
+// rounds its history holds, as the game adds them (16 bits, wrapping). A
+// version-1 file holds no history, so its saved total cannot be checked.
+TEST_F(ScenFileTest, TotalVPIsZeroInAScenarioAndTheHistorysSumInASavedGame) {
+    const int total = offsetof(EmpireRecord, TotalVP), history = offsetof(EmpireRecord, VPHistory);
+    const auto vpHistory = [&](int e, int round) { return EmpireField(e, history + 2 * round); };
+    struct Case {
+        const char* what;
+        uint8_t kind;
+        std::vector<std::pair<int, int>> adds;  // to the int16 at an offset, wrapping
+        int16_t expected;
+    };
+    constexpr int bad = ScenOutOfRange, ok = ScenReadOk;
+    constexpr uint8_t scen = ScenKindScenario, saved = ScenKindSavedGame;
+    const int e2 = EmpireField(2, total);
+    // The sample's rounds 1..21 add up to 0 for both empires.
+    const Case cases[] = {
+        {"a scenario without points", scen, {}, ok},
+        {"one damaged byte of a scenario's total", scen, {{e2, 24832}}, bad},
+        {"a scenario's total of -1", scen, {{EmpireField(1, total), -1}}, bad},
+        {"a scenario's history is not looked into", scen, {{vpHistory(1, 5), 77}}, ok},
+        {"a saved game whose total is its history's sum", saved, {{vpHistory(2, 3), 50}, {e2, 50}}, ok},
+        {"a saved total one above the sum", saved, {{e2, 1}}, bad},
+        {"a round of the history changed", saved, {{vpHistory(1, 21), 7}}, bad},
+        {"the starting value is no round", saved, {{vpHistory(1, 0), 400}}, ok},
+        {"rounds after the last are not counted", saved, {{vpHistory(1, 22), 400}}, ok},
+        {"a total wrapped past 32767", saved, {{vpHistory(2, 1), 30000}, {vpHistory(2, 2), 30000}, {e2, 60000}}, ok},
+        {"the total of a wrapped sum not wrapped",
+         saved,
+         {{vpHistory(2, 1), 30000}, {vpHistory(2, 2), 30000}, {e2, 32767}},
+         bad},
+        {"an empire beyond NumPlayers is not looked into", saved, {{EmpireField(5, total), 9}}, ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = c.kind == scen ? scenario : savedGame;
+        for (const auto& [offset, add] : c.adds) {
+            const int16_t was = int16_t(uint8_t(bytes[offset]) | uint8_t(bytes[offset + 1]) << 8);
+            SetInt16(bytes, offset, was + add);
+        }
+        ResumedGame = c.kind == saved;
+        EXPECT_EQ(ReadInto(Write("points", bytes)), c.expected) << ScenRangeFault();
+    }
+    ResumedGame = 1;
+    SetInt16(savedGame, e2, 1);
+    ASSERT_EQ(ReadInto(Write("fault.TL", savedGame)), ScenOutOfRange);
+    EXPECT_EQ(ScenRangeFault(), "empire 2: TotalVP = 1 is not the sum of VPHistory[1..21] = 0");
+
+    // Version 1: a saved game's total stands as it is, a scenario's must be 0.
+    FillSampleState();
+    Empires[1].TotalVP = 1234;
+    ResumedGame = 1;
+    EXPECT_EQ(ReadInto(Write("old.TL", ImageOfState(1, ScenKindSavedGame))), ScenReadOk) << ScenRangeFault();
+    FillSampleState();
+    Empires[1].TotalVP = 1234;
+    ResumedGame = 0;
+    EXPECT_EQ(ReadInto(Write("old.SCN", ImageOfState(1, ScenKindScenario))), ScenOutOfRange);
 }
 
 }  // namespace

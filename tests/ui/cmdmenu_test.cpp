@@ -1,26 +1,30 @@
 /** @file cmdmenu_test.cpp The command menus: box hits, the picture, highlights, and the main menu's clicks in play and
  * in the editor. */
 #include "ui/cmdmenu.h"
-#include "ops/tax.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
+#include <optional>
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "ops/opcmd.h"
+#include "ops/tax.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/filedialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/titlebar.h"
 
@@ -257,31 +261,42 @@ TEST_F(MainMenuTurn, ClicksNeedAPersonToMove) {
     EXPECT_EQ(OpCmd, nullptr);
 }
 
+// A failed save marks the scenario changed; a cancelled file dialog saved
+// nothing and leaves the flag as it was.
 TEST_F(MainMenuTurn, EditorSaveKeepsTheChangeFlagTrue) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScenEdFlag = 1;
     CreateMainMenu(0);
+    MapWn->show();
+    GameWin->show();  // a person's press comes through the window
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(GameWin));
+    SetFileDialogHook([](const TFileDialogData&) { return std::optional<QString>(); });  // Cancel
     struct Case {
-        QString path;
-        uint8_t changed;
+        QString path;  // empty: the save asks for a name, and the dialog is cancelled
+        uint8_t before, after;
         size_t reports;
     };
-    const Case cases[] = {{dir.filePath("ok.SCN"), 0, 0}, {dir.filePath("missing/no.SCN"), 1, 1}};
+    const Case cases[] = {
+        {dir.filePath("ok.SCN"), 1, 0, 0}, {dir.filePath("missing/no.SCN"), 0, 1, 1}, {"", 0, 0, 0}, {"", 1, 1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        EditChangeFlag = 1 - c.changed;
+        SCOPED_TRACE(c.path.toStdString() + " changed " + std::to_string(c.before));
+        EditChangeFlag = c.before;
         boxes.clear();
         SavedFN = c.path.toStdString();
-        AnswerBoxes(IDOK);
-        Click(MainMenu, BoxCorner(7));
-        EXPECT_EQ(EditChangeFlag, c.changed);
+        SetModalHook([&](QDialog& d) {
+            boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
+            EXPECT_TRUE(ClickAnswer(d, IDOK));
+        });
+        ClickAt(MainMenu, BoxCorner(7));
+        EXPECT_EQ(EditChangeFlag, c.after);
         ASSERT_EQ(boxes.size(), c.reports);
         if (c.reports) {
             EXPECT_TRUE(boxes[0].startsWith("File Error: The scenario was not saved.")) << boxes[0].toStdString();
         }
         EXPECT_EQ(Painted(MainMenu, BoxCorner(7)), NEUTRAL & 0xFFFFFF);
     }
+    SetFileDialogHook(nullptr);
     EXPECT_TRUE(QFile::exists(dir.filePath("ok.SCN")));
     ResetSavedFN();
 }

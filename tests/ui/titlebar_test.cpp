@@ -229,6 +229,25 @@ TEST_F(TitleBarFixture, NamesOfEmpiresMinorPowersAndNobody) {
     ScenEdFlag = 0;
 }
 
+// A long name (31 characters) that does not fit its area ends in "…" and
+// keeps clear of the colour panel and the stature boxes, instead of being
+// cut at both edges; a name that fits is shown whole.
+TEST_F(TitleBarFixture, ALongNameEndsWithinItsArea) {
+    const TRect& area = L().NameArea;
+    const TRect leftEdge{area.left, area.top, area.left + 3, area.bottom};
+    const TRect rightEdge{area.right - 3, area.top, area.right, area.bottom};
+    for (const char* name :
+         {"Kingdom of Testland", "Holy Roman Empire of the German", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        SetFieldText(Empires[1].LongName, name);
+        bar->DispEmpHdr(1);
+        EXPECT_TRUE(AllOf(leftEdge, OFFWHITE));
+        EXPECT_TRUE(AllOf(rightEdge, OFFWHITE));
+        EXPECT_FALSE(AllOf(area, OFFWHITE));
+    }
+    SaveScreenshot(bar.get(), "titlebar_long_name");
+}
+
 TEST_F(TitleBarFixture, NegativeNumbersShowInTheCircleAndAsNoGold) {
     TTitleBarWn reference(nullptr, TRect{0, 0, W, H});
     Empires[1].Operations = 3;

@@ -9,6 +9,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/turn_fixture.h"
+#include "state/areadef.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
 #include "ui/status.h"
@@ -86,6 +87,29 @@ TEST_F(VPChart, ScalesAtTheirEdges) {
         EXPECT_EQ(chart.OriginY, c.yAxisHeight + 50) << what;
         EXPECT_EQ(chart.width(), c.width) << what;
         EXPECT_EQ(chart.height(), c.height) << what;
+    }
+}
+
+// The most a round can give still scales by the rule; a value beyond it,
+// from a damaged file, stops the axis there and draws at its top.
+TEST_F(VPChart, AValueNoGameReachesKeepsThePictureBounded) {
+    struct Case {
+        int best, yAxisMax;
+    } const cases[] = {{MaxRoundVPs - 5, MaxRoundVPs},
+                       {MaxRoundVPs, MaxRoundVPs},
+                       {MaxRoundVPs + 1, MaxRoundVPs},
+                       {32767, MaxRoundVPs}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.best);
+        History(10, c.best);
+        TVPChart chart(GameWin);
+        EXPECT_EQ(chart.MaxVPs, c.best);
+        EXPECT_EQ(chart.YAxisMax, c.yAxisMax);
+        EXPECT_EQ(chart.height(), 2 * c.yAxisMax + 134);
+        const QImage image = chart.Picture();
+        EXPECT_EQ(image.height(), 2 * c.yAxisMax + 134);
+        // Empire 2's line reaches its best value at round 5, or the top.
+        EXPECT_EQ(Pixel(image, chart.OriginX + 5 * 30, chart.VPToY(std::min(c.best, c.yAxisMax))), RgbColor(0, 160, 0));
     }
 }
 

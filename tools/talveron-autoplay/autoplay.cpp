@@ -181,13 +181,19 @@ int PlayGame(Run& run) {
     delete MainWin;
     MainWin = nullptr;
     FlushDeferredDeletes();
-    // The game's last save must read back as the game wrote it.
+    // The game's last save must read back as the game wrote it, and hold the
+    // last round: a save that failed keeps an older one.
     if (ended) {
+        const int lastRound = Round;
         AllocGlobalData();
         NumAreas = MaxAreas;
         ResumedGame = 1;
         const int16_t result = ReadScenFile(run.savePath.toStdString());
-        if (result != ScenReadOk) failure = "the last save reads back with " + std::to_string(result);
+        if (result != ScenReadOk)
+            failure = "the last save reads back with " + std::to_string(result);
+        else if (Round != lastRound)
+            failure = "the last save holds round " + std::to_string(Round) + ", not the last round " +
+                      std::to_string(lastRound);
     }
     if (!failure.empty()) {
         std::printf("%s: seed %u stopped: %s\n", run.options.scenario.c_str(), run.options.seed, failure.c_str());

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
+#include "app/filetext.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/savegame.h"
@@ -39,16 +41,22 @@ uint8_t ResumedFor(const std::string& path, const ScenHeader& header) {
     return (header.kind & 1) ? 0 : 1;
 }
 
+// A name in the files' code page, for the terminal.
+template <std::size_t N>
+std::string Shown(const char (&field)[N]) {
+    return DisplayText(field).toLocal8Bit().toStdString();
+}
+
 std::string EmpireSummary() {
     std::string text = std::to_string(NumPlayers) + (NumPlayers == 1 ? " empire" : " empires");
     for (int e = 1; e <= NumPlayers; ++e) {
         const EmpireRecord& empire = Empires[e];
         text += e == 1 ? ": " : ", ";
-        text += FieldText(empire.ShortName);
+        text += Shown(empire.ShortName);
         if (empire.CourtArea == 0)
             text += " (in exile)";
         else
-            text += " (court " + std::to_string(empire.CourtArea) + " " + FieldText(Areas[empire.CourtArea].Name) + ")";
+            text += " (court " + std::to_string(empire.CourtArea) + " " + Shown(Areas[empire.CourtArea].Name) + ")";
     }
     return text;
 }
