@@ -25,6 +25,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
@@ -140,23 +141,25 @@ struct PlayFixture : ::testing::Test {
 
     static void BuildProgram() { ::BuildProgram(7); }
 
+    // Every dialog is answered with clicks through its window.
     void Answer(QDialog& d) {
         dialogsSeen << d.windowTitle();
         if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(startChoice)->setChecked(true);
-            AnswerDialog(d, IDOK);
+            ClickButton(startup->Choice(startChoice));
+            PressAnswer(d, IDOK);
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             if (onPlayers) onPlayers(*players);
-            AnswerDialog(d, playersAnswer);
+            PressAnswer(d, playersAnswer);
         } else if (auto* options = qobject_cast<TGameOptDlg*>(&d)) {
             // The sequence is watched alone: no minor power is born.
             const int minorPowers = int(TGameOptDlg::IdFirstOption) + int(OptMinorPowers);
-            if (auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers))) box->setChecked(false);
-            AnswerDialog(d, optionsAnswer);
+            auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers));
+            if (box && box->isChecked()) ClickButton(box);
+            PressAnswer(d, optionsAnswer);
         } else if (qobject_cast<TAuditDlg*>(&d)) {
-            AnswerDialog(d, auditAnswer);
+            PressAnswer(d, auditAnswer);
         } else {
-            AnswerDialog(d, onBox(d.windowTitle(), MessageBoxText(d)));
+            PressAnswer(d, onBox(d.windowTitle(), MessageBoxText(d)));
         }
     }
 
@@ -275,6 +278,11 @@ struct PlayFixture : ::testing::Test {
     }
 };
 
+// The person's click on the button that flips who plays empire e.
+void FlipEmpire(TPlrOptDlg& d, int e) {
+    ClickButton(static_cast<QAbstractButton*>(d.Control(TPlrOptDlg::IdFirstButton - 1 + e)));
+}
+
 QString AreaName(int a) { return QString::fromLatin1(FieldText(Areas[a].Name).c_str()); }
 
 int StatureSum(int e) {
@@ -294,7 +302,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     int cutOff = 0, armies = 0;
     onPlayers = [&](TPlrOptDlg& d) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if ((e == 2) != (Empires[e].IsComputer != 0)) d.HandleEmpBut(e);
+            if ((e == 2) != (Empires[e].IsComputer != 0)) FlipEmpire(d, e);
         cutOff = FarArea(1);
         ASSERT_NE(cutOff, 0);
         Areas[cutOff].Owner = 1;
@@ -338,9 +346,10 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
         }
         if (Round == 2 && e == 1) {
             TPlrOptDlg players(GameWin);
-            players.HandleEmpBut(1);
+            players.show();
+            FlipEmpire(players, 1);
             EndMaintenance();
-            players.CmOk();  // the computer finishes England's turn
+            PressAnswer(players, IDOK);  // the computer finishes England's turn
             return;
         }
         EndHumanTurn();
@@ -530,7 +539,7 @@ TEST_F(PlayFixture, ClosingInMidPhaseStopsTheChain) {
     scenarioPicks = {QString("1100.SCN")};
     onPlayers = [](TPlrOptDlg& d) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if (Empires[e].IsComputer) d.HandleEmpBut(e);
+            if (Empires[e].IsComputer) FlipEmpire(d, e);
         for (int a = 1; a <= NumAreas; ++a)
             if (!Areas[a].Owner && !Areas[a].MinorOwner) {
                 Areas[a].Armies = 1;
@@ -579,7 +588,7 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
         savedGamePicks = {Path("late.TL")};
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (Empires[e].IsComputer) d.HandleEmpBut(e);
+                if (Empires[e].IsComputer) FlipEmpire(d, e);
             GameOptions[OptFreeRunning] = freeRunning;  // as the saved game had it
         };
         QStringList boxes;
@@ -639,7 +648,7 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         saveDialogs = 0;
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (!Empires[e].IsComputer) d.HandleEmpBut(e);
+                if (!Empires[e].IsComputer) FlipEmpire(d, e);
         };
         QStringList boxes;
         size_t offers = 0;
