@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -15,6 +14,8 @@
 #include "app/talveron.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
@@ -72,9 +73,9 @@ struct AtScaleTwo : ::testing::Test {
         if (qApp->devicePixelRatio() != 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2 (ctest: window_scale_2)";
         ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         SetModalHook([](QDialog& d) {
-            if (auto* startup = qobject_cast<TStartupDlg*>(&d)) startup->Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+            if (auto* startup = qobject_cast<TStartupDlg*>(&d)) ClickButton(startup->Choice(TStartupDlg::IdScenEditor));
             if (qobject_cast<TStartupDlg*>(&d)) SaveScreenshot(MainWin, "scale2_startup", &d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
         SetFileDialogHook([this](const TFileDialogData&) -> std::optional<QString> { return dir.filePath("1100.SCN"); });
         BuildProgram(3);
@@ -114,17 +115,23 @@ TEST_F(AtScaleTwo, TheWindowShowsTheOneTimesPictureUpscaled) {
 // A press at the centre of an area's scaled pixel, the device pixel at the
 // lower right of its 2 x 2 square, selects that area: at the pixel nearest
 // each area's middle, and at one on its lower right edge, where the pixel
-// diagonally below is not the area's, so rounding would miss it.
+// diagonally below is not the area's, so rounding would miss it. The press
+// goes to the top-level window in device pixels, as the window system's
+// does (QTest's clicks take only whole logical ones). Qt picks the widget
+// under a press by its rounded position, so on the map's last row and
+// column the lower right device pixel belongs to the widget beyond: those
+// edges are not tried.
 TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
-    auto press = [](QPoint pixel) {
+    QWindow* window = TopWindowOf(MapWn);
+    auto press = [&](QPoint pixel) {
         delete BaseAWn;  // so a press that misses shows no area at all
-        const QPointF at = QPointF(pixel) + QPointF(0.5, 0.5);  // device pixel (2x + 1, 2y + 1)
-        QMouseEvent event(QEvent::MouseButtonPress, at, MapWn->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(MapWn, &event);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, MapWn->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(MapWn, &release);
+        const QPointF at = QPointF(MapWn->mapTo(MainWin, pixel)) + QPointF(0.5, 0.5);  // device pixel (2x + 1, 2y + 1)
+        const QPointF global = window->mapToGlobal(at);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // not a double click
+        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
         QCoreApplication::processEvents();
         return BaseAWn ? int(BaseAWn->Area) : 0;
     };
@@ -142,7 +149,8 @@ TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
                     best = d;
                     centre = {x, y};
                 }
-                if (FindArea({x + 1, y + 1}) != area) edge = {x, y};
+                const bool lastOfTheMap = x + 1 >= MapWn->width() || y + 1 >= MapWn->height();
+                if (FindArea({x + 1, y + 1}) != area && !lastOfTheMap) edge = {x, y};
             }
         ASSERT_NE(centre, QPoint(-1, -1)) << area;
         EXPECT_EQ(press(centre), area);
@@ -162,7 +170,7 @@ TEST_F(AtScaleTwo, MessageBoxesScaleAlike) {
         device = d.grab().toImage().size();
         EXPECT_EQ(d.windowHandle() ? d.windowHandle()->devicePixelRatio() : 0.0, 2.0);
         SaveScreenshot(MainWin, "scale2_message_box", &d);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
     MessageBox(MainWin, "Every pixel sharp.", "Talveron", MB_OK);
     EXPECT_EQ(device, logical * 2);
