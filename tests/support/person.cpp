@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
@@ -116,4 +117,17 @@ bool KeyMenuItem(QMenuBar* bar, QAction* item) {
     }
     KeyChar(menu, itemLetter.toLatin1());
     return ClosedAfterPick(menu, item);
+}
+
+PressDeletionWatch::PressDeletionWatch(QObject* watched) {
+    qApp->installEventFilter(this);
+    connect(watched, &QObject::destroyed, this, [this] { deletedInAPress_ = deletedInAPress_ || pressing_; });
+}
+
+PressDeletionWatch::~PressDeletionWatch() { qApp->removeEventFilter(this); }
+
+bool PressDeletionWatch::eventFilter(QObject* target, QEvent* event) {
+    if (target->isWindowType() && event->type() == QEvent::MouseButtonPress) pressing_ = true;
+    if (target->isWindowType() && event->type() == QEvent::MouseButtonRelease) pressing_ = false;
+    return false;
 }

@@ -1,6 +1,7 @@
 /** @file person.h A person's answers to dialogs and picks from the menu bar, made of input.h's presses and keys. */
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -38,3 +39,19 @@ bool ClickMenuItem(QMenuBar* bar, QAction* item);
 // The same with the keys: Alt and the menu's underlined letter, then the
 // item's letter.
 bool KeyMenuItem(QMenuBar* bar, QAction* item);
+
+// Notes whether `watched` is deleted while a press is being handled, before
+// its release reaches the window: a window deleted from its own handler.
+class PressDeletionWatch : public QObject {
+public:
+    explicit PressDeletionWatch(QObject* watched);
+    ~PressDeletionWatch() override;
+    bool DeletedInAPress() const { return deletedInAPress_; }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    bool pressing_ = false;
+    bool deletedInAPress_ = false;
+};

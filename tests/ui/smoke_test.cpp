@@ -33,6 +33,7 @@
 #include "state/rangecmd.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/program.h"
 #include "support/newgame.h"
 #include "support/screenshot.h"
@@ -232,22 +233,22 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     // and End with armies unpaid.
     ASSERT_NE(MtncMenu, nullptr);
     Shot("maintenance_menu");
-    MapWn->EvLButtonDown(PointIn(court));
+    ClickAt(MapWn, PointIn(court));
     Shot("maintenance_requester");
     Expect({{"box_maintenance_end", "Army Maintainance", [](QDialog&) { return int(IDYES); }}},
-           [] { MtncMenu->EvLButtonDown(MenuRowPoint(TMtncMenu::RowEnd)); });
+           [] { ClickAt(MtncMenu, MenuRowPoint(TMtncMenu::RowEnd)); });
     ASSERT_NE(MainMenu, nullptr);
     ExpectInvariants("maintenance");
     Shot("main_window");
 
     // Taxation from the main menu's first box: its menu, the tax requester,
     // and End Tax with nothing taxed.
-    MainMenu->EvLButtonDown(QPoint(10, 10));
+    ClickAt(MainMenu, QPoint(10, 10));
     ASSERT_NE(TaxMenu, nullptr);
     Shot("tax_menu");
-    MapWn->EvLButtonDown(PointIn(court));
+    ClickAt(MapWn, PointIn(court));
     Shot("tax_requester");
-    TaxMenu->EvLButtonDown(MenuRowPoint(TTaxMenu::RowEndTax));
+    ClickAt(TaxMenu, MenuRowPoint(TTaxMenu::RowEndTax));
     ASSERT_NE(MainMenu, nullptr);
     ExpectInvariants("taxation");
 
@@ -291,7 +292,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
 
     // The area windows' dialogs, opened by clicks on the language box and on
     // the name; the conversion panel also with the longest language line.
-    auto clickLanguage = [] { QTest::mouseClick(BaseAWn, Qt::LeftButton, {}, QPoint(120, 20)); };
+    auto clickLanguage = [] { ClickAt(BaseAWn, QPoint(120, 20)); };
     Areas[target].MPType = 2;
     Expect({{"conversion", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
     const int16_t courtLanguage = Areas[court].Language;
@@ -299,7 +300,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     Expect({{"conversion_widest_language", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
     Areas[court].Language = courtLanguage;
     Expect({{"minor_power", targetName, Ok}},
-           [] { QTest::mouseClick(TargetAWn, Qt::LeftButton, {}, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
+           [] { ClickAt(TargetAWn, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
     Areas[target].MPType = 0;
     delete TargetAWn;
     delete BaseAWn;
@@ -308,7 +309,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     // The title bar's religion and language, and the cards that open dialogs.
     const TTitleBarLayout& bar = TitleBarWn->Layout();
     auto clickBar = [&bar](const TRect& r) {
-        QTest::mouseClick(TitleBarWn, Qt::LeftButton, {}, QPoint(r.left + 5, r.top + 5));
+        ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5));
     };
     Expect({{"religion_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
     const int16_t empLanguage = e.Language;
@@ -380,7 +381,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     SaveScreenshot(TVPChart::VPChart, "smoke_vp_chart");
     TVPChart::VPChart->CloseWindow();
     GameWin->MenuCommand(IdAreaRanges);
-    MapWn->EvLButtonDown(PointIn(target));
+    ClickAt(MapWn, PointIn(target));
     Shot("area_ranges");
     GameWin->MenuCommand(IdRouteCosts);
     Shot("route_costs");
