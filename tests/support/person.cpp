@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -82,11 +83,24 @@ void ClickButton(QAbstractButton* button) {
     ClickAt(button, at);
 }
 
+void ClickListRow(QListWidget* list, int row) {
+    ASSERT_TRUE(list && list->item(row)) << "no row " << row;
+    list->scrollToItem(list->item(row));
+    ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+}
+
 void TypeText(QWidget* field, const QString& text) {
     ASSERT_TRUE(field);
     if (!field->hasFocus()) Click(field);
     Key(field, Qt::Key_A, Qt::ControlModifier);
-    for (QChar c : text) QTest::keyClick(TopWindowOf(field), c.toLatin1());
+    if (text.isEmpty()) Key(field, Qt::Key_Delete);
+    // Each character with the key that types it; one without a key of its
+    // own comes as text alone, as an input method composes it.
+    for (QChar c : text) {
+        const bool keyed = c.unicode() < 0x80 && (c.isLetterOrNumber() || c == ' ' || c == '-');
+        const Qt::Key key = keyed ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, TopWindowOf(field), key, QString(c), Qt::NoModifier);
+    }
 }
 
 bool ClickMenuItem(QMenuBar* bar, QAction* item) {

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QAction;
 class QDialog;
+class QListWidget;
 class QMenuBar;
 class QWidget;
 
@@ -29,6 +30,9 @@ void PressClosingKey(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifie
 // Clicks a check box, radio button or push button through its window;
 // fails when it is hidden or greyed, where a person could not click it.
 void ClickButton(QAbstractButton* button);
+// Clicks row `row` of a list through its window, scrolled into sight first
+// as a person would.
+void ClickListRow(QListWidget* list, int row);
 // Selects all a text field holds and types `text` over it through the window.
 void TypeText(QWidget* field, const QString& text);
 
