@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -38,6 +39,18 @@ bool ClosedAfterPick(QMenu* menu, QAction* item) {
     return false;
 }
 
+// The shown, enabled button that answers `answer`: the game's dialogs mark
+// it so, or name it by the number (dialogs with buttons of their own).
+QAbstractButton* AnswerButton(const QDialog& dialog, int answer) {
+    QAbstractButton* named = nullptr;
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled()) continue;
+        if (button->property("dialogAnswer").toInt() == answer) return button;
+        if (qobject_cast<QPushButton*>(button) && button->objectName() == QString::number(answer)) named = button;
+    }
+    return named;
+}
+
 }  // namespace
 
 void ExpectCloses(QDialog& dialog, const std::function<void()>& act, const std::string& what) {
@@ -54,16 +67,13 @@ void PressAnswer(QDialog& dialog, int answer) {
     ExpectCloses(
         dialog,
         [&] {
-            if (!ClickAnswer(dialog, answer)) ADD_FAILURE() << "no button answers " << answer;
+            if (QAbstractButton* button = AnswerButton(dialog, answer)) Click(button);
+            else ADD_FAILURE() << "no button answers " << answer;
         },
         "the click on answer " + std::to_string(answer));
 }
 
-bool HasAnswer(const QDialog& dialog, int answer) {
-    for (auto* button : dialog.findChildren<QAbstractButton*>())
-        if (button->property("dialogAnswer").toInt() == answer && button->isVisible()) return true;
-    return false;
-}
+bool HasAnswer(const QDialog& dialog, int answer) { return AnswerButton(dialog, answer) != nullptr; }
 
 void PressClosingKey(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ExpectCloses(dialog, [&] { Key(&dialog, key, modifiers); }, "the key " + std::to_string(int(key)));

@@ -19,6 +19,7 @@
 #include "state/areamask.h"
 #include "state/savegame.h"
 #include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/legend.h"
@@ -78,7 +79,7 @@ struct AreaWnFixture : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         SetModalHook([this](QDialog& dialog) {
             fatalErrors.push_back(MessageBoxText(dialog).toStdString());
-            AnswerDialog(dialog, IDOK);
+            PressAnswer(dialog, IDOK);
         });
     }
     void TearDown() override {
@@ -643,7 +644,7 @@ TEST_F(AreaWnFixture, NameAndLanguageBoxesOpenTheirDialogs) {
             EXPECT_EQ(mp->ControlText(TMPInfoDlg::IdType), "Type : Raider");
             SaveScreenshot(&dialog, "areawn_minor_power");
         }
-        AnswerDialog(dialog, IDOK);
+        PressAnswer(dialog, IDOK);
     });
     TAreaWn* w = Open(1, true);
     Click(w, QPoint(120, 20));

@@ -66,7 +66,7 @@ protected:
         map->setEnabled(true);  // as input is enabled for a person's turn, so clicks arrive
         SetModalHook([this](QDialog& d) {
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     void TearDown() override {

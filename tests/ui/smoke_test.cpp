@@ -36,6 +36,7 @@
 #include "support/input.h"
 #include "support/program.h"
 #include "support/newgame.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -154,7 +155,10 @@ struct SmokeTest : ::testing::Test {
         expected.pop_front();
         EXPECT_EQ(d.windowTitle(), e.caption) << e.name.toStdString();
         SaveScreenshot(MainWin, "smoke_" + e.name, &d);
-        AnswerDialog(d, e.answer(d));
+        // The answer is clicked through the window, unless the dialog's own
+        // buttons have closed it already.
+        const int answer = e.answer(d);
+        if (d.isVisible()) PressAnswer(d, answer);
     }
 
     // Runs `open`, during which the expected dialogs must all open.
@@ -207,7 +211,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     auto personsPlayAll = [](QDialog& d) {
         auto& players = static_cast<TPlrOptDlg&>(d);
         for (int e = 1; e <= NumPlayers; ++e) {
-            if (Empires[e].IsComputer) players.HandleEmpBut(e);
+            if (Empires[e].IsComputer)
+                ClickButton(static_cast<QAbstractButton*>(players.Control(TPlrOptDlg::IdFirstButton - 1 + e)));
             if (const int16_t court = Empires[e].CourtArea) {
                 Areas[court].Armies = 3;
                 Areas[court].PopVal = 0;
@@ -324,12 +329,16 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     };
     holdCards(HcVolStatChk, HcIncRevenue, HcExtraVotes);
     Shot("title_bar_cards");
-    Expect({{"stature_check", "Voluntary Stature Check", [](QDialog&) { return int(TVolChkDlg::IdMilitary); }}},
+    auto military = [](QDialog& d) {
+        ClickButton(static_cast<TVolChkDlg&>(d).Button(TVolChkDlg::IdMilitary));
+        return int(TVolChkDlg::IdMilitary);
+    };
+    Expect({{"stature_check", "Voluntary Stature Check", military}},
            [&] { clickBar(bar.CardSlot[0]); });
     ExpectInvariants("voluntary stature check");
     holdCards(HcROC, HcIncRevenue, HcExtraVotes);
     auto discardSlot1 = [](QDialog& d) {
-        static_cast<TDiscardDlg&>(d).Choice(TDiscardDlg::IdSlot1)->setChecked(true);
+        ClickButton(static_cast<TDiscardDlg&>(d).Choice(TDiscardDlg::IdSlot1));
         return int(IDOK);
     };
     Expect({{"discard", "Discard", discardSlot1}}, [&] { Discard(short(emp), HcRevolution); });
@@ -405,11 +414,11 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         auto& vote = static_cast<TVoteDlg&>(d);
         for (int i = 0; i < 1000 && !vote.Finished; ++i) {
             QCoreApplication::processEvents();
-            if (vote.AwaitsPerson()) vote.YesButton()->click();
+            if (vote.AwaitsPerson()) ClickButton(vote.YesButton());
         }
         EXPECT_TRUE(vote.Finished);
         SaveScreenshot(MainWin, "smoke_vote_parley_finished", &d);
-        vote.NoButton()->click();  // "Ok"
+        ClickButton(vote.NoButton());  // "Ok"
         return int(IDYES);
     };
     Expect({{"vote_parley", "Parley", voteYes}}, [&] { RunVoteDlg(emp, court, VoteClaim); });
@@ -432,7 +441,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     TakeDownProgram();
     BuildProgram();
     auto editor = [](QDialog& d) {
-        static_cast<TStartupDlg&>(d).Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+        ClickButton(static_cast<TStartupDlg&>(d).Choice(TStartupDlg::IdScenEditor));
         return int(IDOK);
     };
     Expect({{"startup_editor", "Startup Options", editor}}, [] {

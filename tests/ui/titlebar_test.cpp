@@ -115,7 +115,7 @@ struct TitleBarFixture : ::testing::Test {
     void RecordMessageBoxes() {
         SetModalHook([this](QDialog& d) {
             messages.push_back(MessageBoxText(d).toStdString());
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     const TTitleBarLayout& L() const { return bar->Layout(); }
