@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "support/input.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -46,7 +47,8 @@ Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot
                                                    header->height());
             }
             SaveScreenshot(dialog, shot);
-            dialog->reject();
+            look.stop();
+            Key(dialog, Qt::Key_Escape);  // closed as a person does
             return;
         }
     });
