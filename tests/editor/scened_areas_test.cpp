@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cstring>
 
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "editor/editor_fixture.h"
@@ -306,7 +308,7 @@ TEST_F(AreaEditor, PaintingACourtAreaPassesTheChangeToItsOwner) {
     ASSERT_TRUE(Areas[plain].Claims & bit);
     Areas[plain].Religion = Empires[1].Religion;
 
-    GameWin->MenuCommand(CmReligion);
+    ASSERT_TRUE(ClickMenuItem(MainWin->menuBar(), AppMenu->Action(CmReligion)));
     ASSERT_NE(OpCmd, nullptr);
     EXPECT_EQ(OpCmd->CmdId, CmdRelEd);
     Click(LegendWn, Middle(ReligionBarRect(Islamic)));
@@ -321,7 +323,7 @@ TEST_F(AreaEditor, PaintingACourtAreaPassesTheChangeToItsOwner) {
     EXPECT_FALSE(Areas[plain].Claims & bit) << "a Christian area no longer fits an Islamic empire";
     EXPECT_TRUE(Areas[plain].Ties & bit);
 
-    GameWin->MenuCommand(CmLanguage);
+    ASSERT_TRUE(ClickMenuItem(MainWin->menuBar(), AppMenu->Action(CmLanguage)));
     ASSERT_NE(OpCmd, nullptr);
     EXPECT_EQ(OpCmd->CmdId, CmdLangEd);
     const int16_t code = PaintValue(ModeLanguage);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,13 @@ int PanelTextFits(QDialog& d) {
 }
 
 int Ok(QDialog&) { return IDOK; }
+
+// Picks an item of the game's menu bar with the mouse.
+void Pick(int id) {
+    QAction* item = AppMenu ? AppMenu->Action(id) : nullptr;
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_TRUE(ClickMenuItem(MainWin->menuBar(), item)) << id;
+}
 
 struct SmokeTest : ::testing::Test {
     QTemporaryDir dir;
@@ -365,8 +374,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
               (QStringList{"stature_check_computer", "discard_computer", "timed_message", "area_message"}));
 
     // The options dialogs from the menu, and the audit with every problem ticked.
-    Expect({{"players_in_game", "Players", Ok}}, [] { GameWin->CmSetPlayers(); });
-    Expect({{"game_options_in_game", "Game Options", Ok}}, [] { GameWin->CmSetGameOpts(); });
+    Expect({{"players_in_game", "Players", Ok}}, [] { Pick(IdPlayers); });
+    Expect({{"game_options_in_game", "Game Options", Ok}}, [] { Pick(IdOptions); });
     Expect({{"data_problems", "Data Problems", Ok}}, [] {
         TAuditDlg audit(GameWin, AuditHereticCourt | AuditCourtNotClaimed | AuditNoCourt | AuditSameColors |
                                      AuditNoAreas | AuditNoEmpires);
@@ -374,8 +383,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     });
 
     // The Status menu's two windows, and a parley in which every person votes yes.
-    GameWin->CmVPStatusDisp();
-    GameWin->CmEnemyStatus();
+    Pick(IdEmpireStatus);
+    Pick(IdEnemyMatrix);
     ASSERT_NE(VPWin, nullptr);
     ASSERT_NE(ERDWin, nullptr);
     SaveScreenshot(VPWin, "smoke_status_empires");
@@ -385,23 +394,23 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     FlushDeferredDeletes();
     // The Status menu's chart and range displays, the Special menu's dialogs
     // (each cancelled) and the computer's own purchase of extra operations.
-    GameWin->MenuCommand(IdVPChart);
+    Pick(IdVPChart);
     ASSERT_NE(TVPChart::VPChart, nullptr);
     SaveScreenshot(TVPChart::VPChart, "smoke_vp_chart");
     TVPChart::VPChart->CloseWindow();
-    GameWin->MenuCommand(IdAreaRanges);
+    Pick(IdAreaRanges);
     ClickAt(MapWn, PointIn(target));
     Shot("area_ranges");
-    GameWin->MenuCommand(IdRouteCosts);
+    Pick(IdRouteCosts);
     Shot("route_costs");
     ASSERT_NE(OpCmd, nullptr);
     DeleteOpCmd(OpCmd);
     GameOptions[OptCardTrading] = 1;
     holdCards(HcROC, HcIncRevenue, HcNone);
     auto cancel = [](QDialog&) { return int(IDCANCEL); };
-    Expect({{"extra_ops", "Extra Operations", cancel}}, [] { GameWin->MenuCommand(IdExtraOps); });
-    Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { GameWin->MenuCommand(IdTransferGold); });
-    Expect({{"trade_cards", "Trade", cancel}}, [] { GameWin->MenuCommand(IdTradeCards); });
+    Expect({{"extra_ops", "Extra Operations", cancel}}, [] { Pick(IdExtraOps); });
+    Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { Pick(IdTransferGold); });
+    Expect({{"trade_cards", "Trade", cancel}}, [] { Pick(IdTradeCards); });
     e.IsComputer = 255;
     if (e.Gold < 5) e.Gold = 5;
     selfClosing.next = "extra_ops_computer";
