@@ -2,8 +2,8 @@
  * closing in mid-phase and the last round. */
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>

@@ -182,8 +182,10 @@ struct MenuFixture : ::testing::Test {
     static void Choose(int id, By by = By::Mouse) {
         QAction* item = AppMenu->Action(id);
         ASSERT_TRUE(item) << id;
-        if (by == By::Mouse) ClickMenuItem(MainWin->menuBar(), item);
-        else KeyMenuItem(MainWin->menuBar(), item);
+        if (by == By::Mouse)
+            ClickMenuItem(MainWin->menuBar(), item);
+        else
+            KeyMenuItem(MainWin->menuBar(), item);
     }
     static bool Enabled(int id) {
         AppMenu->UpdateEnablers();

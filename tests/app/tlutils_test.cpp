@@ -20,10 +20,10 @@
 #include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
-#include "ui/titlebar.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/titlebar.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/filedialogs.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/filedialogs.h"
 
 void EditorOf1100::SetUp() {
     ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
@@ -104,9 +104,8 @@ QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
 
 QPoint DragThumbTo(QScrollBar* bar, bool far) {
     const QRect knob = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
-    const QPoint end = bar->orientation() == Qt::Horizontal
-                           ? QPoint(far ? bar->width() - 1 : 0, knob.center().y())
-                           : QPoint(knob.center().x(), far ? bar->height() - 1 : 0);
+    const QPoint end = bar->orientation() == Qt::Horizontal ? QPoint(far ? bar->width() - 1 : 0, knob.center().y())
+                                                            : QPoint(knob.center().x(), far ? bar->height() - 1 : 0);
     QWidget* top = bar->window();
     QWindow* window = TopWindowOf(bar);
     QTest::mouseMove(window, bar->mapTo(top, knob.center()));

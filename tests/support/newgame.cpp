@@ -1,9 +1,9 @@
 /** @file newgame.cpp A new game of 1100 for tests that play turns, and map helpers. */
 #include "support/newgame.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QAbstractButton>
 #include <QRadioButton>
 
 #include "app/gamewin.h"

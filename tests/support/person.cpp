@@ -67,8 +67,10 @@ void PressAnswer(QDialog& dialog, int answer) {
     ExpectCloses(
         dialog,
         [&] {
-            if (QAbstractButton* button = AnswerButton(dialog, answer)) Click(button);
-            else ADD_FAILURE() << "no button answers " << answer;
+            if (QAbstractButton* button = AnswerButton(dialog, answer))
+                Click(button);
+            else
+                ADD_FAILURE() << "no button answers " << answer;
         },
         "the click on answer " + std::to_string(answer));
 }
@@ -76,7 +78,8 @@ void PressAnswer(QDialog& dialog, int answer) {
 bool HasAnswer(const QDialog& dialog, int answer) { return AnswerButton(dialog, answer) != nullptr; }
 
 void PressClosingKey(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    ExpectCloses(dialog, [&] { Key(&dialog, key, modifiers); }, "the key " + std::to_string(int(key)));
+    ExpectCloses(
+        dialog, [&] { Key(&dialog, key, modifiers); }, "the key " + std::to_string(int(key)));
 }
 
 void ClickButton(QAbstractButton* button) {
@@ -86,8 +89,8 @@ void ClickButton(QAbstractButton* button) {
     // which need not fill the width its layout gave it.
     QPoint at = button->rect().center();
     if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
-        const int mark = button->style()->pixelMetric(qobject_cast<QCheckBox*>(button) ? QStyle::PM_IndicatorWidth
-                                                                                       : QStyle::PM_ExclusiveIndicatorWidth);
+        const int mark = button->style()->pixelMetric(
+            qobject_cast<QCheckBox*>(button) ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
         at.setX(mark / 2 + 1);
     }
     ClickAt(button, at);

@@ -118,9 +118,7 @@ struct AreaWnFixture : ::testing::Test {
         return w;
     }
     // A click at a point of the picture (the target window's picture lies 2 pixels in).
-    static void Click(TAreaWn* w, QPoint picturePoint) {
-        ClickAt(w, picturePoint + w->PictureOrigin());
-    }
+    static void Click(TAreaWn* w, QPoint picturePoint) { ClickAt(w, picturePoint + w->PictureOrigin()); }
 };
 
 // ---- the picture ----

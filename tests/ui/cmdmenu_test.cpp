@@ -1,7 +1,6 @@
 /** @file cmdmenu_test.cpp The command menus: box hits, the picture, highlights, and the main menu's clicks in play and
  * in the editor. */
 #include "ui/cmdmenu.h"
-#include "ops/tax.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "ops/opcmd.h"
+#include "ops/tax.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "state/savegame.h"

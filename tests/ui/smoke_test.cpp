@@ -4,11 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenuBar>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "app/gamewin.h"
-#include "app/miscfont.h"
 #include "app/menus.h"
+#include "app/miscfont.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -36,9 +36,9 @@
 #include "state/sanity.h"
 #include "state/savegame.h"
 #include "support/input.h"
-#include "support/program.h"
 #include "support/newgame.h"
 #include "support/person.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -313,8 +313,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     Areas[court].Language = WidestLanguage();
     Expect({{"conversion_widest_language", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
     Areas[court].Language = courtLanguage;
-    Expect({{"minor_power", targetName, Ok}},
-           [] { ClickAt(TargetAWn, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
+    Expect({{"minor_power", targetName, Ok}}, [] { ClickAt(TargetAWn, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
     Areas[target].MPType = 0;
     delete TargetAWn;
     delete BaseAWn;
@@ -322,9 +321,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
 
     // The title bar's religion and language, and the cards that open dialogs.
     const TTitleBarLayout& bar = TitleBarWn->Layout();
-    auto clickBar = [&bar](const TRect& r) {
-        ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5));
-    };
+    auto clickBar = [&bar](const TRect& r) { ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5)); };
     Expect({{"religion_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
     const int16_t empLanguage = e.Language;
     e.Language = WidestLanguage();
@@ -342,8 +339,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         ClickButton(static_cast<TVolChkDlg&>(d).Button(TVolChkDlg::IdMilitary));
         return int(TVolChkDlg::IdMilitary);
     };
-    Expect({{"stature_check", "Voluntary Stature Check", military}},
-           [&] { clickBar(bar.CardSlot[0]); });
+    Expect({{"stature_check", "Voluntary Stature Check", military}}, [&] { clickBar(bar.CardSlot[0]); });
     ExpectInvariants("voluntary stature check");
     holdCards(HcROC, HcIncRevenue, HcExtraVotes);
     auto discardSlot1 = [](QDialog& d) {

@@ -1,15 +1,16 @@
 /** @file menubar_test.cpp Menu bars from tables: items, separators, mnemonics, check marks, enablers and the keyboard. */
+#include "ui/platform/menubar.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "support/input.h"
 #include "support/person.h"
-#include "ui/platform/menubar.h"
 
 namespace {
 
@@ -61,8 +62,9 @@ TEST(MenuBar, EnablersRunWheneverAMenuOpens) {
     BarWindow window;
     bool gameOver = false;
     std::vector<int> picked;
-    TMenuBar menu(window.menuBar(), Table, [&](int id) { picked.push_back(id); },
-                  [&](int id) { return !(gameOver && id == 101); });
+    TMenuBar menu(
+        window.menuBar(), Table, [&](int id) { picked.push_back(id); },
+        [&](int id) { return !(gameOver && id == 101); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(ClickMenuItem(window.menuBar(), menu.Action(101)));

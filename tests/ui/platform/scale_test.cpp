@@ -1,5 +1,7 @@
 /** @file scale_test.cpp The whole-number scale: its choice, game pixels from scaled positions, and the game at scale 2
  * (the AtScaleTwo tests run in their own process with QT_SCALE_FACTOR=2). */
+#include "ui/platform/scale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
-#include "ui/platform/scale.h"
 
 namespace {
 

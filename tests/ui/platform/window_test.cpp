@@ -1,4 +1,6 @@
 /** @file window_test.cpp Child windows: paints gathered until the next wait, clicks in client coordinates, paced timers. */
+#include "ui/platform/window.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,7 +10,6 @@
 
 #include "support/input.h"
 #include "ui/platform/pacing.h"
-#include "ui/platform/window.h"
 
 namespace {
 
