@@ -231,6 +231,8 @@ struct PlayFixture : ::testing::Test {
         if (OpCmd && OpCmd->CmdId == CmdMaintenance) DeleteOpCmd(OpCmd);
     }
 
+    // Posts what End Turn posts: these tests watch the sequence, and the
+    // command itself is clicked in the menu and command menu tests.
     void EndHumanTurn() {
         if (Empires[ActiveEmp].IsComputer) return;
         EndMaintenance();

@@ -83,7 +83,9 @@ struct InstalledGame : ::testing::Test {
         return folder.filePath(d.DefaultExtension == "SCN" ? "1100.SCN" : "round.TL");
     }
 
-    // Starts the program from the empty working folder and plays until it ends.
+    // Starts the program from the empty working folder and plays until it
+    // ends, each person's turn ended by the message End Turn posts (this
+    // test is about the files; End Turn is clicked in the menu tests).
     void StartAndPlay() {
         QDir::setCurrent(working.path());
         const TDataFolderResult data = UseGameDataFolder({installed.path()});

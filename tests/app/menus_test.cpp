@@ -474,7 +474,8 @@ TEST_F(MenuFixture, EditorMapsStartTheEditingCommands) {
         }
     }
     new TStuckCmd(3);
-    GameWin->MenuCommand(CmForcesArmies);
+    EXPECT_FALSE(Enabled(CmForcesArmies));
+    GameWin->MenuCommand(CmForcesArmies);  // greyed on the bar: as a stale open menu would pick it
     EXPECT_EQ(OpCmd->CmdId, 3);
     EXPECT_EQ(MapWn->DispMode, ModeTiesClaims);
 }
