@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/gamewin.h"
@@ -24,6 +25,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/loops.h"
 
 namespace {
 
@@ -113,27 +115,32 @@ TEST_F(AtScaleTwo, TheWindowShowsTheOneTimesPictureUpscaled) {
     shown.save(QStringLiteral(TALVERON_SCREENSHOT_DIR "/scale2_editor.png"));
 }
 
+// A press, through the top-level window as the window system's, on the
+// device pixel at the lower right of game pixel `pixel` of `widget` (QTest's
+// clicks take only whole logical pixels).
+void PressLowerRightOf(QWidget* widget, QPoint pixel) {
+    QWindow* window = TopWindowOf(widget);
+    const QPointF at = QPointF(widget->mapTo(widget->window(), pixel)) + QPointF(0.5, 0.5);  // (2x + 1, 2y + 1)
+    const QPointF global = window->mapToGlobal(at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // not a double click
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        ++QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
 // A press at the centre of an area's scaled pixel, the device pixel at the
 // lower right of its 2 x 2 square, selects that area: at the pixel nearest
 // each area's middle, and at one on its lower right edge, where the pixel
-// diagonally below is not the area's, so rounding would miss it. The press
-// goes to the top-level window in device pixels, as the window system's
-// does (QTest's clicks take only whole logical ones). Qt picks the widget
-// under a press by its rounded position, so on the map's last row and
-// column the lower right device pixel belongs to the widget beyond: those
-// edges are not tried.
+// diagonally below is not the area's, so rounding would miss it. Qt picks
+// the widget under a press by its rounded position, so on the map's last
+// row and column the lower right device pixel belongs to the widget beyond:
+// those edges are not tried.
 TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
-    QWindow* window = TopWindowOf(MapWn);
     auto press = [&](QPoint pixel) {
         delete BaseAWn;  // so a press that misses shows no area at all
-        const QPointF at = QPointF(MapWn->mapTo(MainWin, pixel)) + QPointF(0.5, 0.5);  // device pixel (2x + 1, 2y + 1)
-        const QPointF global = window->mapToGlobal(at);
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // not a double click
-        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                            Qt::NoModifier, QTest::lastMouseTimestamp);
-        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
-        QCoreApplication::processEvents();
+        PressLowerRightOf(MapWn, pixel);
         return BaseAWn ? int(BaseAWn->Area) : 0;
     };
     int edges = 0;
@@ -161,6 +168,20 @@ TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
         }
     }
     EXPECT_GT(edges, 0);
+}
+
+// A captured wait takes the game pixel under the press in the same way.
+TEST_F(AtScaleTwo, ACapturedWaitTakesTheScaledPixelUnderThePress) {
+    std::vector<QPoint> presses;
+    QTimer::singleShot(0, [] { PressLowerRightOf(MapWn, QPoint(300, 200)); });
+    RunCapturedMouse(
+        MapWn,
+        [&](QPoint p) {
+            presses.push_back(p);
+            return true;
+        },
+        [] { return false; });
+    EXPECT_EQ(presses, std::vector<QPoint>{QPoint(300, 200)});
 }
 
 // Message boxes and dialogs are drawn at the same scale as the game.
