@@ -27,6 +27,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
@@ -149,23 +150,25 @@ struct PlayFixture : ::testing::Test {
 
     static void BuildProgram() { ::BuildProgram(7); }
 
+    // Every dialog is answered with clicks through its window.
     void Answer(QDialog& d) {
         dialogsSeen << d.windowTitle();
         if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(startChoice)->setChecked(true);
-            AnswerDialog(d, IDOK);
+            ClickButton(startup->Choice(startChoice));
+            PressAnswer(d, IDOK);
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             if (onPlayers) onPlayers(*players);
-            AnswerDialog(d, playersAnswer);
+            PressAnswer(d, playersAnswer);
         } else if (auto* options = qobject_cast<TGameOptDlg*>(&d)) {
             // The sequence is watched alone: no minor power is born.
             const int minorPowers = int(TGameOptDlg::IdFirstOption) + int(OptMinorPowers);
-            if (auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers))) box->setChecked(false);
-            AnswerDialog(d, optionsAnswer);
+            auto* box = qobject_cast<QAbstractButton*>(options->Control(minorPowers));
+            if (box && box->isChecked()) ClickButton(box);
+            PressAnswer(d, optionsAnswer);
         } else if (qobject_cast<TAuditDlg*>(&d)) {
-            AnswerDialog(d, auditAnswer);
+            PressAnswer(d, auditAnswer);
         } else {
-            AnswerDialog(d, onBox(d.windowTitle(), MessageBoxText(d)));
+            PressAnswer(d, onBox(d.windowTitle(), MessageBoxText(d)));
         }
     }
 
@@ -238,6 +241,8 @@ struct PlayFixture : ::testing::Test {
         if (OpCmd && OpCmd->CmdId == CmdMaintenance) DeleteOpCmd(OpCmd);
     }
 
+    // Posts what End Turn posts: these tests watch the sequence, and the
+    // command itself is clicked in the menu and command menu tests.
     void EndHumanTurn() {
         if (Empires[ActiveEmp].IsComputer) return;
         EndMaintenance();
@@ -285,6 +290,11 @@ struct PlayFixture : ::testing::Test {
     }
 };
 
+// The person's click on the button that flips who plays empire e.
+void FlipEmpire(TPlrOptDlg& d, int e) {
+    ClickButton(static_cast<QAbstractButton*>(d.Control(TPlrOptDlg::IdFirstButton - 1 + e)));
+}
+
 QString AreaName(int a) { return QString::fromLatin1(FieldText(Areas[a].Name).c_str()); }
 
 int StatureSum(int e) {
@@ -304,7 +314,7 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
     int cutOff = 0, armies = 0;
     onPlayers = [&](TPlrOptDlg& d) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if ((e == 2) != (Empires[e].IsComputer != 0)) d.HandleEmpBut(e);
+            if ((e == 2) != (Empires[e].IsComputer != 0)) FlipEmpire(d, e);
         cutOff = FarArea(1);
         ASSERT_NE(cutOff, 0);
         Areas[cutOff].Owner = 1;
@@ -348,9 +358,10 @@ TEST_F(PlayFixture, TwoRoundsOfANewGame) {
         }
         if (Round == 2 && e == 1) {
             TPlrOptDlg players(GameWin);
-            players.HandleEmpBut(1);
+            players.show();
+            FlipEmpire(players, 1);
             EndMaintenance();
-            players.CmOk();  // the computer finishes England's turn
+            PressAnswer(players, IDOK);  // the computer finishes England's turn
             return;
         }
         EndHumanTurn();
@@ -578,7 +589,7 @@ TEST_F(PlayFixture, ClosingInMidPhaseStopsTheChain) {
     scenarioPicks = {QString("1100.SCN")};
     onPlayers = [](TPlrOptDlg& d) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if (Empires[e].IsComputer) d.HandleEmpBut(e);
+            if (Empires[e].IsComputer) FlipEmpire(d, e);
         for (int a = 1; a <= NumAreas; ++a)
             if (!Areas[a].Owner && !Areas[a].MinorOwner) {
                 Areas[a].Armies = 1;
@@ -627,7 +638,7 @@ TEST_F(PlayFixture, TheLastRoundEndsWithoutAsking) {
         savedGamePicks = {Path("late.TL")};
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (Empires[e].IsComputer) d.HandleEmpBut(e);
+                if (Empires[e].IsComputer) FlipEmpire(d, e);
             GameOptions[OptFreeRunning] = freeRunning;  // as the saved game had it
         };
         QStringList boxes;
@@ -692,7 +703,7 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         timed.shots = {{roundNotSaved, "round_not_saved"}};
         onPlayers = [&](TPlrOptDlg& d) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (!Empires[e].IsComputer) d.HandleEmpBut(e);
+                if (!Empires[e].IsComputer) FlipEmpire(d, e);
         };
         QStringList boxes;
         size_t offers = 0;

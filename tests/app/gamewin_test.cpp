@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/areadef.h"
+#include "support/person.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 
@@ -156,7 +157,7 @@ TEST(DecideEndOfGame, ExtendsAsksOrEndsForChosenRolls) {
         SetModalHook([&](QDialog& d) {
             caption = d.windowTitle();
             text = MessageBoxText(d);
-            AnswerDialog(d, c.answer ? c.answer : IDOK);
+            PressAnswer(d, c.answer ? c.answer : IDOK);
         });
         TEndOfGame state{c.extraBefore, c.warnedBefore};
         SeedRandom(SeedRolling(c.roll));

@@ -2,6 +2,7 @@
  * in the player's game folder, the round's save is written there, and the next start resumes it. */
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "app/talveron.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -56,18 +58,20 @@ struct InstalledGame : ::testing::Test {
     }
     QString Player(const QString& name) const { return userData.filePath("talveron/" + name); }
 
+    // Every dialog is answered with clicks through its window.
     void Answer(QDialog& d) {
         if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(startChoice)->setChecked(true);
-            AnswerDialog(d, IDOK);
+            ClickButton(startup->Choice(startChoice));
+            PressAnswer(d, IDOK);
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             yearAtPlayers = Year;
             for (int e = 2; e <= NumPlayers; ++e)  // empire 1 by hand, the rest by the computer
-                if (!Empires[e].IsComputer) players->HandleEmpBut(e);
-            AnswerDialog(d, playersAnswer);
+                if (!Empires[e].IsComputer)
+                    ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
+            PressAnswer(d, playersAnswer);
         } else {
             // Game Options and the audits as they come; "No" to "Continue game?" ends the game.
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDOK);
+            PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : IDOK);
         }
     }
 
@@ -79,7 +83,9 @@ struct InstalledGame : ::testing::Test {
         return folder.filePath(d.DefaultExtension == "SCN" ? "1100.SCN" : "round.TL");
     }
 
-    // Starts the program from the empty working folder and plays until it ends.
+    // Starts the program from the empty working folder and plays until it
+    // ends, each person's turn ended by the message End Turn posts (this
+    // test is about the files; End Turn is clicked in the menu tests).
     void StartAndPlay() {
         QDir::setCurrent(working.path());
         const TDataFolderResult data = UseGameDataFolder({installed.path()});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@
 #include "state/route.h"
 #include "state/savegame.h"
 #include "support/input.h"
+#include "support/newgame.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/cmdmenu.h"
@@ -63,6 +66,10 @@ protected:
         return false;
     }
 };
+
+// The clicks and keys of a pick run the event loop, as a real one does, and
+// the game would go on to its next phase meanwhile: a test that looks at the
+// moment right after a pick holds the game's messages back (HeldGameMessages).
 
 // The program's windows on 1100 in a folder of their own, started from the
 // start-up dialog as a game with every empire played by hand, or as the
@@ -127,22 +134,24 @@ struct MenuFixture : ::testing::Test {
         return pick;
     }
 
+    // Every dialog is answered with clicks through its window.
     void Answer(QDialog& d, int choice) {
         if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-            startup->Choice(choice)->setChecked(true);
-            AnswerDialog(d, IDOK);
+            ClickButton(startup->Choice(choice));
+            PressAnswer(d, IDOK);
         } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (Empires[e].IsComputer) players->HandleEmpBut(e);
+                if (Empires[e].IsComputer)
+                    ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
             // No army needs pay, so every turn opens on the command menu.
             for (int a = 1; a <= NumAreas; ++a)
                 if (Areas[a].Owner) Areas[a].Armies = 0;
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         } else if (qobject_cast<TGameOptDlg*>(&d)) {
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         } else {
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, onBox(d.windowTitle(), MessageBoxText(d)));
+            PressAnswer(d, onBox(d.windowTitle(), MessageBoxText(d)));
         }
     }
 
@@ -167,13 +176,17 @@ struct MenuFixture : ::testing::Test {
         FAIL() << "no turn started";
     }
 
-    // Picks a menu item as a person would: the menu opens (its enablers
-    // run) and a greyed item does nothing.
-    static void Choose(int id) {
-        AppMenu->UpdateEnablers();
+    // Picks a menu item as a person would, with clicks on the bar and its
+    // menu or with Alt and the letters: the menu opens (its enablers run)
+    // and a greyed item does nothing.
+    enum class By { Mouse, Keys };
+    static void Choose(int id, By by = By::Mouse) {
         QAction* item = AppMenu->Action(id);
         ASSERT_TRUE(item) << id;
-        item->trigger();
+        if (by == By::Mouse)
+            ClickMenuItem(MainWin->menuBar(), item);
+        else
+            KeyMenuItem(MainWin->menuBar(), item);
     }
     static bool Enabled(int id) {
         AppMenu->UpdateEnablers();
@@ -219,11 +232,16 @@ TEST_F(MenuFixture, EndTurnAsksItsQuestions) {
         Empires[emp].Operations = c.operations;
         boxes.clear();
         onBox = [&](const QString&, const QString&) { return c.answer; };
-        Choose(IdEndTurn);
-        EXPECT_EQ(boxes, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
-        EXPECT_EQ(GameWin->Phase(), c.ends ? SeqPhase::TurnEndDue : SeqPhase::InTurn);
+        {
+            HeldGameMessages held;
+            Choose(IdEndTurn);
+            EXPECT_EQ(boxes, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
+            EXPECT_EQ(GameWin->Phase(), c.ends ? SeqPhase::TurnEndDue : SeqPhase::InTurn);
+            if (c.ends) {
+                EXPECT_FALSE(Enabled(IdEndTurn)) << "the turn is already ending";
+            }
+        }
         if (c.ends) {
-            EXPECT_FALSE(Enabled(IdEndTurn)) << "the turn is already ending";
             PlayToNextTurn();
             EXPECT_NE(ActiveEmp, emp);
         }
@@ -244,6 +262,7 @@ TEST_F(MenuFixture, ACommandThatCannotEndBlocksEndTurn) {
     EXPECT_EQ(GameWin->Phase(), SeqPhase::InTurn);
 
     cmd->canEnd = true;
+    HeldGameMessages held;
     Choose(IdEndTurn);
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(TStuckCmd::endings, 1);
@@ -259,6 +278,7 @@ TEST_F(MenuFixture, TurnCommandsCloseWithTheTurn) {
     Empires[ActiveEmp].Operations = 0;
     const int turnItems[] = {IdAreaRanges, IdRouteCosts, IdExtraOps, IdTransferGold, IdTradeCards};
     for (int id : turnItems) EXPECT_TRUE(Enabled(id)) << "item " << id;
+    HeldGameMessages held;
     Choose(IdEndTurn);
     ASSERT_EQ(GameWin->Phase(), SeqPhase::TurnEndDue);
     ASSERT_EQ(CmdsAreValid, 1);  // still set until the end of the turn has run
@@ -399,7 +419,7 @@ TEST_F(MenuFixture, MapsCommandsSwitchTheDisplay) {
     EXPECT_EQ(MapWn->DispMode, ModePolitical);
     EXPECT_EQ(CheckedMapItem(), CmPolitical);
 
-    Choose(CmReligion);
+    Choose(CmReligion, By::Keys);
     EXPECT_EQ(MapWn->DispMode, ModeReligion);
     EXPECT_EQ(CheckedMapItem(), CmReligion);
 
@@ -455,7 +475,8 @@ TEST_F(MenuFixture, EditorMapsStartTheEditingCommands) {
         }
     }
     new TStuckCmd(3);
-    GameWin->MenuCommand(CmForcesArmies);
+    EXPECT_FALSE(Enabled(CmForcesArmies));
+    GameWin->MenuCommand(CmForcesArmies);  // greyed on the bar: as a stale open menu would pick it
     EXPECT_EQ(OpCmd->CmdId, 3);
     EXPECT_EQ(MapWn->DispMode, ModeTiesClaims);
 }
@@ -465,8 +486,8 @@ TEST_F(MenuFixture, EditorMapsStartTheEditingCommands) {
 TEST_F(MenuFixture, AboutAndQuit) {
     StartGame();
     onBox = [](const QString& caption, const QString&) { return int(caption == "About" ? IDOK : IDNO); };
-    Choose(IdAbout);
-    Choose(IdQuit);
+    Choose(IdAbout, By::Keys);
+    Choose(IdQuit, By::Keys);
     EXPECT_EQ(boxes, (QStringList{"About: Talveron\nVersion 2.1", "Verification: End game?"}));
     EXPECT_TRUE(MainWin->isVisible());
     EXPECT_EQ(GameEnding, 0);

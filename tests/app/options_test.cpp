@@ -19,6 +19,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
@@ -117,7 +118,7 @@ TEST_F(AuditFixture, CleanScenarioIsSaidSoInTheEditor) {
     SetModalHook([&](QDialog& d) {
         caption = d.windowTitle();
         text = MessageBoxText(d);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
     EXPECT_EQ(DataAudit(), 0);
     EXPECT_EQ(caption, "Data Audit");
@@ -144,7 +145,7 @@ TEST_F(AuditFixture, ProblemsDialogTicksTheFlagsAndGivesItsAnswer) {
             EXPECT_EQ(static_cast<QLabel*>(audit->Control(202))->text(), "Scenario Editor or press CANCEL to exit.");
             EXPECT_FALSE(audit->Control(IDCANCEL)->isHidden());
             if (answer == IDOK) SaveScreenshot(&d, "audit-dialog");
-            AnswerDialog(d, answer);
+            PressAnswer(d, answer);
         });
         EXPECT_EQ(DataAudit(), answer);
         EXPECT_TRUE(shown);
@@ -160,7 +161,7 @@ TEST_F(AuditFixture, ProblemsDialogInTheEditorOffersOnlyOk) {
         EXPECT_TRUE(static_cast<QCheckBox*>(audit->Control(106))->isChecked());
         EXPECT_TRUE(audit->Control(IDCANCEL)->isHidden());
         EXPECT_TRUE(audit->Control(201)->isHidden());
-        d.reject();  // Escape
+        PressClosingKey(d, Qt::Key_Escape);
     });
     EXPECT_EQ(DataAudit(), IDOK);
 }
@@ -318,13 +319,13 @@ struct PlayersFixture : AuditFixture {
     int Run(std::initializer_list<int> presses, int answer) {
         SetModalHook([&](QDialog& d) {
             auto& players = static_cast<TPlrOptDlg&>(d);
-            for (int emp : presses) Button(players, 200 + emp)->click();
+            for (int emp : presses) ClickButton(Button(players, 200 + emp));
             SetModalHook([](QDialog& box) {  // a message box CmOk may show
                 message = MessageBoxText(box);
                 caption = box.windowTitle();
-                AnswerDialog(box, IDOK);
+                PressAnswer(box, IDOK);
             });
-            AnswerDialog(d, answer);
+            PressAnswer(d, answer);
         });
         TPlrOptDlg dialog(nullptr);
         int result = dialog.Execute();
@@ -358,21 +359,21 @@ TEST_F(PlayersFixture, ShowsEachEmpireOnItsColourWithWhoPlaysIt) {
 TEST_F(PlayersFixture, ButtonsFlipWhoPlaysAndRelabel) {
     SetModalHook([](QDialog& d) {
         auto& players = static_cast<TPlrOptDlg&>(d);
-        Button(players, 201)->click();
+        ClickButton(Button(players, 201));
         EXPECT_EQ(int(Empires[1].IsComputer), 255);
         EXPECT_EQ(Button(players, 201)->text(), "Computer");
-        Button(players, 201)->click();
+        ClickButton(Button(players, 201));
         EXPECT_EQ(int(Empires[1].IsComputer), 0);
         EXPECT_EQ(Button(players, 201)->text(), "Player");
-        Button(players, 202)->click();
+        ClickButton(Button(players, 202));
         EXPECT_EQ(int(Empires[2].IsComputer), 0);
         // A stored 1 becomes a person, not 254 that would stay the computer.
-        Button(players, 203)->click();
+        ClickButton(Button(players, 203));
         EXPECT_EQ(int(Empires[3].IsComputer), 0);
         EXPECT_EQ(Button(players, 203)->text(), "Player");
-        Button(players, 203)->click();
+        ClickButton(Button(players, 203));
         EXPECT_EQ(int(Empires[3].IsComputer), 255);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
     TPlrOptDlg dialog(nullptr);
     EXPECT_EQ(dialog.Execute(), IDOK);
@@ -385,11 +386,11 @@ TEST_F(PlayersFixture, CancelAndEscapePutEveryEmpireBack) {
     for (bool escape : {false, true}) {
         SetModalHook([escape](QDialog& d) {
             auto& players = static_cast<TPlrOptDlg&>(d);
-            for (int id : {201, 202, 202, 202, 203}) Button(players, id)->click();
+            for (int id : {201, 202, 202, 202, 203}) ClickButton(Button(players, id));
             if (escape)
-                d.reject();
+                PressClosingKey(d, Qt::Key_Escape);
             else
-                AnswerDialog(d, IDCANCEL);
+                PressAnswer(d, IDCANCEL);
         });
         TPlrOptDlg dialog(nullptr);
         EXPECT_EQ(dialog.Execute(), IDCANCEL);
@@ -495,7 +496,7 @@ struct GameOptionsFixture : ::testing::Test {
     int Run(const std::function<void(TGameOptDlg&)>& act, int answer) {
         SetModalHook([&](QDialog& d) {
             act(static_cast<TGameOptDlg&>(d));
-            AnswerDialog(d, answer);
+            PressAnswer(d, answer);
         });
         TGameOptDlg dialog(nullptr);
         return dialog.Execute();
@@ -516,9 +517,9 @@ TEST_F(GameOptionsFixture, OkStoresOptionsRoundsAndRecomputesTheLastYear) {
             }
             EXPECT_EQ(static_cast<TNumBoxStatic*>(d.Control(106))->Number(), 20);
             SaveScreenshot(&d, "game-options-dialog");
-            static_cast<QCheckBox*>(d.Control(101))->click();
-            static_cast<QCheckBox*>(d.Control(104))->click();
-            Button(d, 107)->click();
+            ClickButton(static_cast<QCheckBox*>(d.Control(101)));
+            ClickButton(static_cast<QCheckBox*>(d.Control(104)));
+            ClickButton(Button(d, 107));
             EXPECT_EQ(static_cast<TNumBoxStatic*>(d.Control(106))->Number(), 25);
         },
         IDOK);
@@ -538,8 +539,8 @@ TEST_F(GameOptionsFixture, OkWithoutChangesStillRecomputesAnExtendedLastYear) {
 TEST_F(GameOptionsFixture, CancelChangesNothing) {
     const int result = Run(
         [](TGameOptDlg& d) {
-            static_cast<QCheckBox*>(d.Control(102))->click();
-            Button(d, 108)->click();
+            ClickButton(static_cast<QCheckBox*>(d.Control(102)));
+            ClickButton(Button(d, 108));
         },
         IDCANCEL);
     EXPECT_EQ(result, IDCANCEL);
@@ -565,9 +566,10 @@ TEST_F(GameOptionsFixture, RoundsStayWithinTheCurrentRoundAndNinetyFive) {
         Round = c.round;
         NumRoundsInGame = c.start;
         TGameOptDlg d(nullptr);
+        d.show();
         EXPECT_EQ(d.MinRounds(), c.minRounds) << c.round;
-        for (int i = 0; i < c.plus; ++i) Button(d, 107)->click();
-        for (int i = 0; i < c.minus; ++i) Button(d, 108)->click();
+        for (int i = 0; i < c.plus; ++i) ClickButton(Button(d, 107));
+        for (int i = 0; i < c.minus; ++i) ClickButton(Button(d, 108));
         EXPECT_EQ(d.Number(), c.shown) << c.round << " from " << c.start;
         EXPECT_EQ(static_cast<TNumBoxStatic*>(d.Control(106))->Number(), c.shown);
     }

@@ -16,12 +16,14 @@
 #include "app/tlcolors.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
-#include "ui/titlebar.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
+#include "ui/titlebar.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST(FatalErrorBox, StopBoxCaptionedFatalErrorAndTheProgramGoesOn) {
     SetModalHook([&](QDialog& dialog) {
         caption = dialog.windowTitle();
         text = MessageBoxText(dialog);
-        AnswerDialog(dialog, IDOK);
+        PressAnswer(dialog, IDOK);
     });
     FatalError("GetFreeMP");
     EXPECT_EQ(caption, "Fatal Error");
@@ -214,7 +216,7 @@ TEST_F(TempMsgTest, WithoutTicksItStaysUntilClicked) {
         for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
         stayed = dialog.isVisible();
         // The click lands on the panel and reaches the box.
-        QTest::mouseClick(static_cast<TTempMsgDlg&>(dialog).Panel(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ClickAt(static_cast<TTempMsgDlg&>(dialog).Panel(), QPoint(5, 5));
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the click did not close it";
             dialog.done(IDOK);
@@ -235,9 +237,9 @@ TEST_F(TempMsgTest, AClickOrEscapeClosesATimedMessageAtOnce) {
             ASSERT_NE(open, nullptr);
             seen = true;
             if (escape)
-                QTest::keyClick(open, Qt::Key_Escape);
+                Key(open, Qt::Key_Escape);
             else
-                QTest::mouseClick(open->Panel(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 20));
+                ClickAt(open->Panel(), QPoint(80, 20));
         });
         QElapsedTimer clock;
         clock.start();
@@ -283,7 +285,7 @@ TEST_F(TempMsgTest, AreaMessageStandsBesideTheArea) {
         EXPECT_EQ(open->size(), QSize(TTempMsgDlg::Width, TTempMsgDlg::Height));
         EXPECT_EQ(open->Panel()->Text(), "Rebellion in\nAustria!");
         SaveScreenshot(open, "tempmsg");
-        QTest::mouseClick(open, Qt::LeftButton);
+        Click(open);
     });
     AreaMsgDlg("Rebellion in\nAustria!", 7, 25);
     EXPECT_EQ(openedAt, QPoint(50, 172));
@@ -313,12 +315,12 @@ struct ProgramTest : ::testing::Test {
         delete MainWin;
         GameEnding = 0;
     }
-    static void ClickMap(QPoint at = QPoint(100, 100)) { QTest::mouseClick(MapWn, Qt::LeftButton, Qt::NoModifier, at); }
+    static void ClickMap(QPoint at = QPoint(100, 100)) { ClickAt(MapWn, at); }
     // Closing asks first; the player says yes.
     static void AgreeToEndTheGame() {
         SetModalHook([](QDialog& dialog) {
             EXPECT_EQ(MessageBoxText(dialog), "End game?");
-            AnswerDialog(dialog, IDYES);
+            PressAnswer(dialog, IDYES);
         });
     }
 };

@@ -11,12 +11,14 @@
 #include <functional>
 
 class QDialog;
+class QScrollBar;
 class QWidget;
 
 // The editor on a copy of 1100.SCN in a folder of its own, its main window
 // shown. Dialogs go to onDialog, which must answer them; without one a
 // message box is written down in `boxes` ("caption: text") and answered
-// with boxAnswer, any other dialog fails the test.
+// with a click on boxAnswer, any other dialog fails the test. Click and
+// ClickArea press through the top-level window, as a person does.
 class EditorOf1100 : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -46,3 +48,11 @@ protected:
 private:
     void Answer(QDialog& d);
 };
+
+// Presses a scroll bar's thumb through the window and drags it to the bar's
+// far end (or its start), holding the button; gives the point, in the
+// window, to let go at.
+QPoint DragThumbTo(QScrollBar* bar, bool far);
+// Sets a bar as a person does with the mouse: drags the thumb to the nearer
+// end, then clicks the arrow towards `value` until it is reached.
+void SetBarTo(QScrollBar* bar, int value);

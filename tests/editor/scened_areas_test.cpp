@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <cstring>
 #include <functional>
 
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "editor/editor_fixture.h"
@@ -21,6 +24,7 @@
 #include "state/areamask.h"
 #include "support/input.h"
 #include "support/newgame.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -29,6 +33,7 @@
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/mnemonics.h"
 
 namespace {
 
@@ -36,6 +41,12 @@ using AreaEditor = EditorOf1100;
 
 QPushButton* Button(const TAreaEdDlg& d, int id) { return static_cast<QPushButton*>(d.Control(id)); }
 QAbstractButton* Check(const TAreaEdDlg& d, int id) { return static_cast<QAbstractButton*>(d.Control(id)); }
+
+// A dialog opened by the test itself, on the screen for a person's clicks.
+void Show(QDialog& d) {
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+}
 
 // Values cycle by one: the social states and population back from 3 to -3,
 // forts and armies from 3 to 0; OK keeps CurSS within NormSS + 2 and 3.
@@ -63,16 +74,17 @@ TEST_F(AreaEditor, DialogCyclesValuesAndClampsTheSocialStateOnOk) {
         Areas[area].PopVal = 3;
         EditChangeFlag = 0;
         TAreaEdDlg d(GameWin, area);
+        ASSERT_NO_FATAL_FAILURE(Show(d));
         EXPECT_EQ(d.windowTitle(), QString::fromLatin1(FieldText(Areas[area].Name).c_str()));
-        EXPECT_EQ(Button(d, TAreaEdDlg::IdNormSS)->text(), QString::number(c.norm));
-        for (int i = 0; i < c.normClicks; ++i) Button(d, TAreaEdDlg::IdNormSS)->click();
-        for (int i = 0; i < c.curClicks; ++i) Button(d, TAreaEdDlg::IdCurSS)->click();
-        Button(d, TAreaEdDlg::IdForts)->click();
-        Button(d, TAreaEdDlg::IdArmies)->click();
-        Button(d, TAreaEdDlg::IdPopVal)->click();
-        EXPECT_EQ(Button(d, TAreaEdDlg::IdForts)->text(), "0");
-        EXPECT_EQ(Button(d, TAreaEdDlg::IdPopVal)->text(), "-3");
-        d.CmOk();
+        EXPECT_EQ(WithoutMnemonic(Button(d, TAreaEdDlg::IdNormSS)->text()), QString::number(c.norm));
+        for (int i = 0; i < c.normClicks; ++i) ClickButton(Button(d, TAreaEdDlg::IdNormSS));
+        for (int i = 0; i < c.curClicks; ++i) ClickButton(Button(d, TAreaEdDlg::IdCurSS));
+        ClickButton(Button(d, TAreaEdDlg::IdForts));
+        ClickButton(Button(d, TAreaEdDlg::IdArmies));
+        ClickButton(Button(d, TAreaEdDlg::IdPopVal));
+        EXPECT_EQ(WithoutMnemonic(Button(d, TAreaEdDlg::IdForts)->text()), "0");
+        EXPECT_EQ(WithoutMnemonic(Button(d, TAreaEdDlg::IdPopVal)->text()), "-3");
+        PressAnswer(d, IDOK);
         EXPECT_EQ(int(Areas[area].NormSS), c.normAfter);
         EXPECT_EQ(int(Areas[area].CurSS), c.curStored);
         EXPECT_EQ(int(Areas[area].Forts), 0);
@@ -128,19 +140,21 @@ TEST_F(AreaEditor, DialogEnablesItsBoxesAndWritesTheListsOrNothing) {
     EditChangeFlag = 0;
     {
         TAreaEdDlg d(GameWin, area);
-        static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdLanguages))->setCurrentRow(7);
-        Button(d, TAreaEdDlg::IdForts)->click();
-        d.CmCancel();
+        ASSERT_NO_FATAL_FAILURE(Show(d));
+        ClickListRow(static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdLanguages)), 7);
+        ClickButton(Button(d, TAreaEdDlg::IdForts));
+        PressAnswer(d, IDCANCEL);
         EXPECT_EQ(std::memcmp(&before, &Areas[area], sizeof before), 0);
         EXPECT_EQ(EditChangeFlag, 0);
     }
     {
         TAreaEdDlg d(GameWin, area);
-        static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdLanguages))->setCurrentRow(7);
-        static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdReligions))->setCurrentRow(Islamic);
-        Check(d, TAreaEdDlg::IdSeaFaring)->setChecked(false);
-        Check(d, TAreaEdDlg::IdUnrest)->setChecked(true);
-        d.CmOk();
+        ASSERT_NO_FATAL_FAILURE(Show(d));
+        ClickListRow(static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdLanguages)), 7);
+        ClickListRow(static_cast<QListWidget*>(d.Control(TAreaEdDlg::IdReligions)), Islamic);
+        if (Check(d, TAreaEdDlg::IdSeaFaring)->isChecked()) ClickButton(Check(d, TAreaEdDlg::IdSeaFaring));
+        if (!Check(d, TAreaEdDlg::IdUnrest)->isChecked()) ClickButton(Check(d, TAreaEdDlg::IdUnrest));
+        PressAnswer(d, IDOK);
     }
     EXPECT_EQ(int(Areas[area].Language), LangIndexToLangCode(7));
     EXPECT_EQ(int(Areas[area].Religion), int(Islamic));
@@ -164,8 +178,8 @@ TEST_F(AreaEditor, CommandEditsEachAreaClickedAndEndsOnTheWindow) {
         ++opened;
         shown = BaseAWn ? BaseAWn->Area : 0;
         if (opened == 1) SaveScreenshot(MainWin, "editor_areaed_dialog", &d);
-        Button(*editor, TAreaEdDlg::IdForts)->click();
-        AnswerDialog(d, opened == 2 ? IDCANCEL : IDOK);
+        ClickButton(Button(*editor, TAreaEdDlg::IdForts));
+        PressAnswer(d, opened == 2 ? IDCANCEL : IDOK);
     };
     Click(MainMenu, Box(0));
     ASSERT_NE(OpCmd, nullptr);
@@ -353,7 +367,7 @@ TEST_F(AreaEditor, PaintingACourtAreaPassesTheChangeToItsOwner) {
     ASSERT_TRUE(Areas[plain].Claims & bit);
     Areas[plain].Religion = Empires[1].Religion;
 
-    GameWin->MenuCommand(CmReligion);
+    ASSERT_TRUE(ClickMenuItem(MainWin->menuBar(), AppMenu->Action(CmReligion)));
     ASSERT_NE(OpCmd, nullptr);
     EXPECT_EQ(OpCmd->CmdId, CmdRelEd);
     Click(LegendWn, Middle(ReligionBarRect(Islamic)));
@@ -368,7 +382,7 @@ TEST_F(AreaEditor, PaintingACourtAreaPassesTheChangeToItsOwner) {
     EXPECT_FALSE(Areas[plain].Claims & bit) << "a Christian area no longer fits an Islamic empire";
     EXPECT_TRUE(Areas[plain].Ties & bit);
 
-    GameWin->MenuCommand(CmLanguage);
+    ASSERT_TRUE(ClickMenuItem(MainWin->menuBar(), AppMenu->Action(CmLanguage)));
     ASSERT_NE(OpCmd, nullptr);
     EXPECT_EQ(OpCmd->CmdId, CmdLangEd);
     const int16_t code = PaintValue(ModeLanguage);
@@ -423,7 +437,7 @@ TEST_F(AreaEditor, MinorPowerDialogCountsHalfPerCentsWithinSixteenBits) {
         ++shown;
         auto text = [&](int id) { return static_cast<QLabel*>(mp->Control(id))->text(); };
         auto press = [&](int id, int times = 1) {
-            for (int i = 0; i < times; ++i) static_cast<QAbstractButton*>(mp->Control(id))->click();
+            for (int i = 0; i < times; ++i) ClickButton(static_cast<QAbstractButton*>(mp->Control(id)));
         };
         EXPECT_EQ(d.windowTitle(), "Magnate Appearance : " + QString::fromLatin1(FieldText(Areas[area].Name).c_str()));
         for (int id = TSetMPDlg::IdNormal; id <= TSetMPDlg::IdMongol; ++id)
@@ -438,9 +452,9 @@ TEST_F(AreaEditor, MinorPowerDialogCountsHalfPerCentsWithinSixteenBits) {
         press(TSetMPDlg::IdMaxMinus);
         EXPECT_EQ(text(TSetMPDlg::IdMaximum), "0");
         press(TSetMPDlg::IdMaxPlus, 3);
-        static_cast<QRadioButton*>(mp->Control(TSetMPDlg::IdNormal + 2))->setChecked(true);  // "Power"
+        ClickButton(static_cast<QRadioButton*>(mp->Control(TSetMPDlg::IdNormal + 2)));  // "Power"
         if (shown == 1) SaveScreenshot(MainWin, "editor_setmp_dialog", &d);
-        AnswerDialog(d, shown == 1 ? IDCANCEL : IDOK);
+        PressAnswer(d, shown == 1 ? IDCANCEL : IDOK);
     };
     MapWn->OpenBaseAWn(area);
     ASSERT_NE(BaseAWn, nullptr);
@@ -461,9 +475,10 @@ TEST_F(AreaEditor, MinorPowerDialogCountsHalfPerCentsWithinSixteenBits) {
     Areas[area].MPMaxApp = 32767;
     Areas[area].MPProb = 32766;
     TSetMPDlg d(GameWin, area);
-    d.CmMaxPlus();
-    d.CmProbPlus();
-    d.CmProbPlus();
+    ASSERT_NO_FATAL_FAILURE(Show(d));
+    ClickButton(static_cast<QAbstractButton*>(d.Control(TSetMPDlg::IdMaxPlus)));
+    ClickButton(static_cast<QAbstractButton*>(d.Control(TSetMPDlg::IdProbPlus)));
+    ClickButton(static_cast<QAbstractButton*>(d.Control(TSetMPDlg::IdProbPlus)));
     EXPECT_EQ(d.Maximum(), 32767);
     EXPECT_EQ(d.Probability(), 32767);
     EXPECT_EQ(static_cast<QRadioButton*>(d.Control(TSetMPDlg::IdNormal + 2))->isChecked(), true);
@@ -497,15 +512,15 @@ TEST_F(AreaEditor, StartYearTakesPositiveYearsThatFitAWholeGame) {
         onDialog = [&](QDialog& d) {
             if (auto* year = qobject_cast<TSetYearDlg*>(&d)) {
                 EXPECT_EQ(year->YearEdit()->text(), QString::number(before));
-                year->YearEdit()->setText(c.text);
+                TypeText(year->YearEdit(), c.text);
                 if (!shot) SaveScreenshot(MainWin, "editor_year_dialog", &d);
                 shot = true;
-                year->CmOk();
-                if (year->isVisible()) d.done(IDCANCEL);  // refused: closed the way the user would
+                EXPECT_TRUE(ClickAnswer(d, IDOK));
+                if (year->isVisible()) PressClosingKey(d, Qt::Key_Escape);  // refused: closed the way the user would
                 return;
             }
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         };
         Click(MainMenu, Box(6));
         if (c.refusal) {

@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
@@ -336,16 +339,16 @@ TEST_F(EmpireEditor, DataDialogChecksItsFieldsInOrder) {
             if (auto* data = qobject_cast<TEmpDataDlg*>(&d)) {
                 EXPECT_EQ(data->Field(TEmpDataDlg::IdShortName)->text(),
                           QString::fromLatin1(FieldText(Empires[1].ShortName).c_str()));
-                data->Field(TEmpDataDlg::IdLongName)->setText(c.longName);
-                data->Field(TEmpDataDlg::IdShortName)->setText(c.shortName);
-                data->Field(TEmpDataDlg::IdTreasury)->setText(c.gold);
-                for (int s = 0; s < 3; ++s) data->Field(TEmpDataDlg::IdFirstStature + s)->setText(c.statures[s]);
-                data->CmOk();
-                if (data->isVisible()) AnswerDialog(d, IDCANCEL);
+                TypeText(data->Field(TEmpDataDlg::IdLongName), c.longName);
+                TypeText(data->Field(TEmpDataDlg::IdShortName), c.shortName);
+                TypeText(data->Field(TEmpDataDlg::IdTreasury), c.gold);
+                for (int s = 0; s < 3; ++s) TypeText(data->Field(TEmpDataDlg::IdFirstStature + s), c.statures[s]);
+                EXPECT_TRUE(ClickAnswer(d, IDOK));
+                if (data->isVisible()) PressAnswer(d, IDCANCEL);
                 return;
             }
             seen << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         };
         EditChangeFlag = 0;
         Pick(TEmpEdMenu::FnName);
@@ -375,10 +378,10 @@ TEST_F(EmpireEditor, NamesOutsideAsciiRoundTripThroughASave) {
     onDialog = [&](QDialog& d) {
         auto* data = qobject_cast<TEmpDataDlg*>(&d);
         ASSERT_NE(data, nullptr);
-        data->Field(TEmpDataDlg::IdLongName)->setText(longName);
-        data->Field(TEmpDataDlg::IdShortName)->setText(shortName);
+        TypeText(data->Field(TEmpDataDlg::IdLongName), longName);
+        TypeText(data->Field(TEmpDataDlg::IdShortName), shortName);
         SaveScreenshot(MainWin, "editor_empdata_dialog", &d);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     };
     Pick(TEmpEdMenu::FnName);
     EXPECT_EQ(FieldText(Empires[3].LongName), "K\xF6nigreich B\xF6hmen \x96 ?echy \x80");
@@ -418,23 +421,19 @@ TEST_F(EmpireEditor, ColourDialogChangesTheSelectedSwatchOnly) {
         EXPECT_EQ(c->SelColor, TColorDialog::IdTextColor);
         EXPECT_EQ(c->Bar(TColorDialog::IdGreen)->value(), GetGValue(text));
         EXPECT_EQ(c->ValueText(TColorDialog::IdRedValue)->text(), QString("R %1").arg(GetRValue(text)));
-        auto press = [&](int id) {
-            QWidget* swatch = c->Swatch(id);
-            QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), swatch->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(swatch, &e);
-        };
+        auto press = [&](int id) { ClickAt(c->Swatch(id), QPoint(5, 5)); };
         press(TColorDialog::IdMainColor);
         EXPECT_EQ(c->SelColor, TColorDialog::IdMainColor);
         EXPECT_EQ(c->Swatch(TColorDialog::IdMainColor)->Selected, 1);
         EXPECT_EQ(c->Swatch(TColorDialog::IdTextColor)->Selected, 0);
         // Dragging changes nothing until the thumb is let go.
-        c->Bar(TColorDialog::IdRed)->setSliderDown(true);
-        c->Bar(TColorDialog::IdRed)->setValue(255);
+        QWindow* window = TopWindowOf(&d);
+        const QPoint redEnd = DragThumbTo(c->Bar(TColorDialog::IdRed), true);
+        EXPECT_EQ(c->Bar(TColorDialog::IdRed)->value(), 255);
         EXPECT_EQ(c->Colors[1], main);
-        c->Bar(TColorDialog::IdRed)->setSliderDown(false);
-        c->Bar(TColorDialog::IdGreen)->setValue(0);
-        c->Bar(TColorDialog::IdBlue)->setValue(0);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, redEnd);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, DragThumbTo(c->Bar(TColorDialog::IdGreen), false));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, DragThumbTo(c->Bar(TColorDialog::IdBlue), false));
         EXPECT_EQ(c->Colors[1], 0x020000FFu);
         EXPECT_EQ(c->Colors[0], text);
         EXPECT_EQ(c->Colors[2], alt);
@@ -446,7 +445,7 @@ TEST_F(EmpireEditor, ColourDialogChangesTheSelectedSwatchOnly) {
         EXPECT_EQ(c->SelColor, TColorDialog::IdAltColor);
         press(TColorDialog::IdMainColor);
         if (shown == 1) SaveScreenshot(MainWin, "editor_colour_dialog", &d);
-        AnswerDialog(d, shown == 1 ? IDCANCEL : IDOK);
+        PressAnswer(d, shown == 1 ? IDCANCEL : IDOK);
     };
     EditChangeFlag = 0;
     Pick(TEmpEdMenu::FnColors);

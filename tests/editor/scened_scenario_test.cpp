@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -19,9 +19,12 @@
 #include "editor/editor_fixture.h"
 #include "editor/scened.h"
 #include "editor/tlclrdlg.h"
+#include "events/vote.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
@@ -39,17 +42,12 @@ uint16_t Bit(int e) { return uint16_t(1u << e); }
 
 bool Free(int16_t a) { return Areas[a].Owner == 0 && Areas[a].MinorOwner == 0 && !Areas[a].Court; }
 
-void PressSwatch(TColorDialog& c, int id) {
-    QWidget* swatch = c.Swatch(id);
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), swatch->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(swatch, &e);
-}
+void PressSwatch(TColorDialog& c, int id) { ClickAt(c.Swatch(id), QPoint(5, 5)); }
 
 void SetBars(TColorDialog& c, int r, int g, int b) {
-    c.Bar(TColorDialog::IdRed)->setValue(r);
-    c.Bar(TColorDialog::IdGreen)->setValue(g);
-    c.Bar(TColorDialog::IdBlue)->setValue(b);
+    SetBarTo(c.Bar(TColorDialog::IdRed), r);
+    SetBarTo(c.Bar(TColorDialog::IdGreen), g);
+    SetBarTo(c.Bar(TColorDialog::IdBlue), b);
 }
 
 // The whole way: every editing tool changes the 1100 scenario, closing with
@@ -71,8 +69,8 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
     onDialog = [&](QDialog& d) {
         auto* area = qobject_cast<TAreaEdDlg*>(&d);
         ASSERT_NE(area, nullptr);
-        static_cast<QPushButton*>(area->Control(TAreaEdDlg::IdForts))->click();
-        AnswerDialog(d, IDOK);
+        ClickButton(static_cast<QPushButton*>(area->Control(TAreaEdDlg::IdForts)));
+        PressAnswer(d, IDOK);
     };
     Click(MainMenu, Box(0));
     ClickArea(edited);
@@ -110,12 +108,13 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
     onDialog = [&](QDialog& d) {
         auto* mp = qobject_cast<TSetMPDlg*>(&d);
         ASSERT_NE(mp, nullptr);
-        static_cast<QRadioButton*>(mp->Control(TSetMPDlg::IdNormal + 1))->setChecked(true);
-        while (mp->Maximum() < 2) mp->CmMaxPlus();
-        while (mp->Maximum() > 2) mp->CmMaxMinus();
-        while (mp->Probability() < 3) mp->CmProbPlus();
-        while (mp->Probability() > 3) mp->CmProbMinus();
-        AnswerDialog(d, IDOK);
+        auto press = [&](int id) { ClickButton(static_cast<QAbstractButton*>(mp->Control(id))); };
+        press(TSetMPDlg::IdNormal + 1);
+        while (mp->Maximum() < 2) press(TSetMPDlg::IdMaxPlus);
+        while (mp->Maximum() > 2) press(TSetMPDlg::IdMaxMinus);
+        while (mp->Probability() < 3) press(TSetMPDlg::IdProbPlus);
+        while (mp->Probability() > 3) press(TSetMPDlg::IdProbMinus);
+        PressAnswer(d, IDOK);
     };
     Click(BaseAWn, BaseAWn->PictureOrigin() + QPoint(20, 10));
     EXPECT_EQ(int(Areas[magnates].MPType), 2);
@@ -124,8 +123,8 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
     onDialog = [&](QDialog& d) {
         auto* year = qobject_cast<TSetYearDlg*>(&d);
         ASSERT_NE(year, nullptr);
-        year->YearEdit()->setText("1120");
-        AnswerDialog(d, IDOK);
+        TypeText(year->YearEdit(), "1120");
+        PressAnswer(d, IDOK);
     };
     Click(MainMenu, Box(6));
     EXPECT_EQ(FirstYear, 1120);
@@ -148,9 +147,9 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
     onDialog = [&](QDialog& d) {
         auto* data = qobject_cast<TEmpDataDlg*>(&d);
         ASSERT_NE(data, nullptr);
-        data->Field(TEmpDataDlg::IdLongName)->setText(QStringLiteral("Kingdom of Ærø"));
-        data->Field(TEmpDataDlg::IdShortName)->setText(QStringLiteral("Ærø"));
-        AnswerDialog(d, IDOK);
+        TypeText(data->Field(TEmpDataDlg::IdLongName), QStringLiteral("Kingdom of Ærø"));
+        TypeText(data->Field(TEmpDataDlg::IdShortName), QStringLiteral("Ærø"));
+        PressAnswer(d, IDOK);
     };
     Click(EmpEdMenu, Box(TEmpEdMenu::FnName));
     EXPECT_EQ(FieldText(Empires[2].ShortName), "\xC6r\xF8");
@@ -166,7 +165,7 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
         SetBars(*c, 17, 201, 203);
         PressSwatch(*c, TColorDialog::IdAltColor);
         SetBars(*c, 13, 101, 103);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     };
     Click(EmpEdMenu, Box(TEmpEdMenu::FnColors));
     EXPECT_EQ(uint32_t(Empires[8].MainColor), 0x02CBC911u);
@@ -236,15 +235,26 @@ TEST_F(ScenarioEdit, EditedScenarioSavesAndPlaysAsANewGame) {
         dialogs << d.windowTitle();
         if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
             for (int e = 1; e <= NumPlayers; ++e)
-                if (!Empires[e].IsComputer) players->HandleEmpBut(e);
+                if (!Empires[e].IsComputer)
+                    ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
         } else if (qobject_cast<TAuditDlg*>(&d)) {
             ADD_FAILURE() << "the audit found a problem";
+        } else if (auto* vote = qobject_cast<TVoteDlg*>(&d)) {
+            // The computers vote; the person closes the finished vote with "Ok".
+            ExpectCloses(
+                d,
+                [&] {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return vote->Finished != 0; }, 5000));
+                    ClickButton(vote->NoButton());
+                },
+                "Ok");
+            return;
         } else if (!qobject_cast<TGameOptDlg*>(&d)) {
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDOK);
+            PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : IDOK);
             return;
         }
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     };
     boxes.clear();
     GameWin->EvStartGame();

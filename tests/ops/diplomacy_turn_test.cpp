@@ -53,7 +53,7 @@ void Choose(int id) {
     AppMenu->UpdateEnablers();
     QAction* item = AppMenu->Action(id);
     ASSERT_TRUE(item && item->isEnabled()) << id;
-    PressMenuItem(AppMenu->Bar(), item);
+    ClickMenuItem(AppMenu->Bar(), item);
 }
 bool Linked(int a, int b) {
     for (int k = 0; k < MaxLinks; ++k)  // by index: no reference into the packed record

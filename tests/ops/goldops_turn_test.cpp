@@ -98,7 +98,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 ::Click(Button(d, TExOpsDlg::IdPlus));
                 ::Click(Button(d, IDOK));
             });
-            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdExtraOps));
+            ClickMenuItem(AppMenu->Bar(), AppMenu->Action(IdExtraOps));
             EXPECT_EQ(int(emp.Gold), 25);
             EXPECT_EQ(int(emp.Operations), ops + 1);
             EXPECT_FALSE(GameWin->MenuEnabled(IdExtraOps));
@@ -112,7 +112,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 ::Click(transfer.EmpBut[0]);
                 ::Click(Button(d, IDOK));
             });
-            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdTransferGold));
+            ClickMenuItem(AppMenu->Bar(), AppMenu->Action(IdTransferGold));
             EXPECT_EQ(int(emp.Gold), 15);
             EXPECT_EQ(int(Empires[France].Gold), franceGold + 10);
             EXPECT_FALSE(GameWin->MenuEnabled(IdTransferGold));
@@ -127,7 +127,7 @@ TEST_F(SpecialOf1100, PersonAndComputerUseTheSpecialMenu) {
                 EXPECT_EQ(trade.Question()->text(), "France rejects trade");
                 ::Click(trade.NoButton());
             });
-            PressMenuItem(AppMenu->Bar(), AppMenu->Action(IdTradeCards));
+            ClickMenuItem(AppMenu->Bar(), AppMenu->Action(IdTradeCards));
             EXPECT_EQ(int(emp.CardsTraded), 1);
             EXPECT_EQ(int(emp.HoldingCards[0]), HcROC);
             EXPECT_FALSE(GameWin->MenuEnabled(IdTradeCards));

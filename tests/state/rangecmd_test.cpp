@@ -14,7 +14,9 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/legend.h"
@@ -65,10 +67,10 @@ protected:
         const QRgb p = map->Image().pixel(Areas[area].BoxX + 3, Areas[area].BoxY + 3);
         return RGB(qRed(p), qGreen(p), qBlue(p));
     }
-    void ClickArea(int16_t area) { QTest::mouseClick(map.get(), Qt::LeftButton, Qt::NoModifier, PointIn(area)); }
+    void ClickArea(int16_t area) { ClickAt(map.get(), PointIn(area)); }
     static void ClickLegend() {
         ASSERT_NE(LegendWn, nullptr);
-        QTest::mouseClick(LegendWn, Qt::LeftButton, Qt::NoModifier, QPoint(70, 90));
+        ClickAt(LegendWn, QPoint(70, 90));
     }
     static TRangeLegend* RangeLegend() { return dynamic_cast<TRangeLegend*>(LegendWn); }
     // The first area listed within range `cost` of `area` and not below it.
@@ -128,13 +130,14 @@ TEST_F(RangeCommands, AreaRangesFollowTheClicks) {
     EXPECT_FALSE(legend->isHidden());
     EXPECT_EQ(Box(b), WHITE & 0xFFFFFF);
 
+    PressDeletionWatch watch(legend.data());
     ClickLegend();
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(map->DispMode, ModePolitical);
     ASSERT_NE(LegendWn, nullptr);
     EXPECT_EQ(LegendWn->LegendKind, ModePolitical);
-    ASSERT_TRUE(legend) << "the clicked legend outlives its own click";
-    EXPECT_TRUE(legend->isHidden());
+    EXPECT_FALSE(watch.DeletedInAPress()) << "the clicked legend outlives its own click";
+    EXPECT_TRUE(!legend || legend->isHidden());
     FlushDeferredDeletes();
     EXPECT_FALSE(legend);
     EXPECT_EQ(Box(a), RGB(qRed(political.pixel(Areas[a].BoxX + 3, Areas[a].BoxY + 3)),

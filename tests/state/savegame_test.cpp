@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include "state/areamask.h"
 #include "state/sanity.h"
 #include "state/savegame_fixture.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "ui/platform/filedialogs.h"
 
 namespace {
@@ -247,9 +250,10 @@ TEST_F(ScenFileTest, ChoosingAScenarioNameInTheEditorTitlesTheWindow) {
     SetWindowTitleHook({});
 }
 
-// Drives the real dialog from a timer: picks `name` in it and presses OK, or
-// gives up after a while so a broken dialog never hangs the run. The timers
-// die with the object, so none of them reaches a later test.
+// Drives the real dialog from a timer as a person does: types `name` in its
+// file name field and presses Return, or gives up after a while so a broken
+// dialog never hangs the run. The timers die with the object, so none of
+// them reaches a later test.
 class DialogAnswerer {
 public:
     explicit DialogAnswerer(const QString& name) {
@@ -257,18 +261,27 @@ public:
         QObject::connect(&answer_, &QTimer::timeout, [name] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                    dialog->selectFile(name);
-                    QMetaObject::invokeMethod(dialog, "accept");
+                    auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+                    ASSERT_NE(field, nullptr);
+                    TypeText(field, name);
+                    Key(field, Qt::Key_Return);
+                    // The field's completions may have taken the key.
+                    if (dialog->isVisible()) Key(field, Qt::Key_Return);
+                    return;
                 }
         });
         answer_.start(0);
-        // A refusal comes as a message box: note it, close it and cancel the dialog.
+        // A refusal comes as a message box: note it, close it with Return and
+        // cancel the dialog with Escape.
         QObject::connect(&refusalWatch_, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                     refusal_ = box->text();
-                    box->done(QMessageBox::Ok);
-                    RejectAll();
+                    PressClosingKey(*box, Qt::Key_Return);
+                    for (QWidget* other : QApplication::topLevelWidgets())
+                        if (auto* dialog = qobject_cast<QFileDialog*>(other); dialog && dialog->isVisible())
+                            PressClosingKey(*dialog, Qt::Key_Escape);
+                    return;
                 }
         });
         refusalWatch_.start(20);

@@ -1,6 +1,7 @@
 /** @file newgame.cpp A new game of 1100 for tests that play turns, and map helpers. */
 #include "support/newgame.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/sanity.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -70,16 +72,17 @@ void NewGameOf1100::TearDown() {
 
 void NewGameOf1100::Answer(QDialog& d) {
     if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
-        startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
+        ClickButton(startup->Choice(TStartupDlg::IdNewGame));
     } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if ((e == computerEmpire_) != (Empires[e].IsComputer != 0)) players->HandleEmpBut(e);
+            if ((e == computerEmpire_) != (Empires[e].IsComputer != 0))
+                ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
     } else if (!qobject_cast<TGameOptDlg*>(&d)) {
         boxes << d.windowTitle() + ": " + MessageBoxText(d);
-        AnswerDialog(d, d.windowTitle() == "End of Round" ? IDNO : IDYES);
+        PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : HasAnswer(d, IDYES) ? IDYES : IDOK);
         return;
     }
-    AnswerDialog(d, IDOK);
+    PressAnswer(d, IDOK);
 }
 
 void NewGameOf1100::PlayRound(const std::function<void()>& onTurn) {

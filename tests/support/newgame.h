@@ -34,7 +34,9 @@ private:
 
 // The program started on a new game of 1100 with one empire played by the
 // computer and every other by hand, its files in a folder of their own.
-// Message boxes are answered Yes ("Continue game?" No) and written down.
+// Its dialogs are answered by clicks through their windows; message boxes
+// Yes, or OK where that is all they offer ("Continue game?" No), each
+// written down.
 class NewGameOf1100 : public ::testing::Test {
 protected:
     NewGameOf1100(short computerEmpire, uint32_t seed) : computerEmpire_(computerEmpire), seed_(seed) {}

@@ -97,30 +97,6 @@ void PressArea(int16_t area) {
     ClickAt(MapWn, UncoveredPointIn(area));
 }
 
-void PressAnswer(QDialog& dialog, int answer) {
-    const QString title = dialog.windowTitle();
-    if (!ClickAnswer(dialog, answer)) ADD_FAILURE() << "no button " << answer << " in \"" << title.toStdString() << '"';
-    if (dialog.isVisible()) {
-        ADD_FAILURE() << "the press did not close \"" << title.toStdString() << '"';
-        AnswerDialog(dialog, answer);
-    }
-}
-
-void PressMenuItem(QMenuBar* bar, QAction* item) {
-    for (QAction* title : bar->actions()) {
-        QMenu* menu = title->menu();
-        if (!menu || !menu->actions().contains(item)) continue;
-        ClickAt(bar, bar->actionGeometry(title).center());
-        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) {
-            ADD_FAILURE() << "the menu " << title->text().toStdString() << " did not open";
-            return;
-        }
-        ClickAt(menu, menu->actionGeometry(item).center());
-        return;
-    }
-    ADD_FAILURE() << "no menu of the bar holds " << item->text().toStdString();
-}
-
 void PressCloseBox(QWidget* widget) {
     // A window system asks the window itself, which hands the question to its widget.
     QCloseEvent close;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "support/person.h"  // PressAnswer, ClickMenuItem
+
 class QAction;
 class QDialog;
 class QMenuBar;
@@ -28,14 +30,6 @@ void PressReqAnswer(TAreaWn* window, int16_t choice);
 QPoint UncoveredPointIn(int16_t area);
 // A person's press on that point of the map.
 void PressArea(int16_t area);
-// A person's press on the dialog's button for `answer`; when no press closes
-// the dialog the test fails and the dialog is closed, so nothing blocks.
-void PressAnswer(QDialog& dialog, int answer);
-
-// A person's pick of an item of the menu bar: a press on its menu's title,
-// then one on the item in the menu that opens. Fails the test when no menu
-// of the bar holds the item or its menu does not open.
-void PressMenuItem(QMenuBar* bar, QAction* item);
 
 // The window manager's close box of the top-level window holding `widget`.
 void PressCloseBox(QWidget* widget);

@@ -18,6 +18,8 @@
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/savegame.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/legend.h"
@@ -77,7 +79,7 @@ struct AreaWnFixture : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         SetModalHook([this](QDialog& dialog) {
             fatalErrors.push_back(MessageBoxText(dialog).toStdString());
-            AnswerDialog(dialog, IDOK);
+            PressAnswer(dialog, IDOK);
         });
     }
     void TearDown() override {
@@ -116,9 +118,7 @@ struct AreaWnFixture : ::testing::Test {
         return w;
     }
     // A click at a point of the picture (the target window's picture lies 2 pixels in).
-    static void Click(TAreaWn* w, QPoint picturePoint) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, picturePoint + w->PictureOrigin());
-    }
+    static void Click(TAreaWn* w, QPoint picturePoint) { ClickAt(w, picturePoint + w->PictureOrigin()); }
 };
 
 // ---- the picture ----
@@ -450,7 +450,7 @@ TEST_F(AreaWnFixture, TargetWindowStandsAwayFromItsAreaAndMeasuresInThePicture) 
                                                                                        {{50, 99}, "target"},
                                                                                        {{1, 1}, "target"}}) {
         cmd.calls.clear();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, windowPoint);
+        ClickAt(w, windowPoint);
         EXPECT_EQ(cmd.calls, std::vector<std::string>{want}) << windowPoint.x() << "," << windowPoint.y();
     }
 }
@@ -471,7 +471,7 @@ TEST_F(AreaWnFixture, BodyClickWithoutCommandClosesTheWindow) {
     w->ExGoldReq(3);  // without a command the buttons do not answer either
     Click(w, QPoint(5, 100));
     EXPECT_EQ(BaseAWn, nullptr);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(!w || !w->isVisible());  // the click's own events may have deleted it already
     FlushDeferredDeletes();
     EXPECT_TRUE(w.isNull());
 
@@ -508,9 +508,9 @@ TEST_F(AreaWnFixture, GetExGoldTakesOnlyAnAnsweringButton) {
     bool titleBarOffDuringWait = false;
     QTimer::singleShot(0, [&] {
         titleBarOffDuringWait = !TitleBarWn->isEnabled();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 100));   // 0 does not answer
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));   // the body
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(45, 100));  // 2
+        ClickAt(w, QPoint(5, 100));   // 0 does not answer
+        ClickAt(w, QPoint(60, 50));   // the body
+        ClickAt(w, QPoint(45, 100));  // 2
     });
     EXPECT_EQ(w->GetExGold(), 2);
     EXPECT_TRUE(titleBarOffDuringWait);
@@ -642,7 +642,7 @@ TEST_F(AreaWnFixture, NameAndLanguageBoxesOpenTheirDialogs) {
             EXPECT_EQ(mp->ControlText(TMPInfoDlg::IdType), "Type : Raider");
             SaveScreenshot(&dialog, "areawn_minor_power");
         }
-        AnswerDialog(dialog, IDOK);
+        PressAnswer(dialog, IDOK);
     });
     TAreaWn* w = Open(1, true);
     Click(w, QPoint(120, 20));
@@ -773,7 +773,7 @@ TEST_F(AreaWnOnScenario, BaseWindowTakesTheLegendsPlaceAndGivesItBack) {
     MapWn->OpenBaseAWn(ShowcaseArea(0, false));
     ASSERT_NE(BaseAWn, nullptr);
     EXPECT_FALSE(LegendWn->isVisible());
-    QTest::mouseClick(BaseAWn, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+    ClickAt(BaseAWn, QPoint(60, 50));
     EXPECT_EQ(BaseAWn, nullptr);
     ASSERT_NE(LegendWn, nullptr);
     EXPECT_TRUE(LegendWn->isVisible());

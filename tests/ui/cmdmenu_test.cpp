@@ -20,6 +20,7 @@
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
@@ -97,7 +98,30 @@ TEST(CmdMenuPicture, BandsAroundAndBetweenTheBoxes) {
     EXPECT_EQ(qGreen(between), 0) << "no column bands in a one-column menu";
 }
 
-using MainMenuTurn = TurnFixture;
+// The turn fixture's game window on the screen with its map, as in a game;
+// its menus are clicked through the window and its questions answered with
+// clicks, as a person does.
+class MainMenuTurn : public TurnFixture {
+protected:
+    void SetUp() override {
+        TurnFixture::SetUp();
+        MapWn->show();
+        GameWin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(GameWin));
+        // A first paint would post the start of the game, which is not this
+        // test's: the spy takes it.
+        QCoreApplication::processEvents();
+        spy.messages.clear();
+    }
+    static void Click(QWidget* window, QPoint point) { ClickAt(window, point); }
+    void AnswerBoxes(int answer, std::function<void()> whileOpen = nullptr) {
+        SetModalHook([this, answer, whileOpen](QDialog& d) {
+            boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
+            if (whileOpen) whileOpen();
+            PressAnswer(d, answer);
+        });
+    }
+};
 
 TEST_F(MainMenuTurn, OneMenuAtATimeAndItsFirstLabelFollowsTaxing) {
     CreateMainMenu(0);

@@ -20,6 +20,8 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -64,7 +66,7 @@ protected:
         map->setEnabled(true);  // as input is enabled for a person's turn, so clicks arrive
         SetModalHook([this](QDialog& d) {
             boxes << d.windowTitle() + ": " + MessageBoxText(d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     void TearDown() override {
@@ -210,23 +212,23 @@ TEST_F(Legends, ClicksHandTheCommandTheirItem) {
         TLegendWn* legend = Open(c.mode);
         ASSERT_NE(legend, nullptr);
         LegendSpy spy;
-        QTest::mouseClick(legend, Qt::LeftButton, {}, c.point);
+        ClickAt(legend, c.point);
         EXPECT_EQ(spy.picks, c.picks);
     }
 }
 
 TEST_F(Legends, NoClickCountsWhileNoPersonMayGiveCommandsOrNoCommandIsCurrent) {
     TLegendWn* legend = Open(ModePolitical);
-    legend->EvLButtonDown(QPoint(70, 70));  // no command: nothing to hand it to
+    ClickAt(legend, QPoint(70, 70));  // no command: nothing to hand it to
     LegendSpy spy;
     Empires[1].IsComputer = 255;
-    legend->EvLButtonDown(QPoint(70, 70));
+    ClickAt(legend, QPoint(70, 70));
     Empires[1].IsComputer = 0;
     CmdsAreValid = 0;
-    legend->EvLButtonDown(QPoint(70, 70));
+    ClickAt(legend, QPoint(70, 70));
     EXPECT_TRUE(spy.picks.empty());
     CmdsAreValid = 1;
-    legend->EvLButtonDown(QPoint(70, 70));
+    ClickAt(legend, QPoint(70, 70));
     EXPECT_EQ(spy.picks, std::vector<short>{0});
 }
 
@@ -249,7 +251,7 @@ TEST_F(Legends, TheLanguageListScrollsToItsLastFiveRows) {
 
     // In play a click on the list is a click on the legend.
     LegendSpy spy;
-    QTest::mouseClick(list, Qt::LeftButton, {}, Centre(LangSquareRect(1)));
+    ClickAt(list, Centre(LangSquareRect(1)));
     EXPECT_EQ(spy.picks, std::vector<short>{0});
 }
 
@@ -265,12 +267,12 @@ TEST_F(Legends, TheLanguageListPicksALanguageInTheEditor) {
     EXPECT_EQ(lang->GetSelectedLangCode(), LangIndexToLangCode(0));
     LegendSpy spy;
     list->ScrollToRow(3);
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(60, LangRowHeight + 10));  // a name: nothing
+    ClickAt(list, QPoint(60, LangRowHeight + 10));  // a name: nothing
     EXPECT_EQ(list->ListSelection, 0);
     const TRect square = LangSquareRect(1);
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(square.right, square.top));  // right edge: nothing
+    ClickAt(list, QPoint(square.right, square.top));  // right edge: nothing
     EXPECT_EQ(list->ListSelection, 0);
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(square.left, square.bottom - 1));
+    ClickAt(list, QPoint(square.left, square.bottom - 1));
     EXPECT_EQ(list->ListSelection, 4);
     EXPECT_EQ(lang->SelectedLangIndex, 4);
     EXPECT_EQ(lang->GetSelectedLangCode(), LangIndexToLangCode(4));
@@ -330,13 +332,14 @@ TEST_F(Legends, ALegendReplacedDuringItsOwnClick) {
         MapWn->RedisplayMap(false);
         DeleteOpCmd(OpCmd);
     });
-    QTest::mouseClick(range.data(), Qt::LeftButton, {}, QPoint(70, 70));
+    PressDeletionWatch watch(range.data());
+    ClickAt(range.data(), QPoint(70, 70));
     EXPECT_EQ(OpCmd, nullptr);
     ASSERT_NE(LegendWn, nullptr);
     EXPECT_EQ(LegendWn->LegendKind, ModePolitical);
     EXPECT_FALSE(LegendWn->isHidden());
-    ASSERT_TRUE(range) << "the clicked legend outlives its own handler";
-    EXPECT_TRUE(range->isHidden());
+    EXPECT_FALSE(watch.DeletedInAPress()) << "the clicked legend outlives its own handler";
+    EXPECT_TRUE(!range || range->isHidden());
     EXPECT_TRUE(boxes.isEmpty());
     FlushDeferredDeletes();
     EXPECT_FALSE(range);

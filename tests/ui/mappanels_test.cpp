@@ -12,6 +12,7 @@
 #include "state/areamask.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/legend.h"
@@ -327,7 +328,10 @@ TEST_F(MapPanels, TheNameWindowPointsAtTheBox) {
     EXPECT_FALSE(Ink(picture, TRect{1, 1, picture.width() - 1, picture.height() - 1}, Black).IsEmpty());
 
     // A click puts it away; areas off the map are ignored.
-    name.EvLButtonDown(QPoint(3, 3));
+    map->setEnabled(true);  // as at a person's turn
+    map->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map.get()));
+    ClickAt(&name, QPoint(3, 3));
     EXPECT_TRUE(name.isHidden());
     map->DispAreaName(0);
     map->DispAreaName(int16_t(NumAreas + 1));

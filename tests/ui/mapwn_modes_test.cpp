@@ -11,6 +11,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
+#include "support/input.h"
 #include "ui/areawn.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
@@ -309,36 +310,41 @@ struct RecordingCmd : TOpCmd {
     void HandleAreaSelection(short area) override { areas.push_back(area); }
 };
 
+// The map on the screen, clicked through its window, its input on as at a
+// person's turn.
 class MapClicks : public MapModes {
 protected:
     void SetUp() override {
         MapModes::SetUp();
         ActiveEmp = 1;
         CmdsAreValid = 1;
+        map->setEnabled(true);
+        map->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(map.get()));
     }
 };
 
 TEST_F(MapClicks, AnAreaClickGoesToTheCurrentCommand) {
     RecordingCmd cmd;
     OpCmd = &cmd;
-    map->EvLButtonDown(QPoint(205, 25));
-    map->EvLButtonDown(QPoint(215, 95));  // the ring's hole: no area
-    map->EvLButtonDown(QPoint(205, 85));  // the ring around it
+    ClickAt(map.get(), QPoint(205, 25));
+    ClickAt(map.get(), QPoint(215, 95));  // the ring's hole: no area
+    ClickAt(map.get(), QPoint(205, 85));  // the ring around it
     EXPECT_EQ(cmd.areas, (std::vector<short>{1, 3}));
     EXPECT_EQ(BaseAWn, nullptr);
 }
 
 TEST_F(MapClicks, WithoutACommandAnAreaOpensTheBaseWindow) {
-    map->EvLButtonDown(QPoint(265, 25));
+    ClickAt(map.get(), QPoint(265, 25));
     ASSERT_NE(BaseAWn, nullptr);
     EXPECT_EQ(BaseAWn->Area, 2);
     EXPECT_FALSE(BaseAWn->isHidden());
     TAreaWn* base = BaseAWn;
-    map->EvLButtonDown(QPoint(305, 85));
+    ClickAt(map.get(), QPoint(305, 85));
     EXPECT_EQ(BaseAWn, base) << "the same window shows the new area";
     EXPECT_EQ(BaseAWn->Area, 6);
     Empires[1].Operations = 0;
-    map->EvLButtonDown(QPoint(305, 85));
+    ClickAt(map.get(), QPoint(305, 85));
     EXPECT_EQ(BaseAWn->Area, 6);
 }
 
@@ -361,7 +367,7 @@ TEST_F(MapClicks, ClicksAreIgnoredWhenNoPersonMayGiveCommands) {
         Empires[1].IsComputer = c.computer ? 255 : 0;
         ScenEdFlag = c.scenEd;
         cmd.areas.clear();
-        map->EvLButtonDown(QPoint(205, 25));
+        ClickAt(map.get(), QPoint(205, 25));
         EXPECT_EQ(cmd.areas.size(), c.taken ? 1u : 0u)
             << "emp " << c.activeEmp << " valid " << c.cmdsValid << " ending " << c.gameEnding << " computer "
             << int(c.computer) << " editor " << int(c.scenEd);
@@ -370,11 +376,11 @@ TEST_F(MapClicks, ClicksAreIgnoredWhenNoPersonMayGiveCommands) {
 
 TEST_F(MapClicks, TheMessagePanelBringsUpTheLegendAndTheRestDoesNothing) {
     map->ShowMap(ModeReligion, -1, false);
-    map->EvLButtonDown(QPoint(400, 300));  // black map
-    map->EvLButtonDown(QPoint(1, 150));    // the panel's frame
+    ClickAt(map.get(), QPoint(400, 300));  // black map
+    ClickAt(map.get(), QPoint(1, 150));    // the panel's frame
     EXPECT_EQ(LegendWn, nullptr);
     EXPECT_EQ(BaseAWn, nullptr);
-    map->EvLButtonDown(QPoint(141, 231));
+    ClickAt(map.get(), QPoint(141, 231));
     ASSERT_NE(LegendWn, nullptr);
     EXPECT_EQ(LegendWn->LegendKind, ModeReligion);
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -16,8 +18,8 @@
 #include <functional>
 
 #include "app/gamewin.h"
-#include "app/miscfont.h"
 #include "app/menus.h"
+#include "app/miscfont.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -33,8 +35,10 @@
 #include "state/rangecmd.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
-#include "support/program.h"
+#include "support/input.h"
 #include "support/newgame.h"
+#include "support/person.h"
+#include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
@@ -117,6 +121,13 @@ int PanelTextFits(QDialog& d) {
 
 int Ok(QDialog&) { return IDOK; }
 
+// Picks an item of the game's menu bar with the mouse.
+void Pick(int id) {
+    QAction* item = AppMenu ? AppMenu->Action(id) : nullptr;
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_TRUE(ClickMenuItem(MainWin->menuBar(), item)) << id;
+}
+
 struct SmokeTest : ::testing::Test {
     QTemporaryDir dir;
     QString oldDir;
@@ -153,7 +164,10 @@ struct SmokeTest : ::testing::Test {
         expected.pop_front();
         EXPECT_EQ(d.windowTitle(), e.caption) << e.name.toStdString();
         SaveScreenshot(MainWin, "smoke_" + e.name, &d);
-        AnswerDialog(d, e.answer(d));
+        // The answer is clicked through the window, unless the dialog's own
+        // buttons have closed it already.
+        const int answer = e.answer(d);
+        if (d.isVisible()) PressAnswer(d, answer);
     }
 
     // Runs `open`, during which the expected dialogs must all open.
@@ -206,7 +220,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     auto personsPlayAll = [](QDialog& d) {
         auto& players = static_cast<TPlrOptDlg&>(d);
         for (int e = 1; e <= NumPlayers; ++e) {
-            if (Empires[e].IsComputer) players.HandleEmpBut(e);
+            if (Empires[e].IsComputer)
+                ClickButton(static_cast<QAbstractButton*>(players.Control(TPlrOptDlg::IdFirstButton - 1 + e)));
             if (const int16_t court = Empires[e].CourtArea) {
                 Areas[court].Armies = 3;
                 Areas[court].PopVal = 0;
@@ -232,22 +247,22 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     // and End with armies unpaid.
     ASSERT_NE(MtncMenu, nullptr);
     Shot("maintenance_menu");
-    MapWn->EvLButtonDown(PointIn(court));
+    ClickAt(MapWn, PointIn(court));
     Shot("maintenance_requester");
     Expect({{"box_maintenance_end", "Army Maintainance", [](QDialog&) { return int(IDYES); }}},
-           [] { MtncMenu->EvLButtonDown(MenuRowPoint(TMtncMenu::RowEnd)); });
+           [] { ClickAt(MtncMenu, MenuRowPoint(TMtncMenu::RowEnd)); });
     ASSERT_NE(MainMenu, nullptr);
     ExpectInvariants("maintenance");
     Shot("main_window");
 
     // Taxation from the main menu's first box: its menu, the tax requester,
     // and End Tax with nothing taxed.
-    MainMenu->EvLButtonDown(QPoint(10, 10));
+    ClickAt(MainMenu, QPoint(10, 10));
     ASSERT_NE(TaxMenu, nullptr);
     Shot("tax_menu");
-    MapWn->EvLButtonDown(PointIn(court));
+    ClickAt(MapWn, PointIn(court));
     Shot("tax_requester");
-    TaxMenu->EvLButtonDown(MenuRowPoint(TTaxMenu::RowEndTax));
+    ClickAt(TaxMenu, MenuRowPoint(TTaxMenu::RowEndTax));
     ASSERT_NE(MainMenu, nullptr);
     ExpectInvariants("taxation");
 
@@ -291,15 +306,14 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
 
     // The area windows' dialogs, opened by clicks on the language box and on
     // the name; the conversion panel also with the longest language line.
-    auto clickLanguage = [] { QTest::mouseClick(BaseAWn, Qt::LeftButton, {}, QPoint(120, 20)); };
+    auto clickLanguage = [] { ClickAt(BaseAWn, QPoint(120, 20)); };
     Areas[target].MPType = 2;
     Expect({{"conversion", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
     const int16_t courtLanguage = Areas[court].Language;
     Areas[court].Language = WidestLanguage();
     Expect({{"conversion_widest_language", courtName, PanelTextFits<TAreaRelLangDlg>}}, clickLanguage);
     Areas[court].Language = courtLanguage;
-    Expect({{"minor_power", targetName, Ok}},
-           [] { QTest::mouseClick(TargetAWn, Qt::LeftButton, {}, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
+    Expect({{"minor_power", targetName, Ok}}, [] { ClickAt(TargetAWn, TargetAWn->PictureOrigin() + QPoint(50, 10)); });
     Areas[target].MPType = 0;
     delete TargetAWn;
     delete BaseAWn;
@@ -307,9 +321,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
 
     // The title bar's religion and language, and the cards that open dialogs.
     const TTitleBarLayout& bar = TitleBarWn->Layout();
-    auto clickBar = [&bar](const TRect& r) {
-        QTest::mouseClick(TitleBarWn, Qt::LeftButton, {}, QPoint(r.left + 5, r.top + 5));
-    };
+    auto clickBar = [&bar](const TRect& r) { ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5)); };
     Expect({{"religion_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
     const int16_t empLanguage = e.Language;
     e.Language = WidestLanguage();
@@ -323,12 +335,15 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     };
     holdCards(HcVolStatChk, HcIncRevenue, HcExtraVotes);
     Shot("title_bar_cards");
-    Expect({{"stature_check", "Voluntary Stature Check", [](QDialog&) { return int(TVolChkDlg::IdMilitary); }}},
-           [&] { clickBar(bar.CardSlot[0]); });
+    auto military = [](QDialog& d) {
+        ClickButton(static_cast<TVolChkDlg&>(d).Button(TVolChkDlg::IdMilitary));
+        return int(TVolChkDlg::IdMilitary);
+    };
+    Expect({{"stature_check", "Voluntary Stature Check", military}}, [&] { clickBar(bar.CardSlot[0]); });
     ExpectInvariants("voluntary stature check");
     holdCards(HcROC, HcIncRevenue, HcExtraVotes);
     auto discardSlot1 = [](QDialog& d) {
-        static_cast<TDiscardDlg&>(d).Choice(TDiscardDlg::IdSlot1)->setChecked(true);
+        ClickButton(static_cast<TDiscardDlg&>(d).Choice(TDiscardDlg::IdSlot1));
         return int(IDOK);
     };
     Expect({{"discard", "Discard", discardSlot1}}, [&] { Discard(short(emp), HcRevolution); });
@@ -355,8 +370,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
               (QStringList{"stature_check_computer", "discard_computer", "timed_message", "area_message"}));
 
     // The options dialogs from the menu, and the audit with every problem ticked.
-    Expect({{"players_in_game", "Players", Ok}}, [] { GameWin->CmSetPlayers(); });
-    Expect({{"game_options_in_game", "Game Options", Ok}}, [] { GameWin->CmSetGameOpts(); });
+    Expect({{"players_in_game", "Players", Ok}}, [] { Pick(IdPlayers); });
+    Expect({{"game_options_in_game", "Game Options", Ok}}, [] { Pick(IdOptions); });
     Expect({{"data_problems", "Data Problems", Ok}}, [] {
         TAuditDlg audit(GameWin, AuditHereticCourt | AuditCourtNotClaimed | AuditNoCourt | AuditSameColors |
                                      AuditNoAreas | AuditNoEmpires);
@@ -364,8 +379,8 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     });
 
     // The Status menu's two windows, and a parley in which every person votes yes.
-    GameWin->CmVPStatusDisp();
-    GameWin->CmEnemyStatus();
+    Pick(IdEmpireStatus);
+    Pick(IdEnemyMatrix);
     ASSERT_NE(VPWin, nullptr);
     ASSERT_NE(ERDWin, nullptr);
     SaveScreenshot(VPWin, "smoke_status_empires");
@@ -375,23 +390,23 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     FlushDeferredDeletes();
     // The Status menu's chart and range displays, the Special menu's dialogs
     // (each cancelled) and the computer's own purchase of extra operations.
-    GameWin->MenuCommand(IdVPChart);
+    Pick(IdVPChart);
     ASSERT_NE(TVPChart::VPChart, nullptr);
     SaveScreenshot(TVPChart::VPChart, "smoke_vp_chart");
     TVPChart::VPChart->CloseWindow();
-    GameWin->MenuCommand(IdAreaRanges);
-    MapWn->EvLButtonDown(PointIn(target));
+    Pick(IdAreaRanges);
+    ClickAt(MapWn, PointIn(target));
     Shot("area_ranges");
-    GameWin->MenuCommand(IdRouteCosts);
+    Pick(IdRouteCosts);
     Shot("route_costs");
     ASSERT_NE(OpCmd, nullptr);
     DeleteOpCmd(OpCmd);
     GameOptions[OptCardTrading] = 1;
     holdCards(HcROC, HcIncRevenue, HcNone);
     auto cancel = [](QDialog&) { return int(IDCANCEL); };
-    Expect({{"extra_ops", "Extra Operations", cancel}}, [] { GameWin->MenuCommand(IdExtraOps); });
-    Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { GameWin->MenuCommand(IdTransferGold); });
-    Expect({{"trade_cards", "Trade", cancel}}, [] { GameWin->MenuCommand(IdTradeCards); });
+    Expect({{"extra_ops", "Extra Operations", cancel}}, [] { Pick(IdExtraOps); });
+    Expect({{"transfer_gold", "Transfer Gold", cancel}}, [] { Pick(IdTransferGold); });
+    Expect({{"trade_cards", "Trade", cancel}}, [] { Pick(IdTradeCards); });
     e.IsComputer = 255;
     if (e.Gold < 5) e.Gold = 5;
     selfClosing.next = "extra_ops_computer";
@@ -404,11 +419,11 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         auto& vote = static_cast<TVoteDlg&>(d);
         for (int i = 0; i < 1000 && !vote.Finished; ++i) {
             QCoreApplication::processEvents();
-            if (vote.AwaitsPerson()) vote.YesButton()->click();
+            if (vote.AwaitsPerson()) ClickButton(vote.YesButton());
         }
         EXPECT_TRUE(vote.Finished);
         SaveScreenshot(MainWin, "smoke_vote_parley_finished", &d);
-        vote.NoButton()->click();  // "Ok"
+        ClickButton(vote.NoButton());  // "Ok"
         return int(IDYES);
     };
     Expect({{"vote_parley", "Parley", voteYes}}, [&] { RunVoteDlg(emp, court, VoteClaim); });
@@ -431,7 +446,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
     TakeDownProgram();
     BuildProgram();
     auto editor = [](QDialog& d) {
-        static_cast<TStartupDlg&>(d).Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+        ClickButton(static_cast<TStartupDlg&>(d).Choice(TStartupDlg::IdScenEditor));
         return int(IDOK);
     };
     Expect({{"startup_editor", "Startup Options", editor}}, [] {

@@ -150,7 +150,9 @@ TEST_F(VictoryPoints, RankingAndItsTieToss) {
     EXPECT_EQ(VPWin, nullptr);
 }
 
-// The turn fixture's two empires, with a third, on the game window.
+// The turn fixture's two empires, with a third, on the game window. It has
+// no menu bar: the windows are opened by the menu's commands themselves
+// (the bar's picks are clicked in the menu and smoke tests).
 class StatusWindows : public TurnFixture {
 protected:
     void SetUp() override {

@@ -16,6 +16,8 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/screenshot.h"
 #include "ui/platform/dialogs.h"
 
@@ -89,6 +91,13 @@ struct TitleBarFixture : ::testing::Test {
         CmdsAreValid = 0;
         FreeAreas();
     }
+    // The bar on the screen with its input on, as at a person's turn, for
+    // the tests that click it through its window.
+    void ShowOnScreen() {
+        bar->setEnabled(true);
+        bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    }
     static void SetHand(int emp, int16_t a, int16_t b, int16_t c) {
         Empires[emp].HoldingCards[0] = a;
         Empires[emp].HoldingCards[1] = b;
@@ -106,7 +115,7 @@ struct TitleBarFixture : ::testing::Test {
     void RecordMessageBoxes() {
         SetModalHook([this](QDialog& d) {
             messages.push_back(MessageBoxText(d).toStdString());
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
     }
     const TTitleBarLayout& L() const { return bar->Layout(); }
@@ -290,31 +299,32 @@ TEST_F(TitleBarFixture, HighlightOfACardSlot) {
 }
 
 TEST_F(TitleBarFixture, ClicksOnCardSlotsReachTheCurrentCommand) {
+    ASSERT_NO_FATAL_FAILURE(ShowOnScreen());
     auto* cmd = new TTestCmd(3, true);
     const auto slotCentre = [&](int k) {
         const TRect& r = L().CardSlot[k];
         return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    bar->EvLButtonDown(slotCentre(1));
-    bar->EvLButtonDown(slotCentre(2));  // empty slot
-    bar->EvLButtonDown(QPoint(200, 30));
+    ClickAt(bar.get(), slotCentre(1));
+    ClickAt(bar.get(), slotCentre(2));  // empty slot
+    ClickAt(bar.get(), QPoint(200, 30));
     EXPECT_EQ(cmd->specOps, std::vector<short>{1});
 
     // No input: a computer's turn, commands not valid, nobody active.
     Empires[1].IsComputer = 255;
-    bar->EvLButtonDown(slotCentre(0));
+    ClickAt(bar.get(), slotCentre(0));
     Empires[1].IsComputer = 0;
     CmdsAreValid = 0;
-    bar->EvLButtonDown(slotCentre(0));
+    ClickAt(bar.get(), slotCentre(0));
     CmdsAreValid = 1;
     ActiveEmp = 0;
-    bar->EvLButtonDown(slotCentre(0));
+    ClickAt(bar.get(), slotCentre(0));
     ActiveEmp = 1;
     EXPECT_EQ(cmd->specOps, std::vector<short>{1});
 
     // Without a command the card is played at once: Extra Operations.
     delete OpCmd;
-    bar->EvLButtonDown(slotCentre(1));
+    ClickAt(bar.get(), slotCentre(1));
     EXPECT_EQ(int(Empires[1].Operations), 6);
     EXPECT_FALSE(HasHCard(1, HcExtraOps));
 }
@@ -387,9 +397,10 @@ TEST_F(TitleBarFixture, LanguageBoxOpensTheReligionPanel) {
         opened = true;
         panel = dialog->Panel()->Picture();
         SaveScreenshot(dialog, "titlebar_rellang");
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
-    bar->EvLButtonDown(QPoint(415, 30));
+    ASSERT_NO_FATAL_FAILURE(ShowOnScreen());
+    ClickAt(bar.get(), QPoint(415, 30));
     ASSERT_TRUE(opened);
     // Square 39 x 38 at x = 1 + 10, vertically centred; its frame black,
     // its inside the language colour, the Heretical icon 9 pixels in.

@@ -18,7 +18,9 @@ namespace {
 
 constexpr uint32_t PureBlack = RgbColor(0, 0, 0);
 
-// The turn fixture's game with three empires of their own colours.
+// The turn fixture's game with three empires of their own colours. It has
+// no menu bar: the chart is opened by the menu's command itself (the bar's
+// picks are clicked in the menu and smoke tests).
 class VPChart : public TurnFixture {
 protected:
     void SetUp() override {

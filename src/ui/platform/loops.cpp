@@ -127,7 +127,7 @@ protected:
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPoint point = GamePixelAt(window_->mapFromGlobal(mouse->globalPosition()));
-        if (target == window_.data()) point = GamePixelAt(mouse->position());
+        if (target == window_.data()) point = GamePixelOf(*window_, *mouse);
         if (onPress_(point)) done_ = true;
         return true;
     }

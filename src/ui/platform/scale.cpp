@@ -2,7 +2,9 @@
 #include "ui/platform/scale.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 #include <vector>
 
@@ -41,4 +43,11 @@ void ChooseWholeScale(int argc, char** argv) {
     }
     const QByteArray factor = QtScaleFactorFor(scale, ratio);
     if (!factor.isEmpty()) qputenv("QT_SCALE_FACTOR", factor);
+}
+
+QPoint GamePixelOf(const QWidget& widget, const QMouseEvent& press) {
+    const QPointF inTop = press.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+    const QPointF own = press.position();
+    const bool fromTheTop = std::abs(inTop.x() - own.x()) <= 0.5 && std::abs(inTop.y() - own.y()) <= 0.5;
+    return GamePixelAt(fromTheTop ? inTop : own);
 }

@@ -7,6 +7,9 @@
 #include <QSize>
 #include <cmath>
 
+class QMouseEvent;
+class QWidget;
+
 // The largest of 3 and 2 at which a window of `window` game pixels fits in
 // `available` device pixels, else 1.
 int WholeScaleFor(QSize available, QSize window);
@@ -29,3 +32,10 @@ void ChooseWholeScale(int argc, char** argv);
 inline QPoint GamePixelAt(QPointF position) {
     return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
 }
+
+// The game pixel under a press on `widget`. A window system's press passes
+// through the top-level window, which hands the widget its position (and the
+// global one) rounded to whole pixels of a scaled window; only the position
+// in the top-level window keeps what lies between them. A press sent to the
+// widget itself has only its own position.
+QPoint GamePixelOf(const QWidget& widget, const QMouseEvent& press);

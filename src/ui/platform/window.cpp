@@ -60,7 +60,7 @@ void TWindow::paintEvent(QPaintEvent* event) {
 }
 
 void TWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) EvLButtonDown(GamePixelAt(event->position()));
+    if (event->button() == Qt::LeftButton) EvLButtonDown(GamePixelOf(*this, *event));
 }
 
 void TWindow::timerEvent(QTimerEvent* event) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -73,7 +74,8 @@ Seen OpenAndLook(FileDialogKind kind, const QString& folder, const QString& shot
                                                    header->height());
             }
             SaveScreenshot(dialog, shot);
-            dialog->reject();
+            look.stop();
+            Key(dialog, Qt::Key_Escape);  // closed as a person does
             return;
         }
     });

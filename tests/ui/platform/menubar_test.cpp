@@ -1,13 +1,16 @@
 /** @file menubar_test.cpp Menu bars from tables: items, separators, mnemonics, check marks, enablers and the keyboard. */
+#include "ui/platform/menubar.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
-#include "ui/platform/menubar.h"
+#include "support/input.h"
+#include "support/person.h"
 
 namespace {
 
@@ -17,10 +20,23 @@ const std::vector<MenuRow> Table = {
     {MenuRow::Item, 201, "&Political"}, {MenuRow::Item, 202, "Sea && Land"}, {MenuRow::EndPopup},
 };
 
+// A main window with its bar drawn by Qt, as the game's.
+struct BarWindow : QMainWindow {
+    BarWindow() {
+        menuBar()->setNativeMenuBar(false);
+        setCentralWidget(new QWidget);
+        resize(300, 200);
+    }
+};
+
+// Items are picked with clicks on the bar and on the menu's own window.
 TEST(MenuBar, BuiltFromTheTableWithCommandsAndChecks) {
-    QMenuBar bar;
+    BarWindow window;
+    QMenuBar& bar = *window.menuBar();
     std::vector<int> picked;
     TMenuBar menu(&bar, Table, [&](int id) { picked.push_back(id); }, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(bar.actions().size(), 2);
     QMenu* game = bar.actions()[0]->menu();
     ASSERT_NE(game, nullptr);
@@ -31,27 +47,33 @@ TEST(MenuBar, BuiltFromTheTableWithCommandsAndChecks) {
 
     menu.CheckItem(201, true);
     EXPECT_TRUE(menu.Action(201)->isChecked());
-    menu.Action(201)->trigger();  // picking does not toggle the mark by itself
+    EXPECT_TRUE(ClickMenuItem(&bar, menu.Action(201)));  // picking does not toggle the mark by itself
     EXPECT_TRUE(menu.IsChecked(201));
     EXPECT_TRUE(menu.Action(201)->isChecked());
-    menu.Action(202)->trigger();
+    EXPECT_TRUE(ClickMenuItem(&bar, menu.Action(202)));
     EXPECT_FALSE(menu.Action(202)->isChecked());
     menu.CheckItem(201, false);
     EXPECT_FALSE(menu.Action(201)->isChecked());
     EXPECT_EQ(picked, (std::vector<int>{201, 202}));
 }
 
+// A greyed item, clicked, does nothing and leaves its menu open.
 TEST(MenuBar, EnablersRunWheneverAMenuOpens) {
-    QMenuBar bar;
+    BarWindow window;
     bool gameOver = false;
-    TMenuBar menu(&bar, Table, nullptr, [&](int id) { return !(gameOver && id == 101); });
-    QMenu* game = bar.actions()[0]->menu();
-    emit game->aboutToShow();
+    std::vector<int> picked;
+    TMenuBar menu(
+        window.menuBar(), Table, [&](int id) { picked.push_back(id); },
+        [&](int id) { return !(gameOver && id == 101); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(ClickMenuItem(window.menuBar(), menu.Action(101)));
     EXPECT_TRUE(menu.Action(101)->isEnabled());
     gameOver = true;
-    emit game->aboutToShow();
+    EXPECT_FALSE(ClickMenuItem(window.menuBar(), menu.Action(101)));
     EXPECT_FALSE(menu.Action(101)->isEnabled());
     EXPECT_TRUE(menu.Action(102)->isEnabled());
+    EXPECT_EQ(picked, std::vector<int>{101});
 }
 
 // The bar opens from the keyboard: Alt with a menu's underlined letter opens
@@ -59,28 +81,25 @@ TEST(MenuBar, EnablersRunWheneverAMenuOpens) {
 // first free one: "Sea && Land" answers S), and Alt alone puts the focus on
 // the bar, where the arrow keys and Return reach every menu.
 TEST(MenuBar, OpensFromTheKeyboard) {
-    QMainWindow window;
-    window.menuBar()->setNativeMenuBar(false);
-    window.setCentralWidget(new QWidget);
-    window.resize(300, 200);
+    BarWindow window;
     std::vector<int> picked;
     TMenuBar menu(window.menuBar(), Table, [&](int id) { picked.push_back(id); }, nullptr);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QMenu* maps = window.menuBar()->actions()[1]->menu();
 
-    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    Key(&window, Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return maps->isVisible(); }, 1000));
-    QTest::keyClick(maps, Qt::Key_S);
+    Key(maps, Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 1000));
     EXPECT_EQ(picked, std::vector<int>{202});
 
     picked.clear();
-    QTest::keyClick(&window, Qt::Key_Alt);  // press and release: the bar takes the keys
-    QTest::keyClick(window.menuBar(), Qt::Key_Right);
-    QTest::keyClick(window.menuBar(), Qt::Key_Down);  // opens Maps
+    Key(&window, Qt::Key_Alt);  // press and release: the bar takes the keys
+    Key(&window, Qt::Key_Right);
+    Key(&window, Qt::Key_Down);  // opens Maps
     ASSERT_TRUE(QTest::qWaitFor([&] { return maps->isVisible(); }, 1000));
-    QTest::keyClick(maps, Qt::Key_Return);  // its first entry
+    Key(maps, Qt::Key_Return);  // its first entry
     EXPECT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 1000));
     EXPECT_EQ(picked, std::vector<int>{201});
 }

@@ -1,27 +1,31 @@
 /** @file scale_test.cpp The whole-number scale: its choice, game pixels from scaled positions, and the game at scale 2
  * (the AtScaleTwo tests run in their own process with QT_SCALE_FACTOR=2). */
+#include "ui/platform/scale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/gamewin.h"
 #include "app/talveron.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "support/input.h"
+#include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
-#include "ui/platform/scale.h"
+#include "ui/platform/loops.h"
 
 namespace {
 
@@ -72,9 +76,9 @@ struct AtScaleTwo : ::testing::Test {
         if (qApp->devicePixelRatio() != 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2 (ctest: window_scale_2)";
         ASSERT_NO_FATAL_FAILURE(UseDataFolder(dir, oldDir));
         SetModalHook([](QDialog& d) {
-            if (auto* startup = qobject_cast<TStartupDlg*>(&d)) startup->Choice(TStartupDlg::IdScenEditor)->setChecked(true);
+            if (auto* startup = qobject_cast<TStartupDlg*>(&d)) ClickButton(startup->Choice(TStartupDlg::IdScenEditor));
             if (qobject_cast<TStartupDlg*>(&d)) SaveScreenshot(MainWin, "scale2_startup", &d);
-            AnswerDialog(d, IDOK);
+            PressAnswer(d, IDOK);
         });
         SetFileDialogHook([this](const TFileDialogData&) -> std::optional<QString> { return dir.filePath("1100.SCN"); });
         BuildProgram(3);
@@ -111,21 +115,32 @@ TEST_F(AtScaleTwo, TheWindowShowsTheOneTimesPictureUpscaled) {
     shown.save(QStringLiteral(TALVERON_SCREENSHOT_DIR "/scale2_editor.png"));
 }
 
+// A press, through the top-level window as the window system's, on the
+// device pixel at the lower right of game pixel `pixel` of `widget` (QTest's
+// clicks take only whole logical pixels).
+void PressLowerRightOf(QWidget* widget, QPoint pixel) {
+    QWindow* window = TopWindowOf(widget);
+    const QPointF at = QPointF(widget->mapTo(widget->window(), pixel)) + QPointF(0.5, 0.5);  // (2x + 1, 2y + 1)
+    const QPointF global = window->mapToGlobal(at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // not a double click
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        ++QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
 // A press at the centre of an area's scaled pixel, the device pixel at the
 // lower right of its 2 x 2 square, selects that area: at the pixel nearest
 // each area's middle, and at one on its lower right edge, where the pixel
-// diagonally below is not the area's, so rounding would miss it.
+// diagonally below is not the area's, so rounding would miss it. Qt picks
+// the widget under a press by its rounded position, so on the map's last
+// row and column the lower right device pixel belongs to the widget beyond:
+// those edges are not tried.
 TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
-    auto press = [](QPoint pixel) {
+    auto press = [&](QPoint pixel) {
         delete BaseAWn;  // so a press that misses shows no area at all
-        const QPointF at = QPointF(pixel) + QPointF(0.5, 0.5);  // device pixel (2x + 1, 2y + 1)
-        QMouseEvent event(QEvent::MouseButtonPress, at, MapWn->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(MapWn, &event);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, MapWn->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(MapWn, &release);
-        QCoreApplication::processEvents();
+        PressLowerRightOf(MapWn, pixel);
         return BaseAWn ? int(BaseAWn->Area) : 0;
     };
     int edges = 0;
@@ -142,7 +157,8 @@ TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
                     best = d;
                     centre = {x, y};
                 }
-                if (FindArea({x + 1, y + 1}) != area) edge = {x, y};
+                const bool lastOfTheMap = x + 1 >= MapWn->width() || y + 1 >= MapWn->height();
+                if (FindArea({x + 1, y + 1}) != area && !lastOfTheMap) edge = {x, y};
             }
         ASSERT_NE(centre, QPoint(-1, -1)) << area;
         EXPECT_EQ(press(centre), area);
@@ -154,6 +170,20 @@ TEST_F(AtScaleTwo, AClickInsideAScaledAreaSelectsIt) {
     EXPECT_GT(edges, 0);
 }
 
+// A captured wait takes the game pixel under the press in the same way.
+TEST_F(AtScaleTwo, ACapturedWaitTakesTheScaledPixelUnderThePress) {
+    std::vector<QPoint> presses;
+    QTimer::singleShot(0, [] { PressLowerRightOf(MapWn, QPoint(300, 200)); });
+    RunCapturedMouse(
+        MapWn,
+        [&](QPoint p) {
+            presses.push_back(p);
+            return true;
+        },
+        [] { return false; });
+    EXPECT_EQ(presses, std::vector<QPoint>{QPoint(300, 200)});
+}
+
 // Message boxes and dialogs are drawn at the same scale as the game.
 TEST_F(AtScaleTwo, MessageBoxesScaleAlike) {
     QSize logical, device;
@@ -162,7 +192,7 @@ TEST_F(AtScaleTwo, MessageBoxesScaleAlike) {
         device = d.grab().toImage().size();
         EXPECT_EQ(d.windowHandle() ? d.windowHandle()->devicePixelRatio() : 0.0, 2.0);
         SaveScreenshot(MainWin, "scale2_message_box", &d);
-        AnswerDialog(d, IDOK);
+        PressAnswer(d, IDOK);
     });
     MessageBox(MainWin, "Every pixel sharp.", "Talveron", MB_OK);
     EXPECT_EQ(device, logical * 2);

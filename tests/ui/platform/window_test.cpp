@@ -1,4 +1,6 @@
 /** @file window_test.cpp Child windows: paints gathered until the next wait, clicks in client coordinates, paced timers. */
+#include "ui/platform/window.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -6,8 +8,8 @@
 #include <QTest>
 #include <vector>
 
+#include "support/input.h"
 #include "ui/platform/pacing.h"
-#include "ui/platform/window.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ TEST(Window, LeftClicksArriveInClientCoordinates) {
     parent.resize(200, 200);
     RecordingWindow window(&parent, TRect{50, 60, 150, 160});
     parent.show();
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
-    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, QPoint(7, 8));
+    ClickAt(&window, QPoint(3, 4));
+    ClickAt(&window, QPoint(7, 8), Qt::RightButton);
     ASSERT_EQ(window.clicks.size(), 1u);
     EXPECT_EQ(window.clicks[0], QPoint(3, 4));
 }
