@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/platform/window.h"
 
@@ -182,6 +183,9 @@ extern TGameWin* GameWin;
 extern TMenuBar* AppMenu;
 // 1 while a computer turn is being played.
 extern uint8_t CPTurnBusy;
+
+// The values a save had to mend, in one "Fatal Error" box: an internal error.
+void ReportSaveMends(const std::vector<std::string>& mended);
 
 // NumPlayers bounded to the slots of the arrays.
 int PlayerCount();
