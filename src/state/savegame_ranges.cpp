@@ -202,8 +202,8 @@ private:
         if (r.MinorOwner != 0 && !InUse(r.MinorOwner))
             return Fail("MinorOwner = " + Num(r.MinorOwner) + " is a free minor-power slot", SETTER(r.MinorOwner), 0);
         if (r.Owner != 0 && r.MinorOwner != 0)
-            return Fail("both Owner = " + Num(r.Owner) + " and MinorOwner = " + Num(r.MinorOwner),
-                        SETTER(r.MinorOwner), 0);
+            return Fail("both Owner = " + Num(r.Owner) + " and MinorOwner = " + Num(r.MinorOwner), SETTER(r.MinorOwner),
+                        0);
         return true;
     }
 

@@ -1,21 +1,19 @@
 /** @file savegame_ranges_test.cpp Scenario and saved-game files: every range of the records refused with code 11. */
+#include "state/savegame_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "state/savegame_fixture.h"
-#include "state/savegame_ranges.h"
+#include "support/stderrcapture.h"
 
 namespace {
 
@@ -175,35 +173,6 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
     EXPECT_EQ(ScenRangeFault(), "");
 }
 
-// What the program writes to standard error meanwhile.
-class StderrCapture {
-public:
-    explicit StderrCapture(const std::string& path) : path_(path) {
-        std::fflush(stderr);
-        saved_ = dup(2);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, 2);
-        close(fd);
-    }
-    ~StderrCapture() { Restore(); }
-    std::string Take() {
-        Restore();
-        QFile file(QString::fromStdString(path_));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-    }
-
-private:
-    void Restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    std::string path_;
-    int saved_ = -1;
-};
-
 // A save never writes what the reader refuses. Every value out of range of
 // the table above, put into the game state by a fault of the rules, is set
 // to its nearest legal value before the file is written: the save succeeds,
@@ -256,20 +225,37 @@ TEST_F(ScenFileTest, AMendTakesTheNearestLegalValue) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {set16(area(2, offsetof(AreaRecord, CurSS)), 3), [] { return int(Areas[2].CurSS); }, 2,
+        {set16(area(2, offsetof(AreaRecord, CurSS)), 3),
+         [] { return int(Areas[2].CurSS); },
+         2,
          {"area 2: CurSS = 3 is above NormSS + 2 = 2; set to 2"}},
-        {set16(empire(1, offsetof(EmpireRecord, Gold)), -3), [] { return int(Empires[1].Gold); }, 0,
+        {set16(empire(1, offsetof(EmpireRecord, Gold)), -3),
+         [] { return int(Empires[1].Gold); },
+         0,
          {"empire 1: Gold = -3 is outside 0..32767; set to 0"}},
-        {set16(empire(1, offsetof(EmpireRecord, Statures) + 2), 4), [] { return int(Empires[1].Statures[1]); }, 3,
+        {set16(empire(1, offsetof(EmpireRecord, Statures) + 2), 4),
+         [] { return int(Empires[1].Statures[1]); },
+         3,
          {"empire 1: Statures = 4 is not 0, 1, 2, 3, 5 or 9; set to 3"}},
-        {set16(empire(1, offsetof(EmpireRecord, Statures)), 10), [] { return int(Empires[1].Statures[0]); }, 9,
+        {set16(empire(1, offsetof(EmpireRecord, Statures)), 10),
+         [] { return int(Empires[1].Statures[0]); },
+         9,
          {"empire 1: Statures = 10 is not 0, 1, 2, 3, 5 or 9; set to 9"}},
-        {set16(area(4, offsetof(AreaRecord, CourtCost)), 7), [] { return int(Areas[4].CourtCost); }, 10,
+        {set16(area(4, offsetof(AreaRecord, CourtCost)), 7),
+         [] { return int(Areas[4].CourtCost); },
+         10,
          {"area 4: CourtCost = 7 is not 0, 1, 2 or 10; set to 10"}},
-        {set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2), [] { return int(Areas[4].Claims); }, 0,
+        {set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2),
+         [] { return int(Areas[4].Claims); },
+         0,
          {"area 4: Claims = 4 holds a claim without its tie; set to 0"}},
-        {set16(TrailerField(5), 101), [] { return int(Round); }, 100, {"game: Round = 101 is outside 0..100; set to 100"}},
-        {set16(TrailerField(1), 2), [] { return int(NumMinors); }, 1,
+        {set16(TrailerField(5), 101),
+         [] { return int(Round); },
+         100,
+         {"game: Round = 101 is outside 0..100; set to 100"}},
+        {set16(TrailerField(1), 2),
+         [] { return int(NumMinors); },
+         1,
          {"game: NumMinors = 2, but 1 minor-power slots are in use; set to 1"}},
         // A bad link is taken out; its neighbour then lists an area that no
         // longer links back, and loses that link too.
