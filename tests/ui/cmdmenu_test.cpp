@@ -262,6 +262,9 @@ TEST_F(MainMenuTurn, EditorSaveKeepsTheChangeFlagTrue) {
     ASSERT_TRUE(dir.isValid());
     ScenEdFlag = 1;
     CreateMainMenu(0);
+    // A scenario the reader takes: a save mends (and reports) anything else.
+    for (int a = 1; a <= MaxAreas; ++a) Areas[a].Language = LangConvTable[0];
+    for (int e = 1; e <= NumPlayers; ++e) Empires[e].Language = LangConvTable[0];
     struct Case {
         QString path;
         uint8_t changed;
