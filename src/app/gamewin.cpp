@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
+#include "app/tlutils.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -28,10 +29,12 @@ TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) 
     MakePalette();
     MapWn = new TMapWn(this, TRect{0, TitleBarHeight, ClientWidth, TitleBarHeight + MapHeight});
     TitleBarWn = new TTitleBarWn(this, TRect{0, 0, ClientWidth, TitleBarHeight});
+    SetSaveMendHook(ReportSaveMends);
 }
 
 TGameWin::~TGameWin() {
     GameEnding = 1;  // from here on a command's destructor touches no window
+    SetSaveMendHook(nullptr);
     // Quitting skips CanClose, so a command may still be current; no handler
     // of it is running any more once the event loop has ended.
     if (OpCmd) delete OpCmd;
@@ -110,6 +113,15 @@ bool TGameWin::TakeMessage(int message) {
 void TGameWin::Post(int message, SeqPhase due) {
     phase_ = due;
     PostGameMessage(this, message);
+}
+
+void ReportSaveMends(const std::vector<std::string>& mended) {
+    constexpr int MaxLines = 8;  // the box stays on the screen; the log has them all
+    QString text = QStringLiteral("Internal error: a value out of range before saving\n");
+    for (int k = 0; k < int(mended.size()) && k < MaxLines; ++k) text += "\n" + QString::fromStdString(mended[k]);
+    if (int(mended.size()) > MaxLines) text += QStringLiteral("\n... and %1 more").arg(int(mended.size()) - MaxLines);
+    text += QStringLiteral("\n\nThe game was saved with the nearest legal values.");
+    FatalError(text.toUtf8().constData());
 }
 
 int PlayerCount() { return std::clamp<int>(NumPlayers, 0, MaxEmpires); }

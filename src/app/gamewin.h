@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/platform/window.h"
 
@@ -190,6 +191,9 @@ extern uint8_t CPTurnBusy;
 // The editor's save of the scenario: a good save clears EditChangeFlag, a
 // failed one says "The scenario was not saved." with its cause.
 int16_t SaveScenario(QWidget* parent);
+
+// The values a save had to mend, in one "Fatal Error" box: an internal error.
+void ReportSaveMends(const std::vector<std::string>& mended);
 
 // NumPlayers bounded to the slots of the arrays.
 int PlayerCount();

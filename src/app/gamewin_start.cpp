@@ -97,6 +97,13 @@ int TGameWin::EvStartGame() {
         StartEditor();
         return 1;
     }
+    // A game saved at the end of its last round is over: it opens on its
+    // final standings, with the map and the status displays, and no more play.
+    if (ResumedGame && Round >= MaxRounds) {
+        EnableInput(1);
+        EndGame();
+        return 1;
+    }
     if (!RunGameDialogs()) return 1;
     endOfGame_ = TEndOfGame{};
     EnableInput(1);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "app/gamewin.h"
@@ -199,8 +200,14 @@ void cpSpecOp(short kind, short area) {
             return;
     }
     if (cpDelay(CardPause)) return;
-    // A card with no area to play on ends its command at once; the card stays.
-    if (!OpCmd) return;
+    // The choosers pick an area the card plays on, so its command is current
+    // now; anything else is a fault. The card stays in the hand.
+    if (!OpCmd || OpCmd->CmdId != CmdFirstCard + kind - 1) {
+        char text[24];
+        std::snprintf(text, sizeof text, "cpSpecOp:%d", kind);
+        FatalError(text);
+        return;
+    }
     OpCmd->HandleAreaRequester(1);
     if (cpDelay(CardPause)) return;
     // A card the command refused leaves its command current.

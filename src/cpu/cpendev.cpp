@@ -29,6 +29,11 @@ constexpr short NothingMore = 1;
 using Choice = std::tuple<short, short, short>;  // command, base, target
 std::vector<Choice> excluded;
 
+// Taxation works on no area: the base a rejected rule left is not part of it.
+Choice ChoiceOf(short code, short base, short target) {
+    return code == CmdTax ? Choice{code, 0, 0} : Choice{code, base, target};
+}
+
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 
 // What a finished endeavour changes in any case: an operation, gold or
@@ -196,7 +201,8 @@ bool TCPOps::ChooseDip(short area, short e) {
 }
 
 bool TCPOps::Chosen(bool found) const {
-    return found && std::find(excluded.begin(), excluded.end(), Choice{OpCode, BaseArea, TargetArea}) == excluded.end();
+    return found &&
+           std::find(excluded.begin(), excluded.end(), ChoiceOf(OpCode, BaseArea, TargetArea)) == excluded.end();
 }
 
 // ---- the decision list ----
@@ -211,8 +217,9 @@ short TCPOps::CPOperations() {
     if (!e.Taxed) {
         const int n = std::clamp(2 * (NumOwn - 1), 4, 15);
         if (TaxableSS < n && e.Operations > 1 && Chosen(cpRule(1, false, true, true))) return CmdRule;
-        // Taxation comes before any other endeavour; a refusal of it ends the turn.
-        OpCode = CmdTax, BaseArea = 0, TargetArea = 0;
+        // Taxation comes before any other endeavour; a refusal of it ends the
+        // turn. The base of a rule rejected above stays for the base window.
+        OpCode = CmdTax;
         return Chosen(true) ? short(CmdTax) : NothingMore;
     }
     const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
@@ -262,10 +269,12 @@ bool CPEndev() {
     if (!Empires || ActiveEmp < 1 || ActiveEmp > MaxEmpires) return false;
     TCPOps ops;
     const short code = ops.CPOperations();
+    // A chooser may leave the base of a candidate it rejected in the end: the
+    // window opens on it all the same, also when nothing more is done.
+    if (ops.BaseArea && MapWn) MapWn->OpenBaseAWn(ops.BaseArea);
     if (code == NothingMore) return false;
     EmpireRecord& emp = Empires[ActiveEmp];
     const Progress before = Progress::Of(emp);
-    if (ops.BaseArea && MapWn) MapWn->OpenBaseAWn(ops.BaseArea);
 
     // The command may end itself (taxation always does) or be ended by the
     // program closing: every call checks that one is still current.
@@ -311,6 +320,6 @@ bool CPEndev() {
     if (GameEnding) return true;
     // A choice the command refused would be made again: leave it out for
     // the rest of the turn.
-    if (Progress::Of(emp) == before) excluded.emplace_back(code, ops.BaseArea, ops.TargetArea);
+    if (Progress::Of(emp) == before) excluded.push_back(ChoiceOf(code, ops.BaseArea, ops.TargetArea));
     return true;
 }

@@ -236,7 +236,8 @@ bool TCPOps::cpDipForClaim() {
     CalcScan(start, step);
     for (short a = start; a >= 1 && a <= NumAreas; a = static_cast<short>(a + step)) {
         const AreaRecord& r = Areas[a];
-        if (r.Owner != ActiveEmp || r.Claims != 0 || r.Ties != 0) continue;
+        // Diplomacy refuses the empire's own court ("Court Area").
+        if (r.Owner != ActiveEmp || r.Claims != 0 || r.Ties != 0 || r.Court) continue;
         if (ReligDiff(r.Religion, Religion) > 1 || r.CourtCost > 2) continue;
         const short e = CalcDipEff(ActiveEmp, CourtArea, a);
         if (e < 3) continue;

@@ -229,7 +229,7 @@ void ImprovedFarming(short emp) {
     const EmpireRecord& e = Empires[emp];
     EmpireSSEvent(emp, FarmingStr, GREEN, 1, [&e, emp](const AreaRecord& r) {
         return ReligDiff(r.Religion, e.Religion) <= 1 && LangDiff(r.Language, e.Language) <= 1 && r.CurSS < 0 &&
-               HasTie(r, emp);
+               r.CurSS < r.NormSS + 2 && HasTie(r, emp);
     });
 }
 

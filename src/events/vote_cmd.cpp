@@ -91,7 +91,8 @@ void TVoteCmd::HandleAreaSelection(short area) {
     if (passed) {
         a.Claims = static_cast<uint16_t>(a.Claims | 1u << ActiveEmp);
         if (MapWn) {
-            MapWn->ColorArea(area);
+            // Another colouring (religion, language, population) keeps its colour.
+            if (MapWn->BaseMode == ModePolitical) MapWn->ColorArea(area);
             MapWn->UpdateAreaBox(ModeTiesClaims, area);
         }
         if (BaseAWn) BaseAWn->UpdTiesClaims();

@@ -393,10 +393,9 @@ void ChkRelocation(short emp, short area) {
     EmpireRecord& e = Empires[emp];
     AreaRecord& a = Areas[area];
     if (e.OrigCourt == area) {
-        bool relocate = e.IsComputer != 0;
-        if (relocate) {
-            RestoreCourtMsg(emp, area);
-        } else {
+        const bool computer = e.IsComputer != 0;
+        bool relocate = computer;
+        if (!computer) {
             const QString text = QStringLiteral("Relocate to your\noriginal court?\n(%1)").arg(AreaName(area));
             relocate = MessageBox(GameWin, text, ShortNameOf(emp), MB_YESNO | MB_ICONQUESTION) == IDYES;
         }
@@ -410,6 +409,10 @@ void ChkRelocation(short emp, short area) {
             RedrawHeader(emp);
             SetRouteCost(emp);
             e.OrigCourt = 0;
+            // Announced once it is so: the message waits, and what runs
+            // meanwhile sees the court where it is told to be.
+            if (computer) RestoreCourtMsg(emp, area);
+            if (GameEnding) return;
         }
     }
     if (e.CourtArea == 0 && ReligDiff(a.Religion, e.Religion) + LangDiff(a.Language, e.Language) == 0) {

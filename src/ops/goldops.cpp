@@ -44,6 +44,15 @@ TNumBoxStatic* AddNumBox(QWidget* parent, QGridLayout* grid, int column, const c
     return box;
 }
 
+// The current command ends before the treasury changes: a requester it
+// offered counted on the gold held before, and would pay from gold now gone.
+void EndCurrentCommand() {
+    if (!OpCmd || !OpCmd->CanEnd()) return;
+    if (MapWn) MapWn->ClearAWn();
+    OpCmd->RestoreMap = 1;
+    DeleteOpCmd(OpCmd);
+}
+
 }  // namespace
 
 short ExtraOpsCost(short n) { return static_cast<short>(TExOpsDlg::StepGold * n * (n + 1) / 2); }
@@ -131,11 +140,7 @@ void TExOpsDlg::CmOk() {
         if (AutoConfirm) done(IDCANCEL);
         return;
     }
-    if (OpCmd && OpCmd->CanEnd()) {
-        if (MapWn) MapWn->ClearAWn();
-        OpCmd->RestoreMap = 1;
-        DeleteOpCmd(OpCmd);
-    }
+    EndCurrentCommand();
     emp->Gold = static_cast<int16_t>(emp->Gold - TotalCost);
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     emp->Operations = static_cast<int16_t>(emp->Operations + Number);
@@ -236,6 +241,7 @@ void TTransferDlg::HandleEmpButton(int button) {
 void TTransferDlg::CmOk() {
     EmpireRecord* emp = ActiveEmpire();
     if (!emp || Amount <= 0 || Recipient == 0) return;
+    EndCurrentCommand();
     emp->Gold = static_cast<int16_t>(emp->Gold - Amount);
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     EmpireRecord& to = Empires[Recipient];

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -30,6 +31,19 @@ std::string SavedFN;
 namespace {
 
 WindowTitleHook windowTitleHook;
+SaveMendHook saveMendHook;
+
+// The state about to be saved is held to the ranges the reader checks, so the
+// file always reads back. A value outside them is a fault of the game's own
+// rules: it goes to the log (standard error) and is reported, and the value
+// is brought to its nearest legal one, in the game as in the file.
+void MendBeforeSaving() {
+    const std::vector<std::string> mended = MendValuesOutOfRange();
+    if (mended.empty()) return;
+    for (const std::string& line : mended) std::fprintf(stderr, "talveron: internal error: %s\n", line.c_str());
+    std::fflush(stderr);
+    if (saveMendHook) saveMendHook(mended);
+}
 
 // Hands out the file's bytes block by block; a block that is not all there
 // is not taken at all.
@@ -166,6 +180,7 @@ int16_t ReadScenFile(const std::string& path) {
 
 int16_t SaveGame() {
     if (SavedFN.empty() && !GetSaveFileName()) return SaveCancelled;
+    MendBeforeSaving();
     // The new file replaces the old one only once it is complete, so a failed
     // save never destroys the previous good one.
     TSaveFile file(SavedFN);
@@ -201,6 +216,8 @@ void ResetSavedFN() { SavedFN.clear(); }
 const std::string& ScenRangeFault() { return rangeFault; }
 
 void SetWindowTitleHook(WindowTitleHook hook) { windowTitleHook = std::move(hook); }
+
+void SetSaveMendHook(SaveMendHook hook) { saveMendHook = std::move(hook); }
 
 const char* ScenReadResultText(int code) {
     static const char* const texts[] = {

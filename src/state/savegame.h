@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // File layout: a 4-byte header ('T', 'L', version, kind), the area, empire
 // and minor-power arrays as their raw records, slot 0 first, the option
@@ -61,7 +62,15 @@ int16_t ReadScenFile(const std::string& path);
 
 // Writes the game state to SavedFN (asking for a name when it is empty).
 // The old file is replaced only when the new one was written completely.
+// Values the reader would refuse are first set to their nearest legal ones
+// (MendValuesOutOfRange), each written to standard error and all handed to
+// the mend hook at once.
 int16_t SaveGame();
+
+// Told of the values a save had to mend, one line each; the game reports
+// them as an internal error.
+using SaveMendHook = std::function<void(const std::vector<std::string>& mended)>;
+void SetSaveMendHook(SaveMendHook hook);
 
 // The open dialogs for a scenario and for a saved game: true and the
 // chosen path on OK, false on Cancel.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where the values come from, for the checks that differ by file: a scenario
 // holds no points yet; a saved game of version 2 holds the history whose sum
@@ -17,3 +18,9 @@ struct ScenFileOrigin {
 bool ScenValuesInRange(std::string& fault, ScenFileOrigin origin);
 // The same for the file the game would write now: its own kind, version 2.
 bool ScenValuesInRange(std::string& fault);
+
+// The same walk over the game state about to be saved: every value out of
+// range is set to its nearest legal value, and each is described ("area 4:
+// CurSS = 3 is above NormSS + 2 = 1; set to 1"). Empty when all held, as
+// they always should: any line is a fault of the game's own rules.
+std::vector<std::string> MendValuesOutOfRange();

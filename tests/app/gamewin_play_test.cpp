@@ -1,11 +1,13 @@
 /** @file gamewin_play_test.cpp Games played headless: the start paths, two full rounds, messages out of turn,
- * closing in mid-phase and the last round. */
+ * closing in mid-phase, the last round and a save of it resumed, and a save that mends a value out of range. */
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,15 +29,20 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "support/input.h"
 #include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "support/stderrcapture.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/status.h"
+#include "ui/titlebar.h"
+#include "ui/vpchart.h"
 
 namespace {
 
@@ -736,6 +743,117 @@ TEST_F(PlayFixture, EndingAnUnsavedGameOffersTheSaveAgain) {
         if (c.saved) ExpectSaveReadsBack();
         EXPECT_EQ(timed.texts.contains("*** ERROR ***\nGame not saved!"), c.error);
     }
+}
+
+// A game saved at the end of round 100, the last, opens as a finished game:
+// no "Players" or "Game Options", the final standings and the title bar as
+// the game left them, the map and the status displays usable (the chart
+// opened from the Status menu by keys), and no round after it. Before, the
+// reader refused the file with code 11, and the game was lost.
+TEST_F(PlayFixture, ASaveOfRound100OpensAsAFinishedGame) {
+    WriteSavedGame("late.TL", MaxRounds - 1, nullptr);
+    startChoice = TStartupDlg::IdResumeGame;
+    savedGamePicks = {Path("late.TL")};
+    onPlayers = [&](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (Empires[e].IsComputer) d.HandleEmpBut(e);
+        GameOptions[OptFreeRunning] = 1;  // no "Continue game?"
+    };
+    onBox = [](const QString&, const QString&) { return int(IDOK); };
+    GameWin->EvStartGame();
+    Play([&] { EndHumanTurn(); });
+    ASSERT_EQ(GameEnded, 1);
+    ASSERT_EQ(Round, MaxRounds);
+    ASSERT_NE(VPWin, nullptr);
+    const QImage standings = VPWin->Image().copy(), title = TitleBarWn->TitleImage().copy();
+    const QByteArray saved = [&] {
+        QFile file(savePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_EQ(saved.size(), ScenFileBytes);
+
+    TakeDownProgram();
+    BuildProgram();
+    dialogsSeen.clear();
+    savedGamePicks = {savePath};
+    onPlayers = [](TPlrOptDlg&) { ADD_FAILURE() << "Players asked for a finished game"; };
+    MainWin->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
+    GameWin->EvStartGame();
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(dialogsSeen.size(), 1) << dialogsSeen.join(", ").toStdString();  // the start-up dialog only
+    EXPECT_EQ(GameEnded, 1);
+    EXPECT_EQ(GameWin->Phase(), SeqPhase::GameOver);
+    EXPECT_EQ(Round, MaxRounds);
+    ASSERT_NE(VPWin, nullptr);
+    EXPECT_EQ(VPWin->Image(), standings);
+    EXPECT_EQ(TitleBarWn->TitleImage(), title);
+    for (int id : {IdEndTurn, IdExtraOps, IdTransferGold, IdClaimParley, IdSaveFN})
+        EXPECT_FALSE(GameWin->MenuEnabled(id)) << id;
+    for (int id : {IdEmpireStatus, IdEnemyMatrix, IdVPChart}) EXPECT_TRUE(GameWin->MenuEnabled(id)) << id;
+
+    QMenu* status = nullptr;
+    for (QAction* action : MainWin->menuBar()->actions())
+        if (action->text() == "&Status") status = action->menu();
+    ASSERT_NE(status, nullptr);
+    Key(MainWin, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->isVisible(); }, 1000));
+    Key(MainWin, Qt::Key_V);
+    ASSERT_TRUE(QTest::qWaitFor([] { return TVPChart::VPChart != nullptr; }, 1000));
+    EXPECT_EQ(TVPChart::VPChart->ChartRound, MaxRounds);
+    SaveScreenshot(TVPChart::VPChart, "vp_chart_round_100");
+
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(Round, MaxRounds);
+    QFile file(savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "nothing more was saved";
+}
+
+// A fault of the rules that leaves values the reader refuses (forced here
+// just before the end of round 1 saves) is reported once as an internal
+// error, with the fields, written to standard error, and mended in the game
+// and in the file: the save goes on and reads back.
+TEST_F(PlayFixture, AValueOutOfRangeIsMendedBeforeTheSave) {
+    scenarioPicks = {QString("1100.SCN")};
+    onPlayers = [&](TPlrOptDlg& d) {
+        for (int e = 1; e <= NumPlayers; ++e)
+            if (!Empires[e].IsComputer) d.HandleEmpBut(e);
+    };
+    QStringList boxes;
+    onBox = [&](const QString& caption, const QString& text) {
+        if (caption == "Indep. Audit") return int(IDOK);
+        boxes << caption + ": " + text;
+        return int(caption == "End of Round" ? IDNO : IDOK);
+    };
+    int16_t area = 0;
+    SetFileDialogHook([&](const TFileDialogData& d) -> std::optional<QString> {
+        if (d.Kind != FileDialogKind::Save) return Pick(d);
+        for (int16_t a = 1; a <= NumAreas && !area; ++a)
+            if (Areas[a].NormSS <= 0) area = a;
+        Areas[area].CurSS = static_cast<int16_t>(Areas[area].NormSS + 3);
+        Empires[1].Gold = -3;
+        return savePath;
+    });
+    StderrCapture log(Path("stderr.txt").toStdString());
+    GameWin->EvStartGame();
+    Play([&] { EndHumanTurn(); });
+    const std::string logged = log.Take();
+    ASSERT_NE(area, 0);
+
+    const int norm = Areas[area].NormSS;
+    const QString areaLine =
+        QString("area %1: CurSS = %2 is above NormSS + 2 = %3; set to %3").arg(area).arg(norm + 3).arg(norm + 2);
+    const QString goldLine = "empire 1: Gold = -3 is outside 0..32767; set to 0";
+    EXPECT_EQ(boxes, (QStringList{"Fatal Error: Internal error: a value out of range before saving\n\n" + areaLine +
+                                      "\n" + goldLine + "\n\nThe game was saved with the nearest legal values.",
+                                  "End of Round: Continue game?"}));
+    const QString expectedLog =
+        "talveron: internal error: " + areaLine + "\ntalveron: internal error: " + goldLine + "\n";
+    EXPECT_EQ(logged, expectedLog.toStdString());
+    EXPECT_EQ(int(Areas[area].CurSS), norm + 2);
+    EXPECT_EQ(int(Empires[1].Gold), 0);
+    ExpectSaveReadsBack();
 }
 
 // The round's points are banked at its end, before its save: "Empire Status"

@@ -12,6 +12,7 @@
 #include "state/route.h"
 #include "state/sanity.h"
 #include "support/newgame.h"
+#include "ui/areawn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/random.h"
 
@@ -185,6 +186,69 @@ TEST_F(ComputerEndeavours, ARefusedChoiceIsNotMadeAgain) {
     EXPECT_GE(int(e.Gold), 0);
     EXPECT_EQ(OpCmd, nullptr);
     for (const std::string& fault : CheckInvariants()) ADD_FAILURE() << fault;
+}
+
+// Diplomacy for a claim looks for an own area nobody has a tie or claim in,
+// but never the court, which diplomacy refuses ("Court Area").
+TEST_F(ComputerEndeavours, DiplomacyForAClaimPassesOverTheCourt) {
+    EmpireRecord& e = Empires[1];
+    e.CourtArea = 1, e.Gold = 10, e.Operations = 3, e.Statures[Diplomatic] = 9;
+    Areas[1].Court = 1;
+    LinkAreas(1, 3);
+    CalcRCTable();
+    struct Case {
+        bool secondArea;
+        bool chosen;
+    } const cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        Areas[1].Ties = Areas[1].Claims = 0;
+        Areas[3].Owner = c.secondArea ? 1 : 0;
+        SetRouteCost(1);
+        TCPOps ops;
+        ScriptRandom({RandFor(2, 0)});  // the scan's direction
+        EXPECT_EQ(ops.cpDipForClaim(), c.chosen) << c.secondArea;
+        if (c.chosen) {
+            EXPECT_EQ(ops.BaseArea, 1);
+            EXPECT_EQ(ops.TargetArea, 3);
+        }
+        ClearScriptedRandom();
+    }
+}
+
+// A rule to calm unrest that the gold cannot lift to a rating of 0 is
+// rejected; the computer then taxes, with the base window opened on the
+// rejected area all the same.
+TEST_F(ComputerEndeavours, ARejectedRuleLeavesItsAreaInTheBaseWindow) {
+    EmpireRecord& e = Empires[1];
+    e.CourtArea = 1, e.Gold = 0, e.Operations = 1, e.Taxed = 0, e.Statures[Administration] = 1;
+    Areas[3].Owner = 1, Areas[3].Unrest = 1, Areas[3].CurSS = 2;  // rating 1 - 2 = -1
+    LinkAreas(1, 3);
+    CalcRCTable();
+    SetRouteCost(1);
+    {
+        TCPOps ops;
+        ASSERT_EQ(ops.CPOperations(), CmdTax);
+        EXPECT_EQ(ops.BaseArea, 3);
+    }
+    ResetCPEndevExclusions();
+    EXPECT_TRUE(CPEndev());
+    FlushDeferredDeletes();
+    ASSERT_NE(BaseAWn, nullptr);
+    EXPECT_EQ(BaseAWn->Area, 3);
+    EXPECT_EQ(int(e.Taxed), 1);
+}
+
+// A card command that is not current once created (its card has no area
+// to play on after all) is the internal error the card play names; the card
+// stays in the hand.
+TEST_F(ComputerEndeavours, ACardPlayWithoutItsCommandIsAnInternalError) {
+    AnswerBoxes(IDOK);
+    Empires[1].HoldingCards[0] = HcROC;
+    Areas[1].Claims = 1u << 1;  // the only own area is claimed: nothing to recognise
+    cpSpecOp(HcROC, 1);
+    EXPECT_EQ(boxes, std::vector<QString>{"Fatal Error: cpSpecOp:1"});
+    EXPECT_EQ(int(Empires[1].HoldingCards[0]), HcROC);
+    EXPECT_EQ(OpCmd, nullptr);
 }
 
 }  // namespace

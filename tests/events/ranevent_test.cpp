@@ -144,6 +144,33 @@ TEST_F(Events, AnEpidemicEndsWhenEveryAreaIsTouched) {
     EXPECT_EQ(SS(3), 1);
 }
 
+// Tech Advance and Improved Farming raise only areas below NormSS + 2, and
+// roll only for those: areas 1..4 hold (CurSS, NormSS) and every roll drawn
+// raises. An area at -1 over a NormSS of -3 stays, as does one at 2 over 0.
+TEST_F(Events, TheEmpireRaisesStayWithinTwoOfTheNormalState) {
+    struct Case {
+        const char* event;
+        void (*run)(short);
+        std::pair<int, int> before[4];  // CurSS, NormSS
+        int after[4];
+        int rolls;
+    } cases[] = {
+        {"Improved Farming", ImprovedFarming, {{-1, -3}, {-2, -3}, {-1, 0}, {0, -3}}, {-1, -1, 0, 0}, 2},
+        {"Tech Advance", TechAdv, {{-1, -3}, {2, 0}, {1, 0}, {3, 3}}, {-1, 2, 2, 3}, 1},
+    };
+    for (const Case& c : cases) {
+        for (int a = 1; a <= 4; ++a) {
+            Areas[a].CurSS = static_cast<int16_t>(c.before[a - 1].first);
+            Areas[a].NormSS = static_cast<int16_t>(c.before[a - 1].second);
+        }
+        ClearScriptedRandom();
+        ScriptRandom({R99(0), R99(0), R99(0), R99(0)});
+        c.run(1);
+        EXPECT_EQ(ScriptedRandomLeft(), 4 - c.rolls) << c.event;
+        for (int a = 1; a <= 4; ++a) EXPECT_EQ(SS(a), c.after[a - 1]) << c.event << ", area " << a;
+    }
+}
+
 // Civil war rolls for every owned area first; it never takes the last fort.
 TEST_F(Events, CivilWarRollsForEveryOwnedAreaAndSparesTheLastFort) {
     struct Forces {

@@ -505,4 +505,38 @@ TEST_F(ClaimByParley, TheParleyDecidesTheClaim) {
     EXPECT_EQ(BaseAWn->ShownMsg, "Not Claimed");
 }
 
+// A claim won by parley recolours the area only on the political map; on
+// another colouring (religion here) the area keeps the colour it shows. The
+// person votes by a click on "Yes" and closes the parley with "Ok".
+TEST_F(ClaimByParley, TheClaimRecoloursOnlyThePoliticalMap) {
+    for (int e = 2; e <= 4; ++e) Empires[e].Religion = Islamic;  // the person alone decides
+    Empires[1].MainColor = RgbColor(200, 0, 0);
+    Empires[1].AltColor = RgbColor(0, 0, 200);
+    SetModalHook([](QDialog& dlg) {
+        auto* v = qobject_cast<TVoteDlg*>(&dlg);
+        ASSERT_NE(v, nullptr);
+        for (int i = 0; i < 1000 && v->isVisible(); ++i) {
+            QCoreApplication::processEvents();
+            if (v->AwaitsPerson()) ::Click(v->YesButton());
+            if (v->Finished && v->isVisible()) ::Click(v->NoButton());
+        }
+    });
+    for (int16_t mode : {ModePolitical, ModeReligion}) {
+        SCOPED_TRACE(mode);
+        Areas[1].Claims = 0;
+        Areas[1].ParleyTried = 0;
+        MapWn->ShowMap(mode, -1, true);
+        const uint32_t before = Areas[1].FillColor;
+        MapWn->OpenBaseAWn(1);
+        new TVoteCmd();  // takes the area the base window shows
+        EXPECT_EQ(OpCmd, nullptr);
+        ASSERT_EQ(int(Areas[1].Claims), Bits({1}));
+        if (mode == ModePolitical)
+            EXPECT_NE(Areas[1].FillColor, before) << "claimed: the main colour for the second one";
+        else
+            EXPECT_EQ(Areas[1].FillColor, before);
+        FlushDeferredDeletes();
+    }
+}
+
 }  // namespace

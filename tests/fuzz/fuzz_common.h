@@ -58,7 +58,8 @@ inline void UseGame() {
     }
     for (int e = 1; e <= NumPlayers; ++e) {
         const EmpireRecord& empire = Empires[e];
-        sum += Areas[empire.CourtArea].Owner + Areas[empire.OrigCourt].Owner + empire.VPHistory[Round];
+        sum += Areas[empire.CourtArea].Owner + Areas[empire.OrigCourt].Owner +
+               (Round < VPHistorySlots ? empire.VPHistory[Round] : 0);  // round 100 has no slot
         for (int c = 0; c < 3; ++c) sum += cardKinds[empire.HoldingCards[c]];
         sum += long(FieldText(empire.ShortName).size() + FieldText(empire.LongName).size());
     }

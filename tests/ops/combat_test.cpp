@@ -376,7 +376,18 @@ TEST_F(Combat, TakingACourtSendsTheLoserAway) {
 
 // Retaking the court lost earlier: the computer moves back at once, a person
 // is asked; an empire in exile takes any new area of its own kind as court.
+// The records hold the new court already while its return is announced.
 TEST_F(Combat, RelocationAcceptedAndDeclined) {
+    struct CourtWhenAnnounced : QObject {
+        int court = -1, flag = -1;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<TTempMsgDlg*>(watched)) {
+                court = Empires[Testland].CourtArea;
+                flag = Areas[4].Court;
+            }
+            return false;
+        }
+    } announcedAt;
     struct Case {
         const char* what;
         uint8_t computer;
@@ -403,7 +414,10 @@ TEST_F(Combat, RelocationAcceptedAndDeclined) {
         Areas[1].Court = c.courtBefore == 1;
         AreaRecord& a = Areas[4];
         a.Owner = Testland, a.Court = 0, a.Unrest = 1, a.Language = c.language;
+        announcedAt.court = announcedAt.flag = -1;
+        qApp->installEventFilter(&announcedAt);
         ChkRelocation(Testland, 4);
+        qApp->removeEventFilter(&announcedAt);
         EXPECT_EQ(int(e.CourtArea), c.courtAfter);
         EXPECT_EQ(int(e.OrigCourt), c.origCourtAfter);
         EXPECT_EQ(int(a.Court), c.courtAfter == 4);
@@ -416,6 +430,10 @@ TEST_F(Combat, RelocationAcceptedAndDeclined) {
             EXPECT_EQ(boxes[0], "Testland: Relocate to your\noriginal court?\n(Delta)");
         }
         EXPECT_EQ(timed.Shown("Testland has restored\ncourt to Delta"), c.announced);
+        if (c.announced) {
+            EXPECT_EQ(announcedAt.court, 4);
+            EXPECT_EQ(announcedAt.flag, 1);
+        }
         EXPECT_EQ(Faults(), "");
         e.IsComputer = 0;
     }

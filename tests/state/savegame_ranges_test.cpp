@@ -1,8 +1,11 @@
 /** @file savegame_ranges_test.cpp Scenario and saved-game files: every range of the records refused with code 11. */
+#include "state/savegame_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,20 +13,24 @@
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "state/savegame_fixture.h"
+#include "support/stderrcapture.h"
 
 namespace {
 
 using namespace scenfile;
 
-// One case per field and range of the records: the value just outside is
-// refused with code 11, the value at the edge (where there is one) is read.
-TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
-    using Edit = std::function<void(QByteArray&)>;
-    struct Case {
-        const char* what;
-        Edit edit;
-        int16_t expected;
-    };
+using Edit = std::function<void(QByteArray&)>;
+struct RangeCase {
+    const char* what;
+    Edit edit;
+    int16_t expected;
+};
+
+// One case per field and range of the records, as edits of the sample
+// scenario's file image: the value just outside, and the value at the edge
+// (where there is one).
+std::vector<RangeCase> RangeCases() {
+    using Case = RangeCase;
     const auto set16 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { SetInt16(b, offset, value); }; };
     const auto set8 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { b[offset] = char(value); }; };
     const auto both = [](Edit first, Edit second) -> Edit {
@@ -130,16 +137,26 @@ TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
         {"an empty empire record brought into play", set16(TrailerField(0), 3), bad},
         {"NumMinors 7", set16(TrailerField(1), 7), bad},
         {"NumMinors 2 with one slot in use", set16(TrailerField(1), 2), bad},
-        {"round 100 has no VPHistory slot", set16(TrailerField(5), 100), bad},
-        {"round 99", set16(TrailerField(5), 99), ok},
+        {"round 101", set16(TrailerField(5), 101), bad},
+        {"round 100, the last", set16(TrailerField(5), 100), ok},
+        {"round -1", set16(TrailerField(5), -1), bad},
     };
-    for (const Case& c : cases) {
+    return std::vector<RangeCase>(std::begin(cases), std::end(cases));
+}
+
+// The value outside a range is refused with code 11, the one at its edge is read.
+TEST_F(ScenFileTest, EveryRangeOfTheRecordsIsChecked) {
+    for (const RangeCase& c : RangeCases()) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = scenario;
         c.edit(bytes);
         EXPECT_EQ(ReadInto(Write("range.SCN", bytes)), c.expected) << ScenRangeFault();
         EXPECT_TRUE(RunTimeFieldsCleared());
     }
+    using Edit = std::function<void(QByteArray&)>;
+    const auto set16 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { SetInt16(b, offset, value); }; };
+    const auto area = [](int a, std::size_t field) { return AreaField(a, field); };
+    const auto empire = [](int e, std::size_t field) { return EmpireField(e, field); };
     // What a scenario maker is told: the first value out of range.
     const std::pair<Edit, std::string> faults[] = {
         {set16(area(4, offsetof(AreaRecord, Links)), 86), "area 4: Links = 86 is outside 1..85"},
@@ -216,6 +233,119 @@ TEST_F(ScenFileTest, TotalVPIsZeroInAScenarioAndTheHistorysSumInASavedGame) {
     Empires[1].TotalVP = 1234;
     ResumedGame = 0;
     EXPECT_EQ(ReadInto(Write("old.SCN", ImageOfState(1, ScenKindScenario))), ScenOutOfRange);
+}
+
+// A save never writes what the reader refuses. Every value out of range of
+// the table above, put into the game state by a fault of the rules, is set
+// to its nearest legal value before the file is written: the save succeeds,
+// the mend is logged to standard error and reported once through the hook,
+// and the file reads back.
+TEST_F(ScenFileTest, ASaveMendsEveryValueTheReaderWouldRefuse) {
+    std::vector<std::vector<std::string>> reports;
+    SetSaveMendHook([&](const std::vector<std::string>& mended) { reports.push_back(mended); });
+    for (const RangeCase& c : RangeCases()) {
+        if (c.expected != ScenOutOfRange) continue;
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = scenario;
+        c.edit(bytes);
+        // The blocks are all read before the ranges are checked: the state
+        // now holds the value out of range.
+        ASSERT_EQ(ReadInto(Write("bad.SCN", bytes)), ScenOutOfRange);
+        reports.clear();
+        ScenEdFlag = 1;
+        SavedFN = Path("mended.SCN");
+        StderrCapture log(Path("stderr.txt"));
+        ASSERT_EQ(SaveGame(), SaveOk);
+        const std::string logged = log.Take();
+        ASSERT_EQ(reports.size(), 1u);
+        ASSERT_FALSE(reports[0].empty());
+        for (const std::string& line : reports[0])
+            EXPECT_NE(logged.find("talveron: internal error: " + line + "\n"), std::string::npos) << line;
+        std::string fault;
+        EXPECT_TRUE(ScenValuesInRange(fault)) << fault;
+        EXPECT_EQ(ReadInto(SavedFN), ScenReadOk) << ScenRangeFault();
+    }
+    // A state in range is saved as it stands, without a word.
+    ASSERT_EQ(ReadInto(Write("good.SCN", scenario)), ScenReadOk);
+    reports.clear();
+    SavedFN = Path("good-again.SCN");
+    EXPECT_EQ(SaveGame(), SaveOk);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Contents(SavedFN), scenario);
+    SetSaveMendHook(nullptr);
+}
+
+// The nearest legal value, in the game and in the file, and what is said of it.
+TEST_F(ScenFileTest, AMendTakesTheNearestLegalValue) {
+    const auto set16 = [](int offset, int value) -> Edit { return [=](QByteArray& b) { SetInt16(b, offset, value); }; };
+    const auto area = [](int a, std::size_t field) { return AreaField(a, field); };
+    const auto empire = [](int e, std::size_t field) { return EmpireField(e, field); };
+    struct Case {
+        Edit edit;
+        std::function<int()> value;
+        int expected;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {set16(area(2, offsetof(AreaRecord, CurSS)), 3),
+         [] { return int(Areas[2].CurSS); },
+         2,
+         {"area 2: CurSS = 3 is above NormSS + 2 = 2; set to 2"}},
+        {set16(empire(1, offsetof(EmpireRecord, Gold)), -3),
+         [] { return int(Empires[1].Gold); },
+         0,
+         {"empire 1: Gold = -3 is outside 0..32767; set to 0"}},
+        {set16(empire(1, offsetof(EmpireRecord, Statures) + 2), 4),
+         [] { return int(Empires[1].Statures[1]); },
+         3,
+         {"empire 1: Statures = 4 is not 0, 1, 2, 3, 5 or 9; set to 3"}},
+        {set16(empire(1, offsetof(EmpireRecord, Statures)), 10),
+         [] { return int(Empires[1].Statures[0]); },
+         9,
+         {"empire 1: Statures = 10 is not 0, 1, 2, 3, 5 or 9; set to 9"}},
+        {set16(area(4, offsetof(AreaRecord, CourtCost)), 7),
+         [] { return int(Areas[4].CourtCost); },
+         10,
+         {"area 4: CourtCost = 7 is not 0, 1, 2 or 10; set to 10"}},
+        {set16(area(4, offsetof(AreaRecord, Claims)), 1 << 2),
+         [] { return int(Areas[4].Claims); },
+         0,
+         {"area 4: Claims = 4 holds a claim without its tie; set to 0"}},
+        {set16(TrailerField(5), 101),
+         [] { return int(Round); },
+         100,
+         {"game: Round = 101 is outside 0..100; set to 100"}},
+        {set16(TrailerField(1), 2),
+         [] { return int(NumMinors); },
+         1,
+         {"game: NumMinors = 2, but 1 minor-power slots are in use; set to 1"}},
+        // A bad link is taken out; its neighbour then lists an area that no
+        // longer links back, and loses that link too.
+        {set16(area(4, offsetof(AreaRecord, Links)), 86),
+         [] { return Areas[4].Links[0] * 100 + Areas[4].Links[1]; },
+         3 * 100 + 0,
+         {"area 4: Links = 86 is outside 1..85; taken out of the list",
+          "area 5: Links = 4, but area 4 does not link back; taken out of the list"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said[0]);
+        QByteArray bytes = scenario;
+        c.edit(bytes);
+        ASSERT_EQ(ReadInto(Write("bad.SCN", bytes)), ScenOutOfRange);
+        std::vector<std::string> said;
+        SetSaveMendHook([&](const std::vector<std::string>& mended) { said = mended; });
+        ScenEdFlag = 1;
+        SavedFN = Path("mended.SCN");
+        {
+            StderrCapture quiet(Path("stderr.txt"));
+            ASSERT_EQ(SaveGame(), SaveOk);
+        }
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(c.value(), c.expected) << "in the game";
+        ASSERT_EQ(ReadInto(SavedFN), ScenReadOk);
+        EXPECT_EQ(c.value(), c.expected) << "in the file";
+    }
+    SetSaveMendHook(nullptr);
 }
 
 }  // namespace

@@ -296,6 +296,9 @@ TEST_F(MainMenuTurn, EditorSaveKeepsTheChangeFlagTrue) {
     GameWin->show();  // a person's press comes through the window
     ASSERT_TRUE(QTest::qWaitForWindowExposed(GameWin));
     SetFileDialogHook([](const TFileDialogData&) { return std::optional<QString>(); });  // Cancel
+    // A scenario the reader takes: a save mends (and reports) anything else.
+    for (int a = 1; a <= MaxAreas; ++a) Areas[a].Language = LangConvTable[0];
+    for (int e = 1; e <= NumPlayers; ++e) Empires[e].Language = LangConvTable[0];
     struct Case {
         QString path;  // empty: the save asks for a name, and the dialog is cancelled
         uint8_t before, after;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFL, n)) {
             options.seed = static_cast<uint32_t>(n);
             ++i;
-        } else if (arg == "--rounds" && i + 1 < argc && ParseNumber(argv[i + 1], 1, 99, n)) {
+        } else if (arg == "--rounds" && i + 1 < argc && ParseNumber(argv[i + 1], 1, 100, n)) {
+            // Round 100 is the last a game can reach; its end is the game's end.
             options.rounds = static_cast<int>(n);
             ++i;
         } else if (arg == "--save" && i + 1 < argc) {
