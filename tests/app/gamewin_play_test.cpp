@@ -883,8 +883,8 @@ TEST_F(PlayFixture, TheStatusBetweenRoundsCountsNothingAgain) {
         GameWin->MenuCommand(IdVPChart);
         for (int e = 1; e <= NumPlayers; ++e) {
             SCOPED_TRACE(e);
-            EXPECT_EQ(Empires[e].VPHistory[Round], history[e]);
-            EXPECT_EQ(Empires[e].VP, score[e]);
+            EXPECT_EQ(int(Empires[e].VPHistory[Round]), history[e]);  // copied: the record is packed
+            EXPECT_EQ(int(Empires[e].VP), score[e]);
             EXPECT_EQ(RoundVP[e], history[e]) << "the window shows the banked round";
         }
         SavedFN = Path("next.TL").toStdString();
