@@ -532,9 +532,9 @@ TEST_F(ClaimByParley, TheClaimRecoloursOnlyThePoliticalMap) {
         EXPECT_EQ(OpCmd, nullptr);
         ASSERT_EQ(int(Areas[1].Claims), Bits({1}));
         if (mode == ModePolitical)
-            EXPECT_NE(Areas[1].FillColor, before) << "claimed: the main colour for the second one";
+            EXPECT_NE(uint32_t(Areas[1].FillColor), before) << "claimed: the main colour for the second one";
         else
-            EXPECT_EQ(Areas[1].FillColor, before);
+            EXPECT_EQ(uint32_t(Areas[1].FillColor), before);  // copied: the record is packed
         FlushDeferredDeletes();
     }
 }
