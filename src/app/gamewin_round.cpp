@@ -149,8 +149,8 @@ int TGameWin::EvEndOfRound() {
 
     if (!GameOptions[OptFreeRunning]) {
         // No ends the program: a stray Escape must not.
-        int answer = MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound),
-                                MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
+        int answer =
+            MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding) return 1;
         if (answer != IDYES) {
             if (!roundSaved_) OfferLastSave();
