@@ -17,6 +17,7 @@
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "state/areadef.h"
+#include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -146,6 +147,10 @@ void TTalveronApp::InitMainWindow() {
     ComputeClientMetrics();
     GameWin = new TGameWin();
     MainWin = new TMainWin(GameWin);
+    // Its close box asks whatever dialog is up, as the game's own Quit does.
+    WatchCloseRequests(MainWin, [] {
+        if (MainWin) MainWin->close();
+    });
     InstallGameMenu();
     SetIdleHook([this](int count) { IdleAction(count); });
 }

@@ -78,12 +78,17 @@ struct ClosingProgram : ::testing::Test {
         QTest::keyClick(menu->windowHandle(), Qt::Key_Q);  // the open menu has the keyboard
     }
 
-    // Every question is answered `answer` with a press on its button, after
-    // `whileUp` ran; `afterwards` runs once the question has gone. A question
-    // asked while one is up is answered No.
+    // Every "End game?" is answered `answer` with a press on its button,
+    // after `whileUp` ran; `afterwards` runs once the question has gone. A
+    // question asked while one is up is answered No. Another dialog is left
+    // to `onOther`.
     void AnswerQuestions(int answer, std::function<void()> whileUp = nullptr,
-                         std::function<void()> afterwards = nullptr) {
-        SetModalHook([this, answer, whileUp, afterwards](QDialog& d) {
+                         std::function<void()> afterwards = nullptr, std::function<void(QDialog&)> onOther = nullptr) {
+        SetModalHook([this, answer, whileUp, afterwards, onOther](QDialog& d) {
+            if (MessageBoxText(d) != "End game?" && onOther) {
+                onOther(d);
+                return;
+            }
             questions << MessageBoxText(d);
             if (questions.size() > 1) {
                 ClickAnswer(d, IDNO);
@@ -97,11 +102,12 @@ struct ClosingProgram : ::testing::Test {
 };
 
 // Closing the main window (from the window manager, or with Quit Game) in
-// the middle of every wait asks "End game?" once, even when the close comes
-// again while the question is up: from the window manager, which Qt lets
-// through while a Quit is asking, or from Quit. No goes on where the wait
-// was: the wait takes a person's next press. Yes ends the wait at once and
-// closes the program.
+// the middle of every kind of wait a turn of a person or of the computer
+// makes (a captured wait, a delay, the pause, a dialog) asks "End game?"
+// once, even when the close comes again while the question is up: from the
+// window manager, which Qt lets through while a Quit is asking, or from Quit.
+// No goes on where the wait was: the wait takes a person's next press. Yes
+// ends the wait at once and closes the program.
 TEST_F(ClosingProgram, EveryWaitAsksAndTakesTheAnswer) {
     struct Wait {
         const char* name;
@@ -112,6 +118,7 @@ TEST_F(ClosingProgram, EveryWaitAsksAndTakesTheAnswer) {
         int ended;    ///< what it gives when the program closes
     };
     const int area = 12;
+    QDialog* otherDialog = nullptr;  ///< the dialog up when the close comes
     const Wait waits[] = {
         {"the map's area prompt", true,
          [&](std::function<void()>& press) {
@@ -135,6 +142,12 @@ TEST_F(ClosingProgram, EveryWaitAsksAndTakesTheAnswer) {
              return int(cpDelay(5));
          },
          0, 1},
+        {"a message box up", false,
+         [&](std::function<void()>& press) {
+             press = [&] { ClickAnswer(*otherDialog, IDOK); };
+             return MessageBox(GameWin, "Plague in Flanders", "Random Event", MB_OK);
+         },
+         IDOK, IDCANCEL},
         {"a delay while paused", false,
          [&](std::function<void()>& press) {
              // A press on the map pauses the delay, the next one goes on.
@@ -155,7 +168,15 @@ TEST_F(ClosingProgram, EveryWaitAsksAndTakesTheAnswer) {
                 QCoreApplication::processEvents();
                 MainWin->close();
             };
-            AnswerQuestions(answer, closeAgain, answer == IDNO ? std::function<void()>([&] { press(); }) : nullptr);
+            // A close box pressed while a dialog is up reaches the window
+            // through the X close-request filter, which closes it from the
+            // program; this platform has no window manager to ask.
+            const auto closeOverTheDialog = [&](QDialog& d) {
+                otherDialog = &d;
+                QTimer::singleShot(0, [] { MainWin->close(); });
+            };
+            AnswerQuestions(answer, closeAgain, answer == IDNO ? std::function<void()>([&] { press(); }) : nullptr,
+                            closeOverTheDialog);
             if (wait.captured) SetCapturedWaitHook([](QWidget*) { CloseFromWindowManager(MainWin); });
             const int result = wait.run(press);
             SetCapturedWaitHook(nullptr);
