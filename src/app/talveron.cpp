@@ -80,7 +80,8 @@ void TMainWin::closeEvent(QCloseEvent* event) {
     closing_ = true;
     const bool agreed = GameEnding || !GameWin || GameWin->CanClose();
     closing_ = false;
-    if (!agreed) {
+    // The program may have been ended behind the question meanwhile.
+    if (!agreed && !GameEnding) {
         event->ignore();
         return;
     }
