@@ -134,21 +134,23 @@ int CountOwnedAreas(int emp) {
 }
 
 bool TGameWin::CanClose() {
-    if (!GameEnding && !GameEnded && (EditChangeFlag || !ScenEdFlag)) {
-        if (ScenEdFlag) {
-            int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
-                                    MB_YESNOCANCEL | MB_ICONQUESTION);
-            if (answer == IDCANCEL) return false;
-            if (answer == IDYES && SaveScenario(this) != SaveOk) return false;
-        } else if (MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDNO) {
-            return false;
-        }
-    }
+    if (!GameEnding && !GameEnded && (EditChangeFlag || !ScenEdFlag) && !AskToClose()) return false;
     GameEnding = 1;
     // A phase may be waiting inside the command's own code: it is deleted
     // only once that handler has returned.
     DeferDelete(OpCmd);
     return true;
+}
+
+bool TGameWin::AskToClose() {
+    if (ScenEdFlag) {
+        const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
+                                      MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return false;
+        return answer != IDYES || SaveScenario(this) == SaveOk;
+    }
+    // Only Yes ends the game: a box left unanswered goes on where it was.
+    return MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void TGameWin::DispInitError(const std::string& file, int code) {

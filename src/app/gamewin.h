@@ -49,7 +49,9 @@ public:
     void Paint(QPainter& painter, const TRect& invalid) override;
     void EvGameMessage(int message) override;
 
-    // Asked before the program closes.
+    // Asked before the program closes: "End game?" (in the editor, whether
+    // to save changes first), unless the program is ending or the game is
+    // over. True once the program may close.
     bool CanClose();
 
     // The phases; each returns 1 and posts the next message as its last step,
@@ -166,6 +168,8 @@ private:
     // Parts of the menu-bar commands.
     bool AskToEndTurn();
     bool SaveChangesBeforeLoading();
+    // The question of CanClose; true when the answer lets the program close.
+    bool AskToClose();
     bool ReadScenarioForEditor(std::string& path);
     void ShowLoadedScenario();
 

@@ -150,7 +150,9 @@ int TGameWin::EvEndOfRound() {
     if (!SaveAtEndOfRound()) return 1;
 
     if (!GameOptions[OptFreeRunning]) {
-        int answer = MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION);
+        // No ends the program: a stray Escape must not.
+        int answer =
+            MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding) return 1;
         if (answer != IDYES) {
             if (!roundSaved_) OfferLastSave();
@@ -206,8 +208,9 @@ bool TGameWin::SaveAtEndOfRound() {
 // game is saved or the player declines.
 void TGameWin::OfferLastSave() {
     while (!GameEnding) {
+        // No ends the game unsaved: a stray Escape must not.
         const int answer = MessageBox(this, "The game has not been saved.\nSave it before the game ends?",
-                                      StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION);
+                                      StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
         const int16_t result = SaveGame();
         if (GameEnding || result == SaveOk) return;
@@ -240,8 +243,9 @@ EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent) {
         }
         return EndOfGameResult::GoesOn;
     }
-    if (Round < MaxRounds &&
-        MessageBox(parent, StrRes(StrExtendRound), StrRes(StrGameOver), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    // No ends the game: a stray Escape must not.
+    const int style = MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE;
+    if (Round < MaxRounds && MessageBox(parent, StrRes(StrExtendRound), StrRes(StrGameOver), style) == IDYES) {
         ExtendByOneRound();
         state.ExtraRounds = 0;
         return EndOfGameResult::GoesOn;

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/datafolder.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "state/areadef.h"
+#include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -24,6 +26,18 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
 #include "ui/platform/scale.h"
+
+namespace {
+
+bool programLoopRunning = false;  ///< RunProgramLoop is under way
+
+bool OwnedBy(const QWidget* window, const QWidget* owner) {
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
+}  // namespace
 
 int ClientWidth = 0;
 int ClientHeight = 0;
@@ -63,13 +77,41 @@ void TMainWin::ShutDownApp() {
 }
 
 void TMainWin::closeEvent(QCloseEvent* event) {
-    if (!GameEnding && GameWin && !GameWin->CanClose()) {
+    closing_ = true;
+    const bool agreed = GameEnding || !GameWin || GameWin->CanClose();
+    closing_ = false;
+    // The program may have been ended behind the question meanwhile.
+    if (!agreed && !GameEnding) {
         event->ignore();
         return;
     }
     GameEnding = 1;
     WakeNestedLoops();
     event->accept();
+    // The status windows and the chart are top-level windows of their own:
+    // they go with the game window, and so does the program.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && OwnedBy(window, this)) window->hide();
+    if (programLoopRunning) QCoreApplication::exit(0);
+}
+
+void TMainWin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchesItsWindow_) {
+        window->installEventFilter(this);
+        watchesItsWindow_ = true;
+    }
+}
+
+bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
+    // Qt takes a close that comes while the window is still closing (its
+    // question up) as granted and takes the window down under the question,
+    // with the game going on. The question's answer decides instead.
+    if (event->type() == QEvent::Close && closing_ && watched == windowHandle()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -106,6 +148,10 @@ void TTalveronApp::InitMainWindow() {
     ComputeClientMetrics();
     GameWin = new TGameWin();
     MainWin = new TMainWin(GameWin);
+    // Its close box asks whatever dialog is up, as the game's own Quit does.
+    WatchCloseRequests(MainWin, [] {
+        if (MainWin) MainWin->close();
+    });
     InstallGameMenu();
     SetIdleHook([this](int count) { IdleAction(count); });
 }
@@ -162,7 +208,18 @@ int OwlMain(int argc, char** argv) {
     }
     app.InitMainWindow();
     MainWin->show();
-    int result = app.exec();
+    int result = RunProgramLoop();
     delete MainWin;
+    return result;
+}
+
+int RunProgramLoop() {
+    // Closing the main window ends the loop itself. Qt's quit on the last
+    // window closed would first ask every other window to close, and one that
+    // refused kept the program running with no game window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    programLoopRunning = true;
+    const int result = QApplication::exec();
+    programLoopRunning = false;
     return result;
 }

@@ -36,7 +36,16 @@ public:
     void ShutDownApp();
 
 protected:
+    // Asks the game window (CanClose) unless the program is ending already;
+    // once closed, the windows it owns go too and the program's loop ends.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Holds back a close of its window that comes while the question is up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool closing_ = false;           ///< closeEvent is asking
+    bool watchesItsWindow_ = false;  ///< the filter is on the window handle
 };
 
 class TTalveronApp : public QApplication {
@@ -76,3 +85,6 @@ const QIcon& GameWindowIcon();
 
 // Creates the application named "TALVERON" and runs it.
 int OwlMain(int argc, char** argv);
+// The program's event loop. It ends when the main window closes, whatever
+// other windows are open, and every wait and dialog under way ends with it.
+int RunProgramLoop();

@@ -251,6 +251,9 @@ void TVoteDlg::EndVote() {
     yes_->hide();
     no_->setText(QStringLiteral("Ok"));
     no_->setEnabled(true);
+    // Return closes the finished vote.
+    static_cast<QPushButton*>(no_)->setDefault(true);
+    no_->setFocus(Qt::OtherFocusReason);
     const bool passed = Passed();
     result_->SetTextString(passed ? QStringLiteral("Result : YES") : QStringLiteral("Result : NO"));
     result_->SetTextColor(PureWhite);

@@ -1,6 +1,7 @@
 /** @file status_win.cpp The empire status display and the enemy rating display of the Status menu. */
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "app/gamewin.h"
@@ -10,6 +11,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/popup.h"
 #include "ui/platform/random.h"
 #include "ui/platform/screenpos.h"
 #include "ui/status.h"
@@ -91,6 +93,10 @@ void TStatusWin::CloseWindow() {
 void TStatusWin::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window goes through CloseWindow, never by Qt alone
     CloseWindow();
+}
+
+void TStatusWin::keyPressEvent(QKeyEvent* event) {
+    if (!CloseOnEscape(this, event)) TImageWindow::keyPressEvent(event);
 }
 
 // ---- the empire status display ----

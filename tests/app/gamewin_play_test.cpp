@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,7 +176,10 @@ struct PlayFixture : ::testing::Test {
         } else if (qobject_cast<TAuditDlg*>(&d)) {
             PressAnswer(d, auditAnswer);
         } else {
-            PressAnswer(d, onBox(d.windowTitle(), MessageBoxText(d)));
+            QPointer<QDialog> open = &d;
+            const int answer = onBox(d.windowTitle(), MessageBoxText(d));
+            // A close answered Yes meanwhile has ended the program, and its boxes with it.
+            if (open && open->isVisible()) PressAnswer(d, answer);
         }
     }
 

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -336,6 +338,30 @@ TEST_F(Parley, ReadmissionAmongComputers) {
     Driver ok;
     EXPECT_EQ(Run(2, 0, VoteReadmission, ok), 1);
     EXPECT_TRUE(ok.finishedSeen);
+}
+
+// At the end of a parley "Ok" is the default button with the focus: Return,
+// through the dialog's window, closes it with the result.
+TEST_F(Parley, ReturnClosesAFinishedParley) {
+    Driver d;
+    d.pressOk = false;
+    bool okIsDefault = false;
+    int shown = 0;
+    d.after = [&](TVoteDlg& v) {
+        shown = v.Passed() ? IDYES : IDNO;
+        auto* ok = qobject_cast<QPushButton*>(v.NoButton());
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "Ok");
+        okIsDefault = ok->isDefault() && ok->hasFocus();
+        Key(&v, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !v.isVisible(); }, 1000)) {
+            ADD_FAILURE() << "Return left the finished parley open";
+            ok->click();
+        }
+    };
+    EXPECT_EQ(Run(1, 1, VoteClaim, d), shown == IDYES ? 1 : 0);
+    EXPECT_TRUE(d.finishedSeen);
+    EXPECT_TRUE(okIsDefault);
 }
 
 // Nobody with votes, or a tie of yes and no, fails.

@@ -7,6 +7,16 @@
 #include <QWidget>
 #include <QWindow>
 
+// What the platform plugins call when the window manager asks a window to
+// close. QtGui exports it as a private interface whose header is not
+// installed; QWindow::close() would deliver at once and past a modal dialog.
+class QWindowSystemInterface {
+public:
+    struct DefaultDelivery;
+    template <typename Delivery>
+    static bool handleCloseEvent(QWindow* window);
+};
+
 namespace {
 
 const char* const AnswerProperty = "dialogAnswer";  // set on every answer button of the game's dialogs
@@ -47,6 +57,10 @@ void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void KeyChar(QWidget* widget, char letter, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(ActiveTopWindowOf(widget), letter, modifiers);
+}
+
+void CloseFromWindowManager(QWidget* widget) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::DefaultDelivery>(TopWindowOf(widget));
 }
 
 bool ClickAnswer(QDialog& dialog, int answer) {

@@ -24,6 +24,12 @@ void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // Types a letter key, as Key does.
 void KeyChar(QWidget* widget, char letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Asks the top-level window of `widget` to close as a window manager does
+// (its close box, Alt+F4): the request is queued as the X and Wayland
+// plugins queue it, the loop under way delivers it, and a modal dialog holds
+// it back from the windows it blocks.
+void CloseFromWindowManager(QWidget* widget);
+
 // Clicks the dialog's button that answers `answer` (IDOK, IDYES, ...). False
 // when the dialog has no such button that is enabled.
 bool ClickAnswer(QDialog& dialog, int answer);

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTest>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
+#include "minor/minpower.h"
 #include "ops/turn_fixture.h"
+#include "support/input.h"
 #include "support/screenshot.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/random.h"
+#include "ui/vpchart.h"
 
 namespace {
 
@@ -257,6 +263,42 @@ TEST_F(StatusWindows, FinalRankingAndRoundZero) {
     EXPECT_EQ(int(Empires[1].VP), 11);  // (5 + 10) / 1 = 15: 10 + 1
     CloseVPWin();
     FlushDeferredDeletes();
+}
+
+// Escape closes each window of the Status menu, as its close box does:
+// Empire Status, Enemy Matrix, Minor Powers and the VP Chart. The key goes
+// through the window, made active as a window manager makes a window the
+// player clicks; Escape with a modifier leaves it open.
+TEST_F(StatusWindows, EscapeClosesEachStatusWindow) {
+    MinorPower[1].Type = MPMagnate;  // the minor power display lists it
+    NumMinors = 1;
+    struct Case {
+        const char* title;
+        void (TGameWin::*command)();
+        std::function<QWidget*()> open;  ///< the window's global
+    };
+    const Case cases[] = {
+        {"Empires Status Display", &TGameWin::CmVPStatusDisp, [] { return static_cast<QWidget*>(VPWin); }},
+        {"Enemy Rating Display", &TGameWin::CmEnemyStatus, [] { return static_cast<QWidget*>(ERDWin); }},
+        {"Minor Power Display", &TGameWin::CmMPStatusDisp, [] { return static_cast<QWidget*>(MPWin); }},
+        {"Victory Point Chart", &TGameWin::CmVPChart, [] { return static_cast<QWidget*>(TVPChart::VPChart); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        (GameWin->*c.command)();
+        QPointer<QWidget> window = c.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->windowTitle(), c.title);
+        Key(window, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_TRUE(window->isVisible());
+        Key(window, Qt::Key_Escape);
+        EXPECT_EQ(c.open(), nullptr);
+        FlushDeferredDeletes();
+        EXPECT_TRUE(window.isNull());
+    }
+    MinorPower[1].Type = MPFree;
+    NumMinors = 0;
 }
 
 // "Enemy Matrix": eight rows and columns whatever the number of empires,

@@ -28,7 +28,7 @@ const char* const MessageTextProperty = "messageText";
 class TMessageBoxDlg : public TDialog {
 public:
     TMessageBoxDlg(QWidget* parent, const QString& text, const QString& caption, int style)
-        : TDialog(parent, caption), buttons_(style & 0xf) {
+        : TDialog(parent, caption), buttons_(style & 0xf), escapeDeaf_((style & MB_NOESCAPE) != 0) {
         setProperty(MessageTextProperty, text);
         auto* row = new QHBoxLayout;
         QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
@@ -51,9 +51,10 @@ public:
             buttonRow->addWidget(b);
             return b;
         };
-        if (buttons_ == MB_YESNO || buttons_ == MB_YESNOCANCEL) {
-            static_cast<QPushButton*>(add("&Yes", IDYES))->setDefault(true);
-            add("&No", IDNO);
+        if (IsQuestion()) {
+            yes_ = add("&Yes", IDYES);
+            static_cast<QPushButton*>(yes_)->setDefault(true);
+            no_ = add("&No", IDNO);
             if (buttons_ == MB_YESNOCANCEL) add("Cancel", IDCANCEL);
         } else {
             static_cast<QPushButton*>(add("OK", IDOK))->setDefault(true);
@@ -62,14 +63,32 @@ public:
         setFixedSize(sizeHint());
     }
 
+    bool IsQuestion() const { return buttons_ == MB_YESNO || buttons_ == MB_YESNOCANCEL; }
+
 protected:
-    // Escape means Cancel where there is one, OK in a plain box, and nothing
-    // in a Yes/No question.
-    int CancelAnswer() const override { return buttons_ == MB_YESNOCANCEL ? IDCANCEL : IDOK; }
-    bool IgnoreCancel() const override { return buttons_ == MB_YESNO; }
+    // Escape (and the close box) means Cancel where there is one, No in a
+    // Yes/No question unless No would end the game, OK in a plain box.
+    int CancelAnswer() const override {
+        if (buttons_ == MB_YESNOCANCEL) return IDCANCEL;
+        return buttons_ == MB_YESNO ? IDNO : IDOK;
+    }
+    bool IgnoreCancel() const override { return buttons_ == MB_YESNO && escapeDeaf_; }
+    // A plain Y or N answers as Alt with the letter does.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+        QAbstractButton* button = event->key() == Qt::Key_Y ? yes_ : event->key() == Qt::Key_N ? no_ : nullptr;
+        if (plain && button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        TDialog::keyPressEvent(event);
+    }
 
 private:
     int buttons_;
+    bool escapeDeaf_;
+    QAbstractButton* yes_ = nullptr;
+    QAbstractButton* no_ = nullptr;
 };
 
 // Swallows a person's input to a dialog the computer is answering.
@@ -186,7 +205,11 @@ void TDialog::reject() {
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style) {
     TMessageBoxDlg box(parent, text, caption, style);
-    return box.Execute();
+    const int answer = box.Execute();
+    // A question whose loop ended unanswered (the program is closing) was
+    // not answered Yes.
+    if ((style & 0xf) == MB_YESNO && answer == IDCANCEL) return IDNO;
+    return answer;
 }
 
 int RunModal(QDialog& dialog, bool useHook) {

@@ -65,9 +65,13 @@ enum MessageBoxStyle {
     MB_YESNO = 0x4,
     MB_ICONSTOP = 0x10,
     MB_ICONQUESTION = 0x20,
+    MB_NOESCAPE = 0x100,  ///< a Yes/No question that Escape and the close box leave open: No would end the game
 };
 
-// Shows a message box and returns the pressed button: 1 OK, 6 Yes, 7 No, 2 Cancel.
+// Shows a message box and returns the pressed button: 1 OK, 6 Yes, 7 No, 2
+// Cancel. In a Yes/No question Escape and the close box answer No (unless
+// MB_NOESCAPE), a plain Y or N answers Yes or No, and a question left
+// unanswered (its loop ended) gives No.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style);
 
 // Runs any dialog modally, through the answer hook unless useHook is false;

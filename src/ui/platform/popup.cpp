@@ -1,6 +1,8 @@
 /** @file popup.cpp Tool windows with a caption for the status displays. */
 #include "ui/platform/popup.h"
 
+#include <QKeyEvent>
+
 #include "ui/platform/screenpos.h"
 
 TPopupWindow::TPopupWindow(QWidget* owner, const QString& caption, QPoint screenPosition, QSize client)
@@ -15,3 +17,13 @@ TPopupWindow::TPopupWindow(QWidget* owner, const QString& caption, QPoint screen
 void TPopupWindow::SetClientSize(QSize client) { setFixedSize(client); }
 
 QPoint TPopupWindow::ScreenPosition() const { return pos(); }
+
+void TPopupWindow::keyPressEvent(QKeyEvent* event) {
+    if (!CloseOnEscape(this, event)) TWindow::keyPressEvent(event);
+}
+
+bool CloseOnEscape(QWidget* window, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return false;
+    window->close();  // through its closeEvent, as the close box
+    return true;
+}

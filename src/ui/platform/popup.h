@@ -7,6 +7,8 @@
 
 #include "ui/platform/window.h"
 
+class QKeyEvent;
+
 // A tool window owned by the game window: a caption, a close box, a client
 // area of a fixed size that its owner may change, and no resizing by the
 // user. It opens at a screen position its owner keeps, so it can reopen
@@ -19,4 +21,12 @@ public:
     void SetClientSize(QSize client);
     // Where the window stands now, to be given back at the next opening.
     QPoint ScreenPosition() const;
+
+protected:
+    // Escape closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Closes `window` as its close box does when `event` is a plain Escape;
+// true when it did.
+bool CloseOnEscape(QWidget* window, QKeyEvent* event);

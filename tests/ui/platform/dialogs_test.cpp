@@ -9,6 +9,7 @@
 #include <QTest>
 #include <vector>
 
+#include "support/input.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/mnemonics.h"
 
@@ -41,22 +42,6 @@ TEST(MessageBox, ReturnsThePressedButton) {
     }
 }
 
-TEST(MessageBox, EscapeGivesCancelOrOkAndNothingInAYesNoQuestion) {
-    HookGuard guard;
-    struct Case {
-        int style, expected;
-    };
-    const Case cases[] = {{MB_OK, IDOK}, {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO, IDNO}};
-    for (const Case& c : cases) {
-        SetModalHook([](QDialog& dialog) {
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            // A Yes/No question ignores Escape; it stays open until answered.
-            if (dialog.isVisible()) AnswerDialog(dialog, IDNO);
-        });
-        EXPECT_EQ(MessageBox(nullptr, "Continue game?", "Talveron", c.style), c.expected) << c.style;
-    }
-}
-
 class CountingDialog : public TDialog {
 public:
     using TDialog::TDialog;
@@ -82,15 +67,19 @@ TEST(Dialog, OkRunsItsHandlerAndTheCloseBoxMeansCancel) {
 
 }  // namespace
 
-// Every message box is answered from the keyboard: the focus starts on the
-// default button, Return and Space press the focused button, Tab moves on,
-// and Alt with an underlined letter presses its button.
+// Every message box is answered from the keyboard, each key delivered
+// through its window: the focus starts on the default button, Return and
+// Space press the focused button, Tab moves on, and Alt with an underlined
+// letter presses its button. In a question a plain Y or N answers too, and
+// Escape (or the close box) answers Cancel where there is one, else No,
+// except in a question whose No would end the game: that one stays open.
 TEST(MessageBox, AnsweredFromTheKeyboard) {
     HookGuard guard;
     struct Key {
         int key;
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
+    constexpr int CloseBox = -1;  // the window manager closes the box
     struct Case {
         int style;
         std::vector<Key> keys;
@@ -99,12 +88,24 @@ TEST(MessageBox, AnsweredFromTheKeyboard) {
     const Case cases[] = {
         {MB_OK, {{Qt::Key_Return}}, IDOK},
         {MB_OK, {{Qt::Key_Space}}, IDOK},
+        {MB_OK, {{Qt::Key_Escape}}, IDOK},
         {MB_YESNO, {{Qt::Key_Return}}, IDYES},
         {MB_YESNO, {{Qt::Key_Tab}, {Qt::Key_Space}}, IDNO},
         {MB_YESNO, {{Qt::Key_Tab}, {Qt::Key_Return}}, IDNO},
         {MB_YESNO, {{Qt::Key_N, Qt::AltModifier}}, IDNO},
+        {MB_YESNO, {{Qt::Key_Y}}, IDYES},
+        {MB_YESNO, {{Qt::Key_N}}, IDNO},
+        {MB_YESNO, {{Qt::Key_Tab}, {Qt::Key_Y, Qt::ShiftModifier}}, IDYES},  // a capital, away from Yes
+        {MB_YESNO, {{Qt::Key_X}, {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_Y}}, IDYES},  // other keys do nothing
+        {MB_YESNO, {{Qt::Key_Escape}}, IDNO},
+        {MB_YESNO, {{CloseBox}}, IDNO},
+        {MB_YESNO | MB_NOESCAPE, {{Qt::Key_Escape}, {CloseBox}, {Qt::Key_Y}}, IDYES},
+        {MB_YESNO | MB_NOESCAPE, {{Qt::Key_N}}, IDNO},
         {MB_YESNOCANCEL, {{Qt::Key_Y, Qt::AltModifier}}, IDYES},
         {MB_YESNOCANCEL, {{Qt::Key_C, Qt::AltModifier}}, IDCANCEL},
+        {MB_YESNOCANCEL, {{Qt::Key_Y}}, IDYES},
+        {MB_YESNOCANCEL, {{Qt::Key_N}}, IDNO},
+        {MB_YESNOCANCEL, {{Qt::Key_Escape}}, IDCANCEL},
     };
     for (const Case& c : cases) {
         QString firstFocus;
@@ -112,14 +113,31 @@ TEST(MessageBox, AnsweredFromTheKeyboard) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
             if (auto* focused = qobject_cast<QAbstractButton*>(dialog.focusWidget()))
                 firstFocus = WithoutMnemonic(focused->text());
-            for (const Key& k : c.keys)
-                if (dialog.isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key), k.modifiers);
+            for (const Key& k : c.keys) {
+                if (!dialog.isVisible()) break;
+                if (k.key == CloseBox) {
+                    CloseFromWindowManager(&dialog);
+                    QCoreApplication::processEvents();
+                } else {
+                    ::Key(&dialog, Qt::Key(k.key), k.modifiers);
+                }
+            }
             // A mnemonic presses its button the way a click shows, a moment later.
             if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000)) AnswerDialog(dialog, 99);
         });
-        EXPECT_EQ(MessageBox(nullptr, "Continue game?", "Talveron", c.style), c.expected) << c.style << " " << c.keys[0].key;
+        EXPECT_EQ(MessageBox(nullptr, "Continue game?", "Talveron", c.style), c.expected)
+            << c.style << " " << c.keys[0].key;
         EXPECT_EQ(firstFocus, c.style == MB_OK ? "OK" : "Yes");
     }
+}
+
+// A question whose loop ends unanswered (the program closes meanwhile) was
+// not answered Yes.
+TEST(MessageBox, AQuestionLeftUnansweredIsNo) {
+    HookGuard guard;
+    SetModalHook([](QDialog& dialog) { dialog.hide(); });  // its loop ends, no button pressed
+    EXPECT_EQ(MessageBox(nullptr, "End game?", "Verification", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "Save first?", "Verification", MB_YESNOCANCEL), IDCANCEL);
 }
 
 // A button that paints its own face.
