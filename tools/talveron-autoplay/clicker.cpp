@@ -8,9 +8,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "app/gamewin.h"
@@ -28,7 +31,9 @@
 
 namespace {
 
-constexpr int TickMs = 1;
+// The game's timers take 0 ms when it plays instantly; the clicker's too, so
+// the order of its actions and the game's ticks follows from the seed.
+constexpr int TickMs = 0;
 
 template <class T>
 std::vector<T*> VisibleOf(QWidget* root) {
@@ -48,6 +53,20 @@ QPoint RandomPointIn(std::mt19937& random, const QRect& r) {
 }
 
 std::string Text(const QString& s) { return s.simplified().toStdString(); }
+
+// The top-level windows on screen in an order that does not hang on where
+// they lie in memory: by title, then kind.
+std::vector<QWidget*> VisibleTopLevels() {
+    std::vector<QWidget*> tops;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) tops.push_back(w);
+    std::sort(tops.begin(), tops.end(), [](QWidget* a, QWidget* b) {
+        const int byTitle = a->windowTitle().compare(b->windowTitle());
+        if (byTitle != 0) return byTitle < 0;
+        return std::strcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+    });
+    return tops;
+}
 
 // TALVERON_CLICKER_TRACE=1 prints every press and key as it is delivered.
 const bool Trace = qEnvironmentVariableIntValue("TALVERON_CLICKER_TRACE") != 0;
@@ -102,8 +121,9 @@ void TClicker::Stop() { running_ = false; }
 
 std::string TClicker::Counts() const {
     return std::to_string(actions_) + " actions (" + std::to_string(byKind_[int(Kind::Popup)]) + " on menus, " +
-           std::to_string(byKind_[int(Kind::Modal)]) + " on questions, " + std::to_string(byKind_[int(Kind::Captured)]) +
-           " in captured waits, " + std::to_string(byKind_[int(Kind::Turn)]) + " in turns)";
+           std::to_string(byKind_[int(Kind::Modal)]) + " on questions, " +
+           std::to_string(byKind_[int(Kind::Captured)]) + " in captured waits, " +
+           std::to_string(byKind_[int(Kind::Turn)]) + " in turns)";
 }
 
 std::string TClicker::DescribeScreen() {
@@ -119,9 +139,9 @@ std::string TClicker::DescribeScreen() {
     else
         out << "none\n";
     if (QWidget* modal = QApplication::activeModalWidget()) out << "modal: " << Text(modal->windowTitle()) << "\n";
-    if (QWidget* popup = QApplication::activePopupWidget()) out << "popup: " << popup->metaObject()->className() << "\n";
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible()) continue;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        out << "popup: " << popup->metaObject()->className() << "\n";
+    for (QWidget* top : VisibleTopLevels()) {
         out << "window " << top->metaObject()->className() << " \"" << Text(top->windowTitle()) << "\""
             << (top->isModal() ? " modal" : "") << (top->isEnabled() ? "" : " disabled");
         if (auto* d = qobject_cast<QDialog*>(top); d && !MessageBoxText(*d).isEmpty())
@@ -147,7 +167,7 @@ TClicker::Question TClicker::Current() const {
     } else if (QWidget* modal = QApplication::activeModalWidget()) {
         q.kind = Kind::Modal;
         q.widget = modal;
-    } else if (QWidget* captured = CapturedWaitWindow(); captured && captured->isVisible()) {
+    } else if (QWidget* captured = CapturedWaitWindow()) {
         q.kind = Kind::Captured;
         q.widget = captured;
     } else if (!GameEnded && GameWin->Phase() == SeqPhase::InTurn && IsPerson(ActiveEmp) && !CPTurnBusy &&
@@ -171,6 +191,14 @@ void TClicker::Tick() {
     if (!running_) return;
     QTimer::singleShot(TickMs, qApp, [this] { Tick(); });
     const SeqPhase phase = GameWin ? GameWin->Phase() : SeqPhase::Startup;
+    const long progress = (long(Round) * 64 + (GameWin ? GameWin->TurnIndex() : 0)) * 16 + int(phase);
+    const auto now = std::chrono::steady_clock::now();
+    if (progress != progress_) {
+        progress_ = progress;
+        progressAt_ = now;
+    } else if (now - progressAt_ > std::chrono::seconds(MaxSecondsPerPhase) && !GameEnding) {
+        return Stuck("no progress for " + std::to_string(MaxSecondsPerPhase) + " s");
+    }
     if (phase == SeqPhase::Startup || phase == SeqPhase::Starting) return;  // the setup answers itself
     const Question q = Current();
     if (q.kind == Kind::None || InProgress(q)) return;
@@ -324,6 +352,7 @@ void TClicker::ActOnModal(QWidget* dialog) {
 }
 
 void TClicker::ActOnCaptured(QWidget* window) {
+    if (!window->isVisible()) return Stuck("a captured wait on a window nobody can see");
     const int pick = Roll(100);
     if (auto* area = qobject_cast<TAreaWn*>(window); area && pick < 75) {
         // Mostly on a button of its requester, as a person aims.
@@ -382,8 +411,8 @@ void TClicker::ActOnTurn() {
     if (pick < 94) {
         // The windows beside the game's (the status windows).
         std::vector<QWidget*> others;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != top && w->isVisible() && !qobject_cast<QMenu*>(w)) others.push_back(w);
+        for (QWidget* w : VisibleTopLevels())
+            if (w != top && !qobject_cast<QMenu*>(w)) others.push_back(w);
         if (!others.empty()) {
             QWidget* other = others[Roll(int(others.size()))];
             return Chance(50) ? KeyTo(other, Qt::Key_Escape) : PressAnywhere(other);

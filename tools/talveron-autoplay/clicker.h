@@ -1,7 +1,9 @@
-/** @file clicker.h A seeded random person who presses and types on whatever the game shows, through the top-level windows. */
+/** @file clicker.h A seeded random person who presses and types on whatever the game shows, through the top-level
+ * windows. */
 #pragma once
 
 #include <QPointer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -36,6 +38,10 @@ public:
     // in one person's turn before it counts as never ending.
     static constexpr int MaxActionsPerQuestion = 400;
     static constexpr int MaxActionsPerTurn = 4000;
+    // Seconds the game may stay in one phase of one turn before it counts as
+    // stuck, whether or not there was anything to press (a sanitized game
+    // takes about ten seconds in all).
+    static constexpr int MaxSecondsPerPhase = 120;
 
 private:
     enum class Kind { None, Popup, Modal, Captured, Turn };
@@ -74,9 +80,11 @@ private:
     int onQuestion_ = 0;            ///< actions in a row on last_
     int turnSerial_ = 0;            ///< counts person turns seen
     int lastRound_ = -1, lastTurnIndex_ = -1;
-    int inTurn_ = 0;                ///< actions in the current person's turn
-    int endAfter_ = 0;              ///< actions after which ending the turn is favoured
-    bool endWanted_ = false;        ///< the open Game menu is to end the turn
+    int inTurn_ = 0;          ///< actions in the current person's turn
+    int endAfter_ = 0;        ///< actions after which ending the turn is favoured
+    bool endWanted_ = false;  ///< the open Game menu is to end the turn
     long actions_ = 0;
+    long progress_ = -1;  ///< phase, round and turn last seen, in one number
+    std::chrono::steady_clock::time_point progressAt_ = std::chrono::steady_clock::now();
     long byKind_[5] = {};  ///< actions by Kind
 };
