@@ -406,7 +406,12 @@ void TClicker::ActOnTurn() {
         }
     }
     if (pick < 70 && MapWn && MapWn->isVisible()) return PressOnMap();
-    if (pick < 76 && TitleBarWn && TitleBarWn->isVisible()) return PressAnywhere(TitleBarWn);
+    if (pick < 76 && TitleBarWn && TitleBarWn->isVisible()) {
+        // Mostly on a card (a holding card played from the title bar).
+        const TRect& slot = TitleBarWn->Layout().CardSlot[Roll(3)];
+        if (Chance(60)) return Press(TitleBarWn, RandomPointIn(random_, ToQRect(slot)));
+        return PressAnywhere(TitleBarWn);
+    }
     if (pick < 82) return OpenMenu(nullptr);
     if (pick < 86) return OpenMenu(OpCmd ? "Special" : "Status");  // gold operations in the middle of a command
     if (pick < 90) {
