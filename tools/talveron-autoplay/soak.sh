@@ -4,7 +4,7 @@
 # (one or two empires chosen by the seed, played by the clicker), and reports
 # games, rounds and findings; exits 1 on any.
 # SOAK_JOBS games run at once (1); SOAK_FIRST_SEED starts the seeds (1);
-# SOAK_PERSONS=no plays the computer's games only; a game that outlasts
+# SOAK_PERSONS=no plays the computer's games only, =only the persons'; a game that outlasts
 # SOAK_TIMEOUT seconds (900) is a finding.
 set -u
 # One game, run by the soak itself: --one AUTOPLAY OUTDIR SCENARIO SEED MODE.
@@ -34,7 +34,7 @@ list() {
   for scenario in "$data"/1100.SCN "$data"/1450.SCN; do
     seed=$first
     while [ "$seed" -lt $((first + seeds)) ]; do
-      echo "$scenario $seed computer"
+      [ "$persons" = only ] || echo "$scenario $seed computer"
       [ "$persons" = no ] || echo "$scenario $seed persons"
       seed=$((seed + 1))
     done
