@@ -234,6 +234,13 @@ void TTransferDlg::HandleEmpButton(int button) {
 void TTransferDlg::CmOk() {
     EmpireRecord* emp = ActiveEmpire();
     if (!emp || Amount <= 0 || Recipient == 0) return;
+    // As buying extra operations does: a command offered its cost from the
+    // gold held before, and would take the treasury below zero afterwards.
+    if (OpCmd && OpCmd->CanEnd()) {
+        if (MapWn) MapWn->ClearAWn();
+        OpCmd->RestoreMap = 1;
+        DeleteOpCmd(OpCmd);
+    }
     emp->Gold = static_cast<int16_t>(emp->Gold - Amount);
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     EmpireRecord& to = Empires[Recipient];
