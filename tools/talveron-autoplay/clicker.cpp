@@ -223,10 +223,11 @@ void TClicker::Tick() {
     ++actions_;
     ++byKind_[int(q.kind)];
     if (Trace)
-        std::printf("act %d on %s \"%s\": round %d emp %d phase %d command %d\n", int(q.kind),
+        std::printf("act %d on %s \"%s\": round %d emp %d (gold %d) phase %d command %d\n", int(q.kind),
                     q.widget ? q.widget->metaObject()->className() : "-",
                     q.widget ? Text(q.widget->windowTitle() + " " + q.widget->property("messageText").toString()).c_str() : "",
-                    int(Round), int(ActiveEmp), int(phase), OpCmd ? int(OpCmd->CmdId) : 0);
+                    int(Round), int(ActiveEmp), IsPerson(ActiveEmp) ? int(Empires[ActiveEmp].Gold) : 0, int(phase),
+                    OpCmd ? int(OpCmd->CmdId) : 0);
     Act(q);
     acting_.pop_back();
 }
