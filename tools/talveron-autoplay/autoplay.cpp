@@ -1,7 +1,5 @@
-/** @file autoplay.cpp A game run to its end on the real game code, each empire played by the computer or a random person. */
+/** @file autoplay.cpp A game run to its end on the real game code, each empire played by the computer or a person. */
 #include "autoplay.h"
-
-#include "clicker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,9 +8,9 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,6 +19,7 @@
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/talveron.h"
+#include "clicker.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"

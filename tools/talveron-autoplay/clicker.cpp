@@ -205,7 +205,6 @@ void TClicker::Tick() {
     if (q.kind == Kind::Turn && (Round != lastRound_ || GameWin->TurnIndex() != lastTurnIndex_)) {
         lastRound_ = Round;
         lastTurnIndex_ = GameWin->TurnIndex();
-        ++turnSerial_;
         inTurn_ = 0;
         endAfter_ = 2 + Roll(60);
         endWanted_ = false;
@@ -223,11 +222,12 @@ void TClicker::Tick() {
     ++actions_;
     ++byKind_[int(q.kind)];
     if (Trace)
-        std::printf("act %d on %s \"%s\": round %d emp %d (gold %d) phase %d command %d\n", int(q.kind),
-                    q.widget ? q.widget->metaObject()->className() : "-",
-                    q.widget ? Text(q.widget->windowTitle() + " " + q.widget->property("messageText").toString()).c_str() : "",
-                    int(Round), int(ActiveEmp), IsPerson(ActiveEmp) ? int(Empires[ActiveEmp].Gold) : 0, int(phase),
-                    OpCmd ? int(OpCmd->CmdId) : 0);
+        std::printf(
+            "act %d on %s \"%s\": round %d emp %d (gold %d) phase %d command %d\n", int(q.kind),
+            q.widget ? q.widget->metaObject()->className() : "-",
+            q.widget ? Text(q.widget->windowTitle() + " " + q.widget->property("messageText").toString()).c_str() : "",
+            int(Round), int(ActiveEmp), IsPerson(ActiveEmp) ? int(Empires[ActiveEmp].Gold) : 0, int(phase),
+            OpCmd ? int(OpCmd->CmdId) : 0);
     Act(q);
     acting_.pop_back();
 }

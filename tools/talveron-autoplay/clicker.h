@@ -78,7 +78,6 @@ private:
     std::vector<Question> acting_;  ///< questions whose action is being delivered, outermost first
     Question last_;                 ///< the question acted on last
     int onQuestion_ = 0;            ///< actions in a row on last_
-    int turnSerial_ = 0;            ///< counts person turns seen
     int lastRound_ = -1, lastTurnIndex_ = -1;
     int inTurn_ = 0;          ///< actions in the current person's turn
     int endAfter_ = 0;        ///< actions after which ending the turn is favoured

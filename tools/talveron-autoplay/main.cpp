@@ -1,8 +1,8 @@
 /** @file main.cpp talveron-autoplay: plays whole games, each empire played by the computer or by a random person. */
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <vector>
 
