@@ -45,15 +45,17 @@ sanitize: clang-deps
 	  ctest --output-on-failure -j $(JOBS)
 
 # Whole games of both scenarios, seeds 1..SOAK_SEEDS, played by the computer
-# under both sanitizers (the sanitized build of `make sanitize`).
+# and again with random persons, under both sanitizers (the sanitized build
+# of `make sanitize`), SOAK_JOBS games at a time.
 SOAK_SEEDS ?= 10
+SOAK_JOBS ?= $(JOBS)
 soak: clang-deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target talveron-autoplay
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
+	  SOAK_JOBS=$(SOAK_JOBS) tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
 
 # The coverage-guided fuzz targets (scenario reader, mask reader, scenario
 # then audit), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.

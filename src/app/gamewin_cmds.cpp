@@ -188,6 +188,8 @@ void TGameWin::CmEndPlrTurn() {
     if (!ValidEmp() || phase_ != SeqPhase::InTurn) return;
     if (!EndCurrentCmd()) return;
     if (!AskToEndTurn()) return;
+    // Presses that came in as the question closed may have begun a command.
+    if (!EndCurrentCmd()) return;
     Post(MsgEndOfTurn, SeqPhase::TurnEndDue);
 }
 

@@ -39,8 +39,10 @@ TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) {
         return;
     }
     if (emp->Excommunicated || emp->Religion > LastChristian) {
-        RefuseParley(emp->Excommunicated ? StrExcomParley : StrNotChristian);
+        // Ended before the refusal waits: a press as it closes may begin another command.
+        const int refusal = emp->Excommunicated ? StrExcomParley : StrNotChristian;
         DeleteOpCmd(this);
+        RefuseParley(refusal);
         return;
     }
     if (MapWn) MapWn->ShowMap(ModeTiesClaims, -1, false);

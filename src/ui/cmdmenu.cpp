@@ -68,6 +68,11 @@ void EndTurnFromMenu() {
         // The box is modal but the game goes on behind it: only the turn
         // that asked may end.
         if (answer == IDNO || !ValidEmp()) return;
+        // Presses that came in as the question closed may have begun a command.
+        if (OpCmd) {
+            if (!OpCmd->CanEnd()) return;
+            DeleteOpCmd(OpCmd);
+        }
     }
     if (GameWin) PostGameMessage(GameWin, MsgEndOfTurn);
 }

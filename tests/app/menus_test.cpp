@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -267,6 +268,48 @@ TEST_F(MenuFixture, ACommandThatCannotEndBlocksEndTurn) {
     EXPECT_EQ(OpCmd, nullptr);
     EXPECT_EQ(TStuckCmd::endings, 1);
     EXPECT_EQ(GameWin->Phase(), SeqPhase::TurnEndDue);
+}
+
+// A press that comes in as "End anyway?" closes, before its wait returns,
+// may begin a command: the turn that ends must not leave it to the next
+// turn (whose maintenance or computer then met a command still current).
+// Both ways of ending: Game > End Turn and the main menu's End box, each
+// answered Yes through the window, with a press on Rule right after it.
+TEST_F(MenuFixture, ACommandBegunAsTheEndTurnQuestionClosesEndsWithTheTurn) {
+    StartGame();
+    for (bool fromGameMenu : {true, false}) {
+        SCOPED_TRACE(fromGameMenu ? "Game > End Turn" : "the End box");
+        PlayToNextTurn();
+        const int16_t emp = ActiveEmp;
+        Empires[emp].Taxed = 1;
+        Empires[emp].Operations = 2;
+        DestroyMainMenu();
+        FlushDeferredDeletes();
+        CreateMainMenu(1);
+        ASSERT_TRUE(MainMenu);
+        bool asked = false;
+        SetModalHook([&](QDialog& d) {
+            if (d.windowTitle() != "End Turn") return Answer(d, TStartupDlg::IdNewGame);
+            asked = true;
+            EXPECT_TRUE(ClickAnswer(d, IDYES));
+            ClickAt(MainMenu, ToQRect(MainMenu->BoxRect(1)).center());  // Rule
+        });
+        if (fromGameMenu) {
+            QMenuBar* bar = MainWin->menuBar();
+            QAction* game = bar->actions().first();
+            ClickAt(bar, bar->actionGeometry(game).center());
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            ClickAt(menu, menu->actionGeometry(AppMenu->Action(IdEndTurn)).center());
+        } else {
+            ClickAt(MainMenu, ToQRect(MainMenu->BoxRect(0)).center());
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(OpCmd, nullptr) << "the command begun meanwhile ended with the turn";
+        PlayToNextTurn();
+        EXPECT_NE(ActiveEmp, emp);
+        SetModalHook([this](QDialog& d) { Answer(d, TStartupDlg::IdNewGame); });
+    }
 }
 
 // Once End Turn is given, the pause at the turn's end still runs the menus:

@@ -20,6 +20,7 @@
 #include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn.h"
+#include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -417,6 +418,27 @@ protected:
         AnswerBoxes(IDOK);
     }
 };
+
+// A press that comes in as the refusal closes, before its wait returns, may
+// begin another command through the main menu: that command stays current,
+// and the parley, already ended, is not ended twice.
+TEST_F(ClaimByParley, ACommandBegunAsTheRefusalClosesStaysCurrent) {
+    GameWin->show();
+    MapWn->show();
+    CreateMainMenu(1);
+    ASSERT_TRUE(MainMenu);
+    Empires[1].Excommunicated = 1;
+    SetModalHook([&](QDialog& d) {
+        boxes.push_back(d.windowTitle() + ": " + MessageBoxText(d));
+        EXPECT_TRUE(ClickAnswer(d, IDOK));
+        ClickAt(MainMenu, ToQRect(MainMenu->BoxRect(1)).center());  // Rule
+    });
+    new TVoteCmd();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_NE(OpCmd, nullptr);
+    EXPECT_EQ(OpCmd->CmdId, CmdRule);
+    FlushDeferredDeletes();
+}
 
 TEST_F(ClaimByParley, RefusedWhenExcommunicatedOrNotChristian) {
     Empires[1].Excommunicated = 1;

@@ -259,6 +259,26 @@ TEST_F(GoldOps, TransferAtTheTreasurysEdge) {
     EXPECT_EQ(int(Empires[1].GoldTransferred), 0);
 }
 
+// A transfer in the middle of a command ends the command first, as buying
+// extra operations does: the command offered its cost from the gold held
+// before, and paying it afterwards took the treasury below zero. Pressed
+// through the dialog's window: 10 gold, +, +, Rusland, OK.
+TEST_F(GoldOps, TransferEndsTheCurrentCommandFirst) {
+    Empires[1].Gold = 10;
+    GameWin->show();
+    new TSpyCmd(CmdMove);
+    Run<TTransferDlg>(&TGameWin::CmTransferGold, [&](TTransferDlg& d) {
+        ::Click(Button(d, TTransferDlg::IdPlus));
+        ::Click(Button(d, TTransferDlg::IdPlus));
+        ::Click(d.EmpBut[0]);
+        ::Click(Button(d, IDOK));
+    });
+    EXPECT_EQ(OpCmd, nullptr);
+    EXPECT_EQ(TSpyCmd::endings, 1);
+    EXPECT_EQ(int(Empires[1].Gold), 0);
+    EXPECT_EQ(int(Empires[2].Gold), 17);
+}
+
 // ---- trade of holding cards ----
 
 // Testland holds ROC and Chk; Rusland (computer) Chk and Sub; Bohemia

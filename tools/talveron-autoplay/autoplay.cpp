@@ -1,4 +1,4 @@
-/** @file autoplay.cpp A game run to its end on the real game code, every empire played by the computer. */
+/** @file autoplay.cpp A game run to its end on the real game code, each empire played by the computer or a person. */
 #include "autoplay.h"
 
 #include <QAbstractButton>
@@ -8,14 +8,18 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/talveron.h"
+#include "clicker.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
@@ -46,8 +50,11 @@ void Fail(const std::string& what) {
 }
 
 struct Run {
+    explicit Run(const AutoplayOptions& o) : options(o) {}
     const AutoplayOptions& options;
     QString savePath;
+    std::vector<int> persons;  ///< empires the clicker plays, once the players are known
+    std::unique_ptr<TClicker> clicker;
     Clock::time_point started = Clock::now();
     int lastRoundShown = 0;
     int standingAfter10 = -1;  ///< empires holding an area after round 10
@@ -71,13 +78,23 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QStrin
 }
 
 // Every question gets the answer that lets the game go on.
-void Answer(QDialog& d, const AutoplayOptions& options) {
+void Answer(QDialog& d, Run& run) {
+    const AutoplayOptions& options = run.options;
     if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
         startup->Choice(TStartupDlg::IdNewGame)->setChecked(true);
         AnswerDialog(d, IDOK);
     } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
-        for (int e = 1; e <= NumPlayers; ++e)
-            if (!Empires[e].IsComputer) players->HandleEmpBut(e);
+        run.persons = options.persons;
+        if (options.randomPersons) {
+            std::mt19937 pick(options.seed);
+            run.persons = {1 + int(pick() % uint32_t(NumPlayers))};
+            const int second = 1 + int(pick() % uint32_t(NumPlayers));
+            if (pick() % 2 && second != run.persons[0]) run.persons.push_back(second);
+        }
+        for (int e = 1; e <= NumPlayers; ++e) {
+            const bool person = std::find(run.persons.begin(), run.persons.end(), e) != run.persons.end();
+            if (bool(Empires[e].IsComputer) == person) players->HandleEmpBut(e);
+        }
         AnswerDialog(d, IDOK);
     } else if (auto* gameOptions = qobject_cast<TGameOptDlg*>(&d)) {
         const int freeRunning = int(TGameOptDlg::IdFirstOption) + int(OptFreeRunning);
@@ -119,10 +136,16 @@ void PrintSummary(const Run& run) {
     const double seconds = std::chrono::duration<double>(Clock::now() - run.started).count();
     const int rounds = std::max<int>(Round, 1);
     std::printf("%s: seed %u, %d rounds to %d, winner %s with %d victory points (lowest %d), "
-                "empires standing %d after round 10 and %d at the end, %.3f s per round\n",
+                "empires standing %d after round 10 and %d at the end, %.3f s per round",
                 run.options.scenario.c_str(), run.options.seed, int(Round), int(Year),
                 winner ? FieldText(Empires[winner].ShortName).c_str() : "none", winner ? int(Empires[winner].TotalVP) : 0,
                 lowest ? int(Empires[lowest].TotalVP) : 0, run.standingAfter10, EmpiresStanding(), seconds / rounds);
+    if (run.clicker) {
+        std::printf(", persons");
+        for (int e : run.persons) std::printf(" %d", e);
+        std::printf(" with %s", run.clicker->Counts().c_str());
+    }
+    std::printf("\n");
 }
 
 // The scenario as the game will read it, so a bad file is reported before
@@ -173,6 +196,7 @@ int PlayGame(Run& run) {
                  " does not end");
         }
     }
+    if (run.clicker) run.clicker->Stop();
     const bool ended = GameEnded && failure.empty();
     if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
     if (ended) PrintSummary(run);
@@ -228,23 +252,42 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
         std::fprintf(stderr, "talveron-autoplay: cannot prepare a working folder\n");
         return 2;
     }
-    Run run{options, QString()};
+    Run run(options);
     run.savePath = options.save.empty() ? folder.filePath("autoplay.TL")
                                         : QFileInfo(QString::fromStdString(options.save)).absoluteFilePath();
     QDir::setCurrent(folder.path());
 
     SetPacing(Pacing::Instant);
-    SetModalHook([&](QDialog& d) { Answer(d, options); });
+    const bool withPersons = options.randomPersons || !options.persons.empty();
+    std::mt19937 fileAnswers(options.seed ^ 0x5A5Au);
+    // With persons the setup is answered here, and every later question is
+    // left to the clicker, which presses on it through the window.
+    SetModalHook([&](QDialog& d) {
+        const bool setup = GameWin && (GameWin->Phase() == SeqPhase::Startup || GameWin->Phase() == SeqPhase::Starting);
+        if (d.windowTitle() == "Fatal Error") Fail("fatal error: " + MessageBoxText(d).toStdString());
+        if (!withPersons || setup || d.windowTitle() == "Fatal Error") Answer(d, run);
+    });
+    // A person names its save in the game's folder, never browsing; now and
+    // then it cancels instead, once the game has a save.
     SetFileDialogHook([&](const TFileDialogData& d) -> std::optional<QString> {
-        if (d.Kind == FileDialogKind::Save) return run.savePath;
+        if (d.Kind == FileDialogKind::Save) {
+            if (withPersons && QFileInfo::exists(run.savePath) && fileAnswers() % 5 == 0) return std::nullopt;
+            return run.savePath;
+        }
         return folder.filePath(scenario.fileName());
     });
-    // Nobody plays by hand, so no area window ever waits for a click.
-    SetCapturedWaitHook([](QWidget*) {
-        Fail("a window waited for a person");
-        AbandonCapturedWait();
-    });
+    if (withPersons) {
+        run.clicker = std::make_unique<TClicker>(options.seed, [](const std::string& report) { Fail(report); });
+        run.clicker->Start();
+    } else {
+        // Nobody plays by hand, so no area window ever waits for a click.
+        SetCapturedWaitHook([](QWidget*) {
+            Fail("a window waited for a person");
+            AbandonCapturedWait();
+        });
+    }
     const int result = PlayGame(run);
+    run.clicker.reset();
     SetModalHook(nullptr);
     SetFileDialogHook(nullptr);
     SetCapturedWaitHook(nullptr);

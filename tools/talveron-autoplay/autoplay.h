@@ -1,8 +1,9 @@
-/** @file autoplay.h Whole games played by the computer on the real game windows, offscreen. */
+/** @file autoplay.h Whole games played by the computer, and by random persons, on the real game windows, offscreen. */
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct AutoplayOptions {
     std::string scenario;  ///< the scenario file; its folder holds talveron.amf
@@ -10,9 +11,14 @@ struct AutoplayOptions {
     int rounds = 0;        ///< 0: as many as the scenario's game takes
     std::string save;      ///< the saved game's file; empty: a temporary one
     bool quiet = false;
+    // Empires played by the random clicker instead of the computer; with
+    // randomPersons one or two empires chosen by the seed.
+    std::vector<int> persons;
+    bool randomPersons = false;
 };
 
 // Plays the game and reports it: 0 the game reached its end, 1 it stopped
-// early (an invariant broken, a fatal error, a turn that never ended), 2 the
+// early (an invariant broken, a fatal error, a turn that never ended, a
+// question the persons could not answer), 2 the
 // scenario could not be read.
 int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv);

@@ -1,15 +1,20 @@
-/** @file main.cpp talveron-autoplay: plays whole games with every empire played by the computer. */
+/** @file main.cpp talveron-autoplay: plays whole games, each empire played by the computer or by a random person. */
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "autoplay.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: talveron-autoplay SCENARIO [--seed N] [--rounds R] [--save FILE] [--quiet]\n");
+    std::fprintf(stderr, "usage: talveron-autoplay SCENARIO [--seed N] [--rounds R] [--save FILE] [--quiet]\n"
+                 "                         [--persons E[,E...]|random]\n"
+                 "  --persons: these empires (1..8) are played by a seeded random person who\n"
+                 "  presses and types on whatever the game shows; random: one or two by the seed\n");
     return 2;
 }
 
@@ -17,6 +22,19 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
     return end && *end == '\0' && end != text && out >= low && out <= high;
+}
+
+// "1,3": empire numbers 1..8.
+bool ParsePersons(const std::string& text, std::vector<int>& out) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        long n = 0;
+        if (!ParseNumber(text.substr(start, comma - start).c_str(), 1, 8, n)) return false;
+        out.push_back(int(n));
+        start = comma + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -36,6 +54,14 @@ int main(int argc, char** argv) {
             // Round 100 is the last a game can reach; its end is the game's end.
             options.rounds = static_cast<int>(n);
             ++i;
+        } else if (arg == "--persons" && i + 1 < argc) {
+            const std::string list = argv[++i];
+            if (list == "random") {
+                options.randomPersons = true;
+            } else if (!ParsePersons(list, options.persons)) {
+                std::fprintf(stderr, "talveron-autoplay: --persons takes empire numbers 1..8 (\"1,3\") or random\n");
+                return 2;
+            }
         } else if (arg == "--save" && i + 1 < argc) {
             options.save = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && options.scenario.empty()) {

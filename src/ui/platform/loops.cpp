@@ -21,6 +21,7 @@ QPointer<QWidget> gameFrame;
 CapturedWaitHook capturedWaitHook;
 CapturedWaitHook fallbackCapturedWaitHook;
 bool capturedWaitAbandoned = false;  ///< the wait under way is to end
+QPointer<QWidget> capturedWaitWindow;  ///< the window of the innermost wait under way
 
 bool IsLeftPress(const QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
@@ -192,6 +193,8 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
     QPointer<QWidget> grabbed = window;
     const bool outerAbandoned = capturedWaitAbandoned;
     capturedWaitAbandoned = false;
+    const QPointer<QWidget> outerWindow = capturedWaitWindow;
+    capturedWaitWindow = window;
     bool hookCalled = false;
     filter.Grab();
     auto over = [&] { return filter.Done() || abandon() || !grabbed || capturedWaitAbandoned; };
@@ -208,11 +211,13 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
     }
     filter.Release();
     capturedWaitAbandoned = outerAbandoned;
+    capturedWaitWindow = outerWindow;
 }
 
 void SetCapturedWaitHook(CapturedWaitHook hook) { capturedWaitHook = std::move(hook); }
 void SetFallbackCapturedWaitHook(CapturedWaitHook hook) { fallbackCapturedWaitHook = std::move(hook); }
 void AbandonCapturedWait() { capturedWaitAbandoned = true; }
+QWidget* CapturedWaitWindow() { return capturedWaitWindow; }
 
 void WakeNestedLoops() {
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();

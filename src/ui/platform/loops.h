@@ -41,6 +41,8 @@ void SetCapturedWaitHook(CapturedWaitHook hook);
 void SetFallbackCapturedWaitHook(CapturedWaitHook hook);
 // Ends the captured wait under way as if its window had gone.
 void AbandonCapturedWait();
+// The window of the innermost captured wait under way; null when none is.
+QWidget* CapturedWaitWindow();
 
 // Wakes the waits so they re-check their conditions (used when closing).
 void WakeNestedLoops();
