@@ -133,6 +133,7 @@ class Run:
         self.boxes = {}  # area name -> (box x, box y) on the map
         self.parleys = 0
         self.france_name = None  # the title bar's name during France's turn
+        self.wids = {}  # window title -> X window id, as last listed
 
     # -- processes --
 
@@ -218,6 +219,7 @@ class Run:
             values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
             try:
                 found[name] = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+                self.wids[name] = wid
             except (KeyError, ValueError):
                 continue
         return found
@@ -232,6 +234,25 @@ class Run:
 
     def type(self, text):
         self.xdo("type", "--delay", "40", text)
+
+    def focus(self, title):
+        """Gives the window the keyboard, as a window manager would on a click."""
+        geometry = self.wait_window(title)
+        self.xdo("windowfocus", "--sync", self.wids[title])
+        time.sleep(0.1)
+        return geometry
+
+    def keys_to(self, title, *keys):
+        self.focus(title)
+        self.key(*keys)
+
+    def file_name(self, title, name):
+        """Types a file name into the file dialog and presses Return."""
+        x, y, w, h = self.focus(title)
+        self.click(x + 200, y + h - 54)  # the "File name" field
+        self.type(name)
+        self.key("Return")
+        self.wait_gone(title)
 
     # -- looking --
 
@@ -366,14 +387,13 @@ class Run:
         self.click(x + w - 52, y + 21)  # OK, "New Game" being chosen
         self.wait_window("Open")
         self.wait_gone("Startup Options")
-        self.type("attack.SCN")
-        self.key("Return")
+        self.file_name("Open", "attack.SCN")
         self.wait_window("Players")
         self.shot("players")
-        self.key("Return")
+        self.keys_to("Players", "Return")
         self.wait_window("Game Options")
         self.shot("game-options")
-        self.key("Return")
+        self.keys_to("Game Options", "Return")
         self.wait_gone("Game Options")
         self.origin()
 
@@ -430,7 +450,7 @@ class Run:
         self.click(*self.menu_box(0, 2))  # End
         self.wait_window("End Turn")
         self.shot("end-turn")
-        self.key("alt+y")
+        self.keys_to("End Turn", "alt+y")
         self.wait_gone("End Turn")
 
     def defence(self):
@@ -498,12 +518,10 @@ class Run:
         title = self.wait("save dialog at the end of the round", saving, 120)
         log("%d more attacks defended in round 1" % attacks)
         self.shot("save-dialog")
-        self.type("x.TL")
-        self.key("Return")
-        self.wait_gone(title)
+        self.file_name(title, "x.TL")
         self.wait_window("End of Round", 30)
         self.shot("continue-game")
-        self.key("alt+n")
+        self.keys_to("End of Round", "alt+n")
         self.wait("the program to end after \"Continue game?\" No", lambda: self.proc.poll() is not None, 20,
                   grab=False)
         saved = os.path.join(self.work, "data", "x.TL")
@@ -513,21 +531,17 @@ class Run:
 
     def resume(self):
         self.start_game()
-        self.wait_window("Startup Options")
-        self.key("alt+r")
+        self.keys_to("Startup Options", "alt+r")
         time.sleep(0.3)
         self.shot("resume-chosen")
-        self.key("Return")
+        self.keys_to("Startup Options", "Return")
         self.wait_window("Open")
-        self.type("x.TL")
-        self.key("Return")
-        self.wait_window("Players")
-        self.key("Return")
-        self.wait_window("Game Options")
-        self.key("alt+f")  # Free Running: no "Continue game?" at each round's end
+        self.file_name("Open", "x.TL")
+        self.keys_to("Players", "Return")
+        self.keys_to("Game Options", "alt+f")  # Free Running: no "Continue game?" at each round's end
         time.sleep(0.3)
         self.shot("free-running")
-        self.key("Return")
+        self.keys_to("Game Options", "Return")
         self.wait_gone("Game Options")
         self.origin()
 
@@ -546,11 +560,11 @@ class Run:
                 return
             if "Game Over" in windows:
                 self.shot("extend-another-round")
-                self.key("alt+n")
+                self.keys_to("Game Over", "alt+n")
                 self.wait_gone("Game Over")
                 continue
             if "End Turn" in windows:
-                self.key("alt+y")
+                self.keys_to("End Turn", "alt+y")
                 self.wait_gone("End Turn")
                 continue
             if self.vote_no():
@@ -558,9 +572,7 @@ class Run:
             saving = self.save_dialog()
             if saving:  # a resumed game has no save name until it is asked for one
                 self.shot("save-resumed")
-                self.type("resumed.TL")
-                self.key("Return")
-                self.wait_gone(saving)
+                self.file_name(saving, "resumed.TL")
                 continue
             others = [t for t in windows if t not in ("Talveron", "Empires Status Display")]
             if others:
