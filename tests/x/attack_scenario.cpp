@@ -1,4 +1,5 @@
-/** @file attack_scenario.cpp Writes the end-to-end run's scenario: France, played by a person, and an Empire that attacks it at once. */
+/** @file attack_scenario.cpp Writes the end-to-end run's scenario: France, played by a person, and an Empire that
+ * attacks it at once. */
 // From 1100.SCN: two empires only, France (a person) and the Empire (the
 // computer), no minor powers, one round. The Empire holds the Rhineland with
 // Swabia and Bavaria, three armies and a fort in its court, military stature
