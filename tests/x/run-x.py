@@ -64,7 +64,6 @@ class Screen:
         self.x.XGetImage.restype = ctypes.POINTER(Screen.XImage)
         self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x.XDestroyImage = None  # freed with XFree on the struct's data below
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.display = self.x.XOpenDisplay(display.encode())
         if not self.display:
@@ -275,7 +274,10 @@ class Run:
         return "\n".join(lines)
 
     def fail(self, what):
-        path = self.shot("failed")
+        try:
+            path = self.shot("failed")
+        except Exception as e:  # the server may be gone
+            path = "(none: %s)" % e
         raise Failure("%s\n%s\nscreenshot: %s" % (what, self.describe(), path))
 
     def wait(self, what, test, timeout, grab=True):
