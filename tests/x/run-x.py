@@ -386,6 +386,8 @@ class Run:
         self.start_game()
         x, y, w, h = self.wait_window("Startup Options")
         self.shot("startup-options")
+        if set(self.windows()) != {"Talveron", "Startup Options"}:
+            self.fail("the start shows other windows than the game window and \"Startup Options\"")
         self.click(x + w - 52, y + 21)  # OK, "New Game" being chosen
         self.wait_window("Open")
         self.wait_gone("Startup Options")
@@ -547,11 +549,12 @@ class Run:
         self.wait_gone("Game Options")
         self.origin()
 
-    def play_to_the_end(self, timeout=240):
+    def play_to_the_end(self, timeout=300):
         """Plays France's turns (maintenance, End) and answers every question until the game is over."""
         deadline = time.time() + timeout
         turns = attacks = 0
         self.parleys = 0
+        unknown = {}  # windows the run does not answer -> when they were first seen
         while time.time() < deadline:
             if self.proc.poll() is not None:
                 self.fail("the game ended before the end of the game")
@@ -576,9 +579,15 @@ class Run:
                 self.shot("save-resumed")
                 self.file_name(saving, "resumed.TL")
                 continue
-            others = [t for t in windows if t not in ("Talveron", "Empires Status Display")]
+            others = tuple(sorted(t for t in windows if t not in ("Talveron", "Empires Status Display")))
             if others:
-                self.fail("a question the run does not know: %s" % others)
+                # The computer's own dialogs (a card it plays) close by themselves.
+                since = unknown.setdefault(others, time.time())
+                if time.time() - since > 20:
+                    self.fail("a question the run does not know, open for 20 s: %s" % list(others))
+                time.sleep(0.3)
+                continue
+            unknown.clear()
             self.screen.grab()
             if self.defend_any():
                 attacks += 1
