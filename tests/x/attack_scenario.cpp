@@ -7,7 +7,7 @@
 // after taxing its first choice is to conquer the neighbour of its own
 // religion and language: Lorraine, here French and German-speaking, with a
 // fort and an army (so it can be defended) and Paris next door (no route
-// cost). France moves first (the higher statures) and starts with one army
+// cost). France moves first (the higher statures) and starts with two armies
 // too many in Burgundy, so its turn begins with maintenance.
 //
 // Usage: talveron_x_scenario SOURCE.SCN OUT.SCN. Prints, for each area the
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
                   bavaria = AreaNamed("Bavaria");
     if (!paris || !burgundy || !flanders || !lorraine || !rhineland || !swabia || !bavaria) return 1;
     Hold(paris, France, 1, 2);
-    Hold(burgundy, France, 0, 2);  // one army more than its population keeps
+    Hold(burgundy, France, 0, 3);  // two armies more than its population keeps, so an event's loss leaves one
     Hold(flanders, France, 1, 0);
     Hold(lorraine, France, 1, 1);
     Areas[lorraine].Language = Empires[Empire].Language;

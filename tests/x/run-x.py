@@ -414,9 +414,9 @@ class Run:
         self.shot("maintenance")
         self.click(*self.area_box("Burgundy"))
         offered = self.wait("maintenance requester for Burgundy", lambda: self.requester_at("base"), 10)
-        if offered != [0, 1]:
-            self.fail("the maintenance requester offers %s, not 0 and 1" % offered)
-        self.answer_requester("base", 1)
+        if offered not in ([0, 1], [0, 1, 2]):  # one or two armies to pay for
+            self.fail("the maintenance requester offers %s, not 0 and 1 or 0 to 2" % offered)
+        self.answer_requester("base", max(offered))
         self.wait("\"Army retained\" (green)", lambda: near(self.message_strip("base"), GREEN), 10)
         self.shot("army-retained")
         self.click(*self.menu_box(2, 1))  # End
@@ -583,6 +583,13 @@ class Run:
             if others:
                 # The computer's own dialogs (a card it plays) close by themselves.
                 since = unknown.setdefault(others, time.time())
+                if others == ("Discard",) and time.time() - since > 8:
+                    # France's fourth card (the computer's choice closes by
+                    # itself): the card before Ok in the keyboard's order, Ok.
+                    self.shot("discard")
+                    self.keys_to("Discard", "shift+Tab", "space", "Return")
+                    time.sleep(1)
+                    continue
                 if time.time() - since > 20:
                     self.fail("a question the run does not know, open for 20 s: %s" % list(others))
                 time.sleep(0.3)
