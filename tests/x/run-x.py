@@ -463,6 +463,8 @@ class Run:
         self.shot("empire-turn")
 
         def attacked():
+            if self.vote_no():  # a parley the Empire called first
+                return None
             if self.save_dialog() or "End of Round" in self.windows():
                 self.fail("the round ended without an attack on France: this scenario should make it "
                           "certain (tests/x/attack_scenario.cpp)")
