@@ -7,6 +7,8 @@ PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libfontconfig-dev libxcb1-d
             desktop-file-utils appstream dpkg-dev file
 # Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
 CLANG_PACKAGES := clang-14 libclang-rt-14-dev
+# `make test-x` plays the game on an X server of its own.
+TEST_X_PACKAGES := xvfb xdotool python3
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -15,13 +17,18 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: run test build package configure deps sanitize soak fuzz clang-deps clean
+.PHONY: run test test-x build package configure deps sanitize soak fuzz clang-deps test-x-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The built game end to end on Xvfb through real X input (tests/x/run-x.py);
+# screenshots in $(BUILD_DIR)/screenshots/x/.
+test-x: test-x-deps build
+	timeout 600 python3 tests/x/run-x.py $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -68,6 +75,9 @@ fuzz: clang-deps
 
 clang-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CLANG_PACKAGES)"
+
+test-x-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_X_PACKAGES)"
 
 # Installs the missing packages: directly as root, else through sudo, else
 # prints the one line to run.
