@@ -18,6 +18,8 @@ if [ "${1:-}" = --one ]; then
   status=$?
   [ "$status" -eq 124 ] && line="$line
 killed after ${SOAK_TIMEOUT:-900} s"
+  [ "$status" -gt 128 ] && line="$line
+killed by signal $((status - 128))"
   printf '%s\n%s\n' "$status" "$line" >"$name"
   exit 0
 fi
