@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
 #include <string>
 
 #include "app/gamewin.h"
@@ -39,6 +40,22 @@ struct ScreensOf1100 : NewGameOf1100 {
         NewGameOf1100::SetUp();
         PutProgramOnScreen();
     }
+    // Plays round 1 with `turn` as England's turn, after its maintenance;
+    // every other turn ends at once. False when England's turn never came.
+    bool PlayEnglandsTurn(const std::function<void()>& turn) {
+        bool done = false;
+        PlayRound([&] {
+            if (MtncCmd) MtncCmd->EndMtncCmd();
+            if (ActiveEmp != England || done) {
+                PostGameMessage(GameWin, MsgEndOfTurn);
+                return;
+            }
+            done = true;
+            ASSERT_EQ(OpCmd, nullptr);
+            turn();
+        });
+        return done;
+    }
 };
 
 // Takes the screenshot at the event's first pause, while its area is announced.
@@ -57,16 +74,7 @@ int16_t EnglishArea() {
 }
 
 TEST_F(ScreensOf1100, EventsIncreasesHeresyAndCardsOnTheMap) {
-    bool done = false;
-    PlayRound([&] {
-        if (ActiveEmp != England || done) {
-            if (MtncCmd) MtncCmd->EndMtncCmd();
-            PostGameMessage(GameWin, MsgEndOfTurn);
-            return;
-        }
-        done = true;
-        if (MtncCmd) MtncCmd->EndMtncCmd();
-        ASSERT_EQ(OpCmd, nullptr);
+    const bool played = PlayEnglandsTurn([&] {
         const EmpireRecord& eng = Empires[England];
         const int16_t own = EnglishArea();
         ASSERT_NE(own, 0);
@@ -177,7 +185,7 @@ TEST_F(ScreensOf1100, EventsIncreasesHeresyAndCardsOnTheMap) {
         }
         PostGameMessage(GameWin, MsgEndOfTurn);
     });
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(played);
 }
 
 // The colour of a window's pixel as it is painted, 0x00BBGGRR.
@@ -204,16 +212,7 @@ QPoint PointClearOfBox(int16_t area) {
 // map it takes the colour of an area without owner at once, and the base
 // window's header shows it without owner, its message kept.
 TEST_F(ScreensOf1100, ASubvertedAreaShowsItsNewOwnerOnTheMapAndInTheBaseWindow) {
-    bool done = false;
-    PlayRound([&] {
-        if (ActiveEmp != England || done) {
-            if (MtncCmd) MtncCmd->EndMtncCmd();
-            PostGameMessage(GameWin, MsgEndOfTurn);
-            return;
-        }
-        done = true;
-        if (MtncCmd) MtncCmd->EndMtncCmd();
-        ASSERT_EQ(OpCmd, nullptr);
+    const bool played = PlayEnglandsTurn([&] {
         int16_t target = 0;
         for (int16_t a = 1; a <= NumAreas && !target; ++a) {
             const AreaRecord& r = Areas[a];
@@ -262,7 +261,7 @@ TEST_F(ScreensOf1100, ASubvertedAreaShowsItsNewOwnerOnTheMapAndInTheBaseWindow) 
         EXPECT_EQ(BaseAWn->ShownMsg.toStdString(), TLMsg(38)) << "Area Independent";
         PostGameMessage(GameWin, MsgEndOfTurn);
     });
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(played);
 }
 
 }  // namespace
