@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/playersettings.h"
 #include "ops/opcmd.h"
 #include "support/requesters.h"
 #include "ui/areawn.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     UseGameStyle();
     SetPacing(Pacing::Instant);
     SeedRandom(1);
+    // The player's windows at a turn's start are off unless a test asks for them.
+    KeepPlayerSettingsInMemory(false, false);
     ::testing::InitGoogleTest(&argc, argv);
     SetFallbackModalHook([](QDialog& dialog) {
         ADD_FAILURE() << "unanswered dialog: " << dialog.windowTitle().toStdString() << " "

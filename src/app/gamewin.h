@@ -117,6 +117,7 @@ public:
     void CmTransferGold();
     void CmTradeSpecOps();
     void CmClaimParley();
+    void CmSinceLastTurn();
 
     bool CeEndPlrTurn() const;
     bool CeSetPlayers() const;  // also Options
@@ -133,6 +134,7 @@ public:
     bool CeTransferGold() const;
     bool CeTradeSpecOps() const;
     bool CeClaimParley() const;
+    bool CeSinceLastTurn() const;
 
     bool FirstPaint() const { return firstPaint_; }
     int16_t TurnIndex() const { return turnIndex_; }

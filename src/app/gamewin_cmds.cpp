@@ -1,5 +1,6 @@
 /** @file gamewin_cmds.cpp The menu-bar commands of the game window, their enablers and the predicates they share. */
 #include "app/gamewin.h"
+#include "app/sinceturn.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
@@ -91,6 +92,7 @@ const MenuResponse Responses[] = {
     {IdTransferGold, &TGameWin::CmTransferGold, &TGameWin::CeTransferGold},
     {IdTradeCards, &TGameWin::CmTradeSpecOps, &TGameWin::CeTradeSpecOps},
     {IdClaimParley, &TGameWin::CmClaimParley, &TGameWin::CeClaimParley},
+    {IdSinceLastTurn, &TGameWin::CmSinceLastTurn, &TGameWin::CeSinceLastTurn},
 };
 
 const MenuResponse* FindResponse(int id) {
@@ -363,6 +365,10 @@ void TGameWin::CmVPStatusDisp() {
 
 void TGameWin::CmEnemyStatus() { EnemyRatingDisp(); }
 void TGameWin::CmMPStatusDisp() { MPSummary(); }
+
+// A person's whole turn, in play only.
+bool TGameWin::CeSinceLastTurn() const { return !ScenEdFlag && AreCPCmdsValid() && phase_ == SeqPhase::InTurn; }
+void TGameWin::CmSinceLastTurn() { ShowSinceLastTurn(ActiveEmp); }
 
 void TGameWin::CmVPChart() {
     if (!GameEnded && !roundBanked_) CalcVP();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/gamewin.h"
+#include "app/sinceturn.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
@@ -89,6 +90,7 @@ int TGameWin::EvStartGame() {
     MapWn->DispRound();
     if (!ResumedGame && !ScenEdFlag) SetUpNewGame();
     CalcRCTable();
+    ResetTurnWindows();
     TitleBarWn->DispEmpHdr(0);
     MapWn->ShowMap(ModePolitical, -1, true);
     MapWn->InvalidateNow();

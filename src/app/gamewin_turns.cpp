@@ -2,6 +2,7 @@
 #include "app/gamewin.h"
 #include "app/filetext.h"
 #include "app/options.h"
+#include "app/sinceturn.h"
 #include "app/tlutils.h"
 #include "events/autos.h"
 #include "events/death.h"
@@ -11,6 +12,7 @@
 #include "events/vote.h"
 #include "ops/armymtnc.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "state/areadef.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
@@ -67,6 +69,9 @@ int TGameWin::EvNewPlrTurn() {
     TitleBarWn->DispEmpHdr(ActiveEmp);
     if (ActiveIsComputer()) {
         Delay(5);
+        if (GameEnding) return 1;
+    } else {
+        PersonTurnStarts(ActiveEmp);
         if (GameEnding) return 1;
     }
     ChkCourtConnections();
@@ -211,6 +216,7 @@ int TGameWin::EvEndOfTurn() {
     MapWn->ShowMap(ModePolitical, -1, true);
     if (cpDelay(15)) return 1;
     CmdsAreValid = 0;
+    JournalTurnEnded(ActiveEmp);
     ActiveEmp = 0;
     AuditIndependentAreas();
     if (GameEnding) return 1;

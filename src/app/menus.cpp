@@ -50,6 +50,7 @@ std::vector<MenuRow> MakeGameRows() {
         {R::Item, IdEnemyMatrix, "Enemy Matrix"},
         {R::Item, IdMinorPowers, "Minor Powers"},
         {R::Item, IdVPChart, "VP Chart"},
+        {R::Item, IdSinceLastTurn, "Since Your Last Turn"},
         {R::Separator},
         {R::Item, IdAreaRanges, "Area Ranges"},
         {R::Item, IdRouteCosts, "Route Costs"},

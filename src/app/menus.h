@@ -23,6 +23,7 @@ enum MenuItemId : int {
     IdAreaRanges = 305,
     IdRouteCosts = 306,
     IdDataAudit = 307,
+    IdSinceLastTurn = 308,
     IdExtraOps = 401,
     IdTransferGold = 402,
     IdTradeCards = 403,

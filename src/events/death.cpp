@@ -1,4 +1,5 @@
 /** @file death.cpp Deaths of kings with and without heirs, and the Revolution Card's assassination. */
+#include "events/journal.h"
 #include "events/death.h"
 
 #include <QByteArray>
@@ -224,6 +225,7 @@ void Assassination(short target) {
         victim.EnemyRating[active] = static_cast<int16_t>(victim.EnemyRating[active] - 5);
         // He dies at his empire's next turn, the checks made already.
         victim.Longevity = 0;
+        JournalNote(result, 0, QString("%1 had your king murdered").arg(JournalWho(active)));
     }
     if (GameEnding) return;
     if (TitleBarWn) {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <string>
 
+#include "events/journal.h"
+#include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -25,7 +27,12 @@ void SetMap() {
     MapWn->UpdateWindow();
 }
 
+namespace {
+QString eventTitle;  ///< the event whose areas are being named
+}
+
 void DispEventTitle(const char* title, uint32_t colour) {
+    eventTitle = QString::fromLatin1(title);
     if (!MapWn) return;
     MapWn->ClearAWn();
     const TRect panel = MapWn->MsgRect;
@@ -67,6 +74,9 @@ void ClearEvLine(int16_t offset, int16_t next) {
 }
 
 void DispAreaNameEffected(short area) {
+    // Every event names each area it strikes here, so its owner's journal learns of it.
+    if (IsEndeavourArea(area) && Areas[area].Owner >= 1)
+        JournalNote(Areas[area].Owner, area, QString("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
     if (!MapWn || !IsEndeavourArea(area)) return;
     ClearEvLine(EvLine3, 0);
     const int owner = Areas[area].Owner;

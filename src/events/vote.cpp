@@ -1,4 +1,5 @@
 /** @file vote.cpp The "Parley" dialog: the voters in turn order, their votes and Extra Votes, the ratings they move. */
+#include "events/journal.h"
 #include "events/vote.h"
 
 #include <QCheckBox>
@@ -371,5 +372,18 @@ void TVoteDlg::PaintDispArea(TDC& dc) {
 
 int RunVoteDlg(int emp, int area, int kind) {
     TVoteDlg dialog(GameWin, static_cast<short>(emp), static_cast<short>(area), static_cast<short>(kind));
-    return dialog.Run() ? 1 : 0;
+    const bool passed = dialog.Run();
+    // Every empire that voted, the proposer and the area's owner hear how each voted.
+    QString votes;
+    for (int pos = 1; pos <= Players(); ++pos) {
+        const int e = TurnOrder[pos];
+        if (!IsEmpire(e) || !dialog.Voted[e]) continue;
+        if (!votes.isEmpty()) votes += ", ";
+        votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? "yes" : "no").arg(dialog.Votes[e]);
+    }
+    const QString about = area > 0 && area <= NumAreas ? DisplayText(Areas[area].Name) : QString("readmission");
+    const QString line = QString("Parley of %1 on %2: %3 (%4)").arg(JournalWho(emp), about, passed ? "passed" : "failed", votes);
+    for (int e = 1; e <= MaxEmpires; ++e)
+        if (IsEmpire(e) && (dialog.Voted[e] || e == emp || e == dialog.AreaOwner)) JournalNote(e, area, line);
+    return passed ? 1 : 0;
 }

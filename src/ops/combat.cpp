@@ -1,4 +1,5 @@
 /** @file combat.cpp Conquest and raid ratings, the defence, the combat and what changes when an area changes hands. */
+#include "events/journal.h"
 #include "ops/combat.h"
 
 #include <QString>
@@ -310,6 +311,12 @@ void ResolveCombat(short kind, short base, short target, short rating) {
         Show(BaseAWn, baseMsg, GREEN);
     }
 
+    if (IsEmpire(t.Owner) && t.Owner != attacker) {
+        const QString by = attacker ? JournalWho(attacker) : JournalWho(-attackingMinor);
+        QString outcome = defenderLoss > 0 ? QString("lost %1").arg(defenderLoss) : QString("no loss");
+        if (raid) outcome += QString(", booty %1 gold").arg(booty);
+        JournalNote(t.Owner, target, QString("%1 %2 %3: %4").arg(by, raid ? "raided" : "attacked", DisplayText(t.Name), outcome));
+    }
     if (!raid && t.Forts == 0 && t.Armies == 0 && b.Armies > 0 && !hopeless) {
         t.Armies = b.Armies;
         b.Armies = 0;
@@ -345,6 +352,10 @@ void AreaConquered(TAreaWn* wnd, short area, short who, bool unrest) {
     }
     const bool wasCourt = a.Court != 0;
     const short previousMinor = a.MinorOwner;
+    const QString areaName = DisplayText(a.Name);
+    if (previous && previous != who) JournalNote(previous, area, QString("%1 lost to %2").arg(areaName, JournalWho(who)));
+    if (empireConqueror && previous != who)
+        JournalNote(who, area, QString("%1 won from %2").arg(areaName, previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : QString("nobody")));
 
     if (who > 0) {
         a.Owner = who;

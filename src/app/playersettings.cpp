@@ -1,0 +1,36 @@
+/** @file playersettings.cpp The player's settings, in QSettings unless kept in memory. */
+#include "app/playersettings.h"
+
+#include <QSettings>
+
+namespace {
+
+bool inMemory = false;
+bool summary = true;
+bool handover = true;
+
+constexpr const char* SummaryKey = "player/sinceLastTurn";
+constexpr const char* HandoverKey = "player/handoverNotice";
+
+bool Read(const char* key, bool memoryValue) {
+    if (inMemory) return memoryValue;
+    return QSettings().value(key, true).toBool();
+}
+
+void Write(const char* key, bool& memoryValue, bool on) {
+    memoryValue = on;
+    if (!inMemory) QSettings().setValue(key, on);
+}
+
+}  // namespace
+
+bool SummaryWanted() { return Read(SummaryKey, summary); }
+void SetSummaryWanted(bool on) { Write(SummaryKey, summary, on); }
+bool HandoverWanted() { return Read(HandoverKey, handover); }
+void SetHandoverWanted(bool on) { Write(HandoverKey, handover, on); }
+
+void KeepPlayerSettingsInMemory(bool summaryOn, bool handoverOn) {
+    inMemory = true;
+    summary = summaryOn;
+    handover = handoverOn;
+}
