@@ -70,7 +70,6 @@ void JournalTurnEnded(int emp) {
 }
 
 void ClearJournals() {
+    // The gold and points of a first turn are not compared with anything.
     for (int e = 0; e <= MaxEmpires; ++e) journals[e] = Journal{};
-    for (int e = 1; e <= MaxEmpires; ++e)
-        if (Valid(e)) Snapshot(e);
 }

@@ -19,5 +19,5 @@ QString JournalWho(int who);
 std::vector<JournalLine> JournalSince(int emp);
 // The end of emp's turn: its lines are dropped and its gold and points kept.
 void JournalTurnEnded(int emp);
-// A new or resumed game: every journal starts empty from the empires' present gold and points.
+// A new or resumed game: every journal starts empty, and a first turn shows no change in gold or points.
 void ClearJournals();

@@ -71,6 +71,7 @@ void NewGameOf1100::TearDown() {
 }
 
 void NewGameOf1100::Answer(QDialog& d) {
+    if (ownAnswer && ownAnswer(d)) return;
     if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
         ClickButton(startup->Choice(TStartupDlg::IdNewGame));
     } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {

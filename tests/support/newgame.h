@@ -51,6 +51,8 @@ protected:
     QTemporaryDir dir;
     QString oldDir;
     QStringList boxes;  ///< "caption: text" of every message box
+    // Tried first on every dialog; true when it answered it.
+    std::function<bool(QDialog&)> ownAnswer;
     std::vector<int16_t> goldAtTurnStart;
 
 private:
