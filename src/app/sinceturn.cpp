@@ -28,7 +28,9 @@ TSinceDlg::TSinceDlg(QWidget* parent, int emp) : TDialog(parent, "Since Your Las
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QString("%1: since your last turn").arg(EmpName(emp)), this));
     list_ = new QListWidget(this);
-    list_->setMinimumSize(440, 200);
+    list_->setMinimumSize(520, 200);
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const std::vector<JournalLine> lines = JournalSince(emp);
     for (const JournalLine& line : lines) {
         auto* item = new QListWidgetItem(line.Text, list_);

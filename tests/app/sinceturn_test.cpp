@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -189,4 +191,32 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
     ResetTurnWindows();
     PersonTurnStarts(victim);
     EXPECT_EQ(summaries, afterRound);
+}
+
+// The windows change nothing of the game: the same round with both on,
+// answered as a person would, saves the same bytes as with both off.
+TEST_F(SinceOf1100, TheWindowsLeaveTheSaveAsItWas) {
+    auto playAndRead = [&] {
+        PlayTurns([] {});
+        QFile save(dir.filePath("game.TL"));
+        EXPECT_TRUE(save.open(QIODevice::ReadOnly));
+        return save.readAll();
+    };
+    const QByteArray without = playAndRead();
+    ASSERT_FALSE(without.isEmpty());
+    TearDown();
+    // A fresh folder's worth of files for the second game.
+    QDir folder(dir.path());
+    for (const QString& file : folder.entryList(QDir::Files)) folder.remove(file);
+    SetUp();
+    KeepPlayerSettingsInMemory(true, true);
+    int windows = 0;
+    ownAnswer = [&](QDialog& d) {
+        if (!qobject_cast<TSinceDlg*>(&d) && !qobject_cast<THandoverDlg*>(&d)) return false;
+        ++windows;
+        ExpectCloses(d, [&] { Key(&d, Qt::Key_Escape); }, "Escape closes it");
+        return true;
+    };
+    EXPECT_EQ(playAndRead(), without);
+    EXPECT_GT(windows, 0);
 }
