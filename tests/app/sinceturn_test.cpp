@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QAction>
 #include <QDir>
+#include <QMenuBar>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +14,9 @@
 
 #include "app/filetext.h"
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/playersettings.h"
+#include "app/talveron.h"
 #include "app/sinceturn.h"
 #include "events/journal.h"
 #include "events/ranevent.h"
@@ -23,6 +27,7 @@
 #include "support/input.h"
 #include "support/newgame.h"
 #include "support/person.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/mapwn.h"
 #include "ui/platform/messages.h"
@@ -35,6 +40,10 @@ constexpr short France = 2;
 
 struct SinceOf1100 : NewGameOf1100 {
     SinceOf1100() : NewGameOf1100(France, 11) {}
+    void SetUp() override {
+        NewGameOf1100::SetUp();
+        PutProgramOnScreen();  // the menu bar is clicked
+    }
     void TearDown() override {
         NewGameOf1100::TearDown();
         KeepPlayerSettingsInMemory(false, false);
@@ -131,14 +140,30 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
             PressAnswer(d, IDOK);
             return true;
         }
+        const bool firstShowing = shown.isEmpty();
         for (int row = 0; row < summary->List()->count(); ++row) shown << summary->List()->item(row)->text();
-        SaveScreenshot(GameWin, "since_last_turn", summary);
+        if (firstShowing) SaveScreenshot(GameWin, "since_last_turn", summary);
         ClickListRow(summary->List(), 0);
         EXPECT_TRUE(summary->isVisible()) << "a click on a line leaves the window up";
         PressClosingKey(d, Qt::Key_Escape);
         return true;
     };
+    int reopened = 0;
+    bool greyedForComputer = false;
     PlayTurns([&] {
+        QAction* item = AppMenu->Action(IdSinceLastTurn);
+        if (Empires[ActiveEmp].IsComputer) {
+            HeldGameMessages held;  // the computer's turn waits until the menu is tried
+            greyedForComputer = !ClickMenuItem(MainWin->menuBar(), item);
+        }
+        if (ActiveEmp == victim) {
+            // Reopened from the Status menu, as it was.
+            const QStringList first = shown;
+            shown.clear();
+            EXPECT_TRUE(ClickMenuItem(MainWin->menuBar(), item));
+            EXPECT_EQ(shown, first);
+            ++reopened;
+        }
         if (raider != 0 || Empires[ActiveEmp].IsComputer) return;
         // The first person's turn takes an area of the next person's and
         // raids another; a parley and a heresy follow.
@@ -168,6 +193,8 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
     });
     ASSERT_NE(victim, 0);
     const int afterRound = summaries;
+    EXPECT_EQ(reopened, 1);
+    EXPECT_TRUE(greyedForComputer) << "no summary in the computer's turn";
     const QString who = DisplayText(Empires[raider].ShortName);
     // The scripted turn's lines in order, among whatever the round's own play
     // did before (a minor power's raid at the round's start).
