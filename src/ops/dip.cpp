@@ -1,4 +1,5 @@
 /** @file dip.cpp Diplomacy: its rating, the target's checks, the two rolls, the contested takeover and its parley. */
+#include "events/journal.h"
 #include "ops/dip.h"
 
 #include <algorithm>
@@ -207,7 +208,11 @@ void TDipCmd::ResolveDip(short gold) {
     Resolving = true;
 
     const int first = Roll100();
+    // The owner hears of another's diplomacy in its area (a takeover as the area lost).
+    const bool foreign = IsEndeavourEmpire(owner) && owner != ActiveEmp;
+    const QString about = QString("%1's diplomacy in %2").arg(JournalWho(ActiveEmp), DisplayText(t.Name));
     if (first > 10 * Rating + 20 || Rating < 0) {
+        if (foreign) JournalNote(owner, target, about + ": failed");
         TargetMsg(TLMsg(UnsuccessfulMsg), LTBLUE);
     } else if (DipTakesOver(ActiveEmp, target, Rating, Roll100())) {
         TakeOver(target);
@@ -219,6 +224,7 @@ void TDipCmd::ResolveDip(short gold) {
             TargetMsg("Claimed!", ORANGE);
             if (MapWn && MapWn->BaseMode == ModePolitical) MapWn->ColorArea(target);
         } else if (!hadTie) {
+            if (foreign) JournalNote(owner, target, about + ": a tie");
             TargetMsg("Diplomatic Tie", GREEN);
         } else {
             TargetMsg(TLMsg(NoEffectMsg), LTBLUE);

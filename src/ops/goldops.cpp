@@ -1,4 +1,5 @@
 /** @file goldops.cpp The extra-operations and gold-transfer dialogs of the Special menu. */
+#include "events/journal.h"
 #include "ops/goldops.h"
 
 #include <QGridLayout>
@@ -246,6 +247,7 @@ void TTransferDlg::CmOk() {
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     EmpireRecord& to = Empires[Recipient];
     to.Gold = static_cast<int16_t>(to.Gold + Amount);
+    JournalNote(Recipient, 0, QString("%1 gave you %2 gold").arg(JournalWho(ActiveEmp)).arg(Amount));
     emp->GoldTransferred = 1;
     done(IDOK);
 }
