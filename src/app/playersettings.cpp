@@ -12,14 +12,19 @@ bool handover = true;
 constexpr const char* SummaryKey = "player/sinceLastTurn";
 constexpr const char* HandoverKey = "player/handoverNotice";
 
+// ~/.config/talveron/player.conf, whatever the application's organisation.
+QSettings Store() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "talveron", "player"); }
+
 bool Read(const char* key, bool memoryValue) {
     if (inMemory) return memoryValue;
-    return QSettings().value(key, true).toBool();
+    return Store().value(key, true).toBool();
 }
 
 void Write(const char* key, bool& memoryValue, bool on) {
     memoryValue = on;
-    if (!inMemory) QSettings().setValue(key, on);
+    if (inMemory) return;
+    QSettings store = Store();
+    store.setValue(key, on);
 }
 
 }  // namespace

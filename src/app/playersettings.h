@@ -1,4 +1,5 @@
-/** @file playersettings.h The player's own settings for the turn summary and the hand-over notice, kept apart from the saved game. */
+/** @file playersettings.h The player's own settings for the turn summary and the hand-over notice, kept apart from the
+ * saved game. */
 #pragma once
 
 // "Since your last turn" at the start of a person's turn; on by default.

@@ -78,15 +78,15 @@ void THandoverDlg::mousePressEvent(QMouseEvent* event) {
 void THandoverDlg::keyPressEvent(QKeyEvent* event) {
     // A modifier alone is not yet a key press a person means.
     switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-        TDialog::keyPressEvent(event);
-        return;
-    default:
-        event->accept();
-        done(IDOK);
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            TDialog::keyPressEvent(event);
+            return;
+        default:
+            event->accept();
+            done(IDOK);
     }
 }
 

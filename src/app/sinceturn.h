@@ -1,4 +1,5 @@
-/** @file sinceturn.h The windows a person meets at the start of a turn: whose turn it is, and what happened since the last one. */
+/** @file sinceturn.h The windows a person meets at the start of a turn: whose turn it is, and what happened since the
+ * last one. */
 #pragma once
 
 #include <QString>

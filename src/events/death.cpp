@@ -1,5 +1,4 @@
 /** @file death.cpp Deaths of kings with and without heirs, and the Revolution Card's assassination. */
-#include "events/journal.h"
 #include "events/death.h"
 
 #include <QByteArray>
@@ -10,6 +9,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "events/ranevent.h"
 #include "events/rebel.h"
 #include "events/stature.h"

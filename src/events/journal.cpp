@@ -40,7 +40,8 @@ QString JournalWho(int who) {
     const int m = -who;
     if (MinorPower && m >= 1 && m <= MaxMinors) {
         const int home = MinorPower[m].HomeArea;
-        if (Areas && home >= 1 && home <= NumAreas) return QString("the minor power of %1").arg(DisplayText(Areas[home].Name));
+        if (Areas && home >= 1 && home <= NumAreas)
+            return QString("the minor power of %1").arg(DisplayText(Areas[home].Name));
         return "a minor power";
     }
     return "nobody";

@@ -1,4 +1,5 @@
-/** @file journal.h What happened to each empire since its previous turn: the rules note it, the summary window shows it. */
+/** @file journal.h What happened to each empire since its previous turn: the rules note it, the summary window shows
+ * it. */
 #pragma once
 
 #include <QString>

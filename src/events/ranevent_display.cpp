@@ -2,11 +2,11 @@
 #include <QString>
 #include <string>
 
-#include "events/journal.h"
 #include "app/filetext.h"
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "events/ranevent.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
@@ -76,7 +76,8 @@ void ClearEvLine(int16_t offset, int16_t next) {
 void DispAreaNameEffected(short area) {
     // Every event names each area it strikes here, so its owner's journal learns of it.
     if (IsEndeavourArea(area) && Areas[area].Owner >= 1)
-        JournalNote(Areas[area].Owner, area, QString("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
+        JournalNote(Areas[area].Owner, area,
+                    QString("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
     if (!MapWn || !IsEndeavourArea(area)) return;
     ClearEvLine(EvLine3, 0);
     const int owner = Areas[area].Owner;

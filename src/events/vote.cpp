@@ -1,5 +1,4 @@
 /** @file vote.cpp The "Parley" dialog: the voters in turn order, their votes and Extra Votes, the ratings they move. */
-#include "events/journal.h"
 #include "events/vote.h"
 
 #include <QCheckBox>
@@ -12,6 +11,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/timers.h"
 #include "ui/status.h"
@@ -382,7 +382,8 @@ int RunVoteDlg(int emp, int area, int kind) {
         votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? "yes" : "no").arg(dialog.Votes[e]);
     }
     const QString about = area > 0 && area <= NumAreas ? DisplayText(Areas[area].Name) : QString("readmission");
-    const QString line = QString("Parley of %1 on %2: %3 (%4)").arg(JournalWho(emp), about, passed ? "passed" : "failed", votes);
+    const QString line =
+        QString("Parley of %1 on %2: %3 (%4)").arg(JournalWho(emp), about, passed ? "passed" : "failed", votes);
     for (int e = 1; e <= MaxEmpires; ++e)
         if (IsEmpire(e) && (dialog.Voted[e] || e == emp || e == dialog.AreaOwner)) JournalNote(e, area, line);
     return passed ? 1 : 0;

@@ -1,5 +1,4 @@
 /** @file combat.cpp Conquest and raid ratings, the defence, the combat and what changes when an area changes hands. */
-#include "events/journal.h"
 #include "ops/combat.h"
 
 #include <QString>
@@ -10,6 +9,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "minor/minpower.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
@@ -315,7 +315,8 @@ void ResolveCombat(short kind, short base, short target, short rating) {
         const QString by = attacker ? JournalWho(attacker) : JournalWho(-attackingMinor);
         QString outcome = defenderLoss > 0 ? QString("lost %1").arg(defenderLoss) : QString("no loss");
         if (raid) outcome += QString(", booty %1 gold").arg(booty);
-        JournalNote(t.Owner, target, QString("%1 %2 %3: %4").arg(by, raid ? "raided" : "attacked", DisplayText(t.Name), outcome));
+        JournalNote(t.Owner, target,
+                    QString("%1 %2 %3: %4").arg(by, raid ? "raided" : "attacked", DisplayText(t.Name), outcome));
     }
     if (!raid && t.Forts == 0 && t.Armies == 0 && b.Armies > 0 && !hopeless) {
         t.Armies = b.Armies;
@@ -353,9 +354,12 @@ void AreaConquered(TAreaWn* wnd, short area, short who, bool unrest) {
     const bool wasCourt = a.Court != 0;
     const short previousMinor = a.MinorOwner;
     const QString areaName = DisplayText(a.Name);
-    if (previous && previous != who) JournalNote(previous, area, QString("%1 lost to %2").arg(areaName, JournalWho(who)));
-    if (empireConqueror && previous != who)
-        JournalNote(who, area, QString("%1 won from %2").arg(areaName, previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : QString("nobody")));
+    if (previous && previous != who)
+        JournalNote(previous, area, QString("%1 lost to %2").arg(areaName, JournalWho(who)));
+    if (empireConqueror && previous != who) {
+        const QString from = previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : "nobody";
+        JournalNote(who, area, QString("%1 won from %2").arg(areaName, from));
+    }
 
     if (who > 0) {
         a.Owner = who;

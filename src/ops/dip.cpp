@@ -1,5 +1,4 @@
 /** @file dip.cpp Diplomacy: its rating, the target's checks, the two rolls, the contested takeover and its parley. */
-#include "events/journal.h"
 #include "ops/dip.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "events/vote.h"
 #include "ops/combat.h"
 #include "ui/areawn.h"

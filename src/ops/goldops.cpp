@@ -1,5 +1,4 @@
 /** @file goldops.cpp The extra-operations and gold-transfer dialogs of the Special menu. */
-#include "events/journal.h"
 #include "ops/goldops.h"
 
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"

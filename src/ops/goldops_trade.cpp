@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "events/journal.h"
 #include "app/tlcolors.h"
 #include "app/filetext.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "ops/goldops.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
@@ -228,7 +228,9 @@ void TTradeDlg::Yes() {
     } else {
         active->HoldingCards[OfferSlot] = WantCard;
         Empires[Partner].HoldingCards[WantSlot] = OfferCard;
-        JournalNote(Partner, 0, QString("%1 traded you %2 for your %3").arg(JournalWho(ActiveEmp), CardName(OfferCard), CardName(WantCard)));
+        JournalNote(Partner, 0,
+                    QString("%1 traded you %2 for your %3")
+                        .arg(JournalWho(ActiveEmp), CardName(OfferCard), CardName(WantCard)));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }
     if (active) active->CardsTraded = 1;

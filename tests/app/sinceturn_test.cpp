@@ -1,14 +1,16 @@
 /** @file sinceturn_test.cpp The hand-over notice and "Since your last turn", met by a person in a played round. */
+#include "app/sinceturn.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QAction>
 #include <QDir>
-#include <QMenuBar>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <vector>
 
@@ -17,7 +19,6 @@
 #include "app/menus.h"
 #include "app/playersettings.h"
 #include "app/talveron.h"
-#include "app/sinceturn.h"
 #include "events/journal.h"
 #include "events/ranevent.h"
 #include "events/vote.h"
@@ -85,9 +86,11 @@ TEST_F(SinceOf1100, HandOverNoticeBetweenPersonsOnly) {
         EXPECT_TRUE(named);
         byKey = !byKey;
         if (byKey)
-            ExpectCloses(d, [&] { Key(notice, Qt::Key_Space); }, "a key begins the turn");
+            ExpectCloses(
+                d, [&] { Key(notice, Qt::Key_Space); }, "a key begins the turn");
         else
-            ExpectCloses(d, [&] { ClickAt(notice, notice->rect().center()); }, "a click begins the turn");
+            ExpectCloses(
+                d, [&] { ClickAt(notice, notice->rect().center()); }, "a click begins the turn");
         return true;
     };
     PlayTurns([&] { turns.push_back(ActiveEmp); });
@@ -218,6 +221,16 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
     ResetTurnWindows();
     PersonTurnStarts(victim);
     EXPECT_EQ(summaries, afterRound);
+
+    // After a turn's end, a change of gold alone is worth the window.
+    JournalTurnEnded(victim);
+    const int gold = Empires[victim].Gold;
+    Empires[victim].Gold = static_cast<int16_t>(gold + 3);
+    shown.clear();
+    ActiveEmp = static_cast<int16_t>(victim);
+    PersonTurnStarts(victim);
+    EXPECT_EQ(summaries, afterRound + 1);
+    EXPECT_EQ(shown, QStringList{QString("Gold %1 to %2 (+3)").arg(gold).arg(gold + 3)});
 }
 
 // The windows change nothing of the game: the same round with both on,
@@ -241,7 +254,8 @@ TEST_F(SinceOf1100, TheWindowsLeaveTheSaveAsItWas) {
     ownAnswer = [&](QDialog& d) {
         if (!qobject_cast<TSinceDlg*>(&d) && !qobject_cast<THandoverDlg*>(&d)) return false;
         ++windows;
-        ExpectCloses(d, [&] { Key(&d, Qt::Key_Escape); }, "Escape closes it");
+        ExpectCloses(
+            d, [&] { Key(&d, Qt::Key_Escape); }, "Escape closes it");
         return true;
     };
     EXPECT_EQ(playAndRead(), without);
