@@ -124,6 +124,7 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
     int16_t taken = 0, raided = 0;
     QStringList shown;
     int summaries = 0;
+    bool shot = false;
     ownAnswer = [&](QDialog& d) {
         if (auto* vote = qobject_cast<TVoteDlg*>(&d)) {
             for (int i = 0; i < 20000 && vote->isVisible(); ++i) {
@@ -143,7 +144,8 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
             PressAnswer(d, IDOK);
             return true;
         }
-        const bool firstShowing = shown.isEmpty();
+        const bool firstShowing = !shot;
+        shot = true;
         for (int row = 0; row < summary->List()->count(); ++row) shown << summary->List()->item(row)->text();
         if (firstShowing) SaveScreenshot(GameWin, "since_last_turn", summary);
         ClickListRow(summary->List(), 0);
