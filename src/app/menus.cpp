@@ -1,10 +1,13 @@
 /** @file menus.cpp The menu tables of play and of the editor, and their installation on the main window. */
 #include "app/menus.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
 #include "app/gamewin.h"
+#include "app/speed.h"
 #include "app/talveron.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
@@ -34,6 +37,11 @@ std::vector<MenuRow> MakeGameRows() {
     std::vector<MenuRow> rows = {
         {R::Popup, 0, "&Game"},
         {R::Item, IdEndTurn, "End Turn"},
+        {R::Item, IdSkipToMyTurn, "Skip to My Turn"},
+        {R::Separator},
+        {R::Item, IdSpeedNormal, "Computer Normal"},
+        {R::Item, IdSpeedFast, "Computer Fast"},
+        {R::Item, IdSpeedInstant, "Computer Instant"},
         {R::Separator},
         {R::Item, IdPlayers, "Players"},
         {R::Item, IdOptions, "Options"},
@@ -123,6 +131,10 @@ void Install(BarKind kind) {
     bar->CheckItem(checked, true);
     Installed = bar;
     installedKind = kind;
+    if (kind == BarKind::Game) {
+        if (QAction* skip = bar->Action(IdSkipToMyTurn)) skip->setShortcut(QKeySequence(SkipToMyTurnKey));
+        MarkComputerSpeed();
+    }
 }
 
 }  // namespace
@@ -138,6 +150,12 @@ const std::vector<MenuRow>& EditorMenuRows() {
 }
 
 void InstallGameMenu() { Install(BarKind::Game); }
+
+void MarkComputerSpeed() {
+    if (!Installed || installedKind != BarKind::Game) return;
+    for (int id = IdSpeedNormal; id <= IdSpeedInstant; ++id)
+        Installed->CheckItem(id, id - IdSpeedNormal == int(ChosenComputerSpeed()));
+}
 
 void InstallAppMenu() {
     const BarKind kind = ScenEdFlag ? BarKind::Editor : BarKind::Game;
