@@ -37,7 +37,7 @@ std::vector<MenuRow> MakeGameRows() {
     std::vector<MenuRow> rows = {
         {R::Popup, 0, "&Game"},
         {R::Item, IdEndTurn, "End Turn"},
-        {R::Item, IdSkipToMyTurn, "Skip to My Turn"},
+        {R::Item, IdSkipToMyTurn, "Skip to My Turn\tF8"},
         {R::Separator},
         {R::Item, IdSpeedNormal, "Computer Normal"},
         {R::Item, IdSpeedFast, "Computer Fast"},
@@ -108,6 +108,18 @@ void RunCommand(int id) {
 }
 bool IsEnabled(int id) { return GameWin && GameWin->MenuEnabled(id); }
 
+// The skip key lives on the main window, not on the menu item: a menu's
+// items are enabled only as it opens, and the key must work at any moment.
+void InstallSkipKey() {
+    static QPointer<QAction> key;
+    if (key && key->parent() == MainWin) return;
+    key = new QAction(MainWin);
+    key->setShortcut(QKeySequence(SkipToMyTurnKey));
+    key->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(key, &QAction::triggered, [] { RunCommand(IdSkipToMyTurn); });
+    MainWin->addAction(key);
+}
+
 enum class BarKind { Game, Editor };
 
 // The bar on the main window, whichever it is. The menu bar widget owns it,
@@ -132,7 +144,7 @@ void Install(BarKind kind) {
     Installed = bar;
     installedKind = kind;
     if (kind == BarKind::Game) {
-        if (QAction* skip = bar->Action(IdSkipToMyTurn)) skip->setShortcut(QKeySequence(SkipToMyTurnKey));
+        InstallSkipKey();
         MarkComputerSpeed();
     }
 }

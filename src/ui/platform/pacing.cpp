@@ -9,7 +9,9 @@ ComputerSpeed chosen = ComputerSpeed::Normal;
 bool skipping = false;
 int personMoments = 0;
 std::function<bool()> computerMoment;
-long msAsked = 0;
+ComputerWaits computerWaits;
+
+bool ComputerPaced() { return personMoments == 0 && computerMoment && computerMoment(); }
 }  // namespace
 
 void SetPacing(Pacing pacing) { current = pacing; }
@@ -32,21 +34,22 @@ PersonMoment::PersonMoment() {
 PersonMoment::~PersonMoment() { --personMoments; }
 
 int SpeedMs(int ms) {
-    int wanted = ms;
-    if (personMoments == 0 && computerMoment && computerMoment()) {
-        switch (EffectiveComputerSpeed()) {
-            case ComputerSpeed::Normal: break;
-            case ComputerSpeed::Fast: wanted = ms > 0 ? (ms / 4 > 1 ? ms / 4 : 1) : 0; break;
-            case ComputerSpeed::Instant: wanted = 0; break;
-        }
+    if (!ComputerPaced()) return ms;
+    switch (EffectiveComputerSpeed()) {
+        case ComputerSpeed::Normal: return ms;
+        case ComputerSpeed::Fast: return ms > 0 ? (ms / 4 > 1 ? ms / 4 : 1) : 0;
+        case ComputerSpeed::Instant: return 0;
     }
-    msAsked += wanted;
-    return wanted;
+    return ms;
 }
 
 int PacedMs(int ms) {
     const int wanted = SpeedMs(ms);
+    if (ComputerPaced()) {
+        ++computerWaits.waits;
+        computerWaits.ms += wanted;
+    }
     return current == Pacing::Instant ? 0 : wanted;
 }
 
-long SpeedMsAsked() { return msAsked; }
+ComputerWaits ComputerWaitsSoFar() { return computerWaits; }

@@ -45,5 +45,10 @@ int SpeedMs(int ms);
 // Milliseconds a wait of ms takes under the pacing switch and the speed (0
 // when instant).
 int PacedMs(int ms);
-// Milliseconds the waits so far asked for after the speed (to check it).
-long SpeedMsAsked();
+// The waits so far in the computer's moments, and the milliseconds they
+// asked for after the speed (to check it).
+struct ComputerWaits {
+    long waits = 0;
+    long ms = 0;
+};
+ComputerWaits ComputerWaitsSoFar();
