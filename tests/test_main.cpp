@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ops/opcmd.h"
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseGameStyle();
     SetPacing(Pacing::Instant);
+    // The player's settings the tests change go to a folder of their own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SeedRandom(1);
     ::testing::InitGoogleTest(&argc, argv);
     SetFallbackModalHook([](QDialog& dialog) {
