@@ -32,9 +32,12 @@ bool InComputerMoment() {
 
 const char* ComputerSpeedName(ComputerSpeed speed) {
     switch (speed) {
-        case ComputerSpeed::Fast: return "Fast";
-        case ComputerSpeed::Instant: return "Instant";
-        case ComputerSpeed::Normal: break;
+        case ComputerSpeed::Fast:
+            return "Fast";
+        case ComputerSpeed::Instant:
+            return "Instant";
+        case ComputerSpeed::Normal:
+            break;
     }
     return "Normal";
 }

@@ -36,9 +36,12 @@ PersonMoment::~PersonMoment() { --personMoments; }
 int SpeedMs(int ms) {
     if (!ComputerPaced()) return ms;
     switch (EffectiveComputerSpeed()) {
-        case ComputerSpeed::Normal: return ms;
-        case ComputerSpeed::Fast: return ms > 0 ? (ms / 4 > 1 ? ms / 4 : 1) : 0;
-        case ComputerSpeed::Instant: return 0;
+        case ComputerSpeed::Normal:
+            return ms;
+        case ComputerSpeed::Fast:
+            return ms > 0 ? (ms / 4 > 1 ? ms / 4 : 1) : 0;
+        case ComputerSpeed::Instant:
+            return 0;
     }
     return ms;
 }
