@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/playersettings.h"
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseGameStyle();
     SetPacing(Pacing::Instant);
+    // The player's settings the tests change go to a folder of their own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SeedRandom(1);
     // The player's windows at a turn's start are off unless a test asks for them.
     KeepPlayerSettingsInMemory(false, false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/options.h"
+#include "app/speed.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -30,11 +31,14 @@ TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) 
     MapWn = new TMapWn(this, TRect{0, TitleBarHeight, ClientWidth, TitleBarHeight + MapHeight});
     TitleBarWn = new TTitleBarWn(this, TRect{0, 0, ClientWidth, TitleBarHeight});
     SetSaveMendHook(ReportSaveMends);
+    SetComputerMomentTest(InComputerMoment);
 }
 
 TGameWin::~TGameWin() {
     GameEnding = 1;  // from here on a command's destructor touches no window
     SetSaveMendHook(nullptr);
+    SetComputerMomentTest(nullptr);
+    StopSkip();
     // Quitting skips CanClose, so a command may still be current; no handler
     // of it is running any more once the event loop has ended.
     if (OpCmd) delete OpCmd;

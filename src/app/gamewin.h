@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
 
 class TMenuBar;
@@ -91,6 +92,11 @@ public:
     void HandleDisplayMenu(int16_t mode, int16_t id);
 
     void CmEndPlrTurn();
+    void CmSkipToMyTurn();
+    void CmSpeedNormal();
+    void CmSpeedFast();
+    void CmSpeedInstant();
+    static void ChooseSpeed(ComputerSpeed speed);
     void CmSetPlayers();
     void CmSetGameOpts();
     void CmSetSaveFN();
@@ -120,6 +126,7 @@ public:
     void CmSinceLastTurn();
 
     bool CeEndPlrTurn() const;
+    bool CeSkipToMyTurn() const;
     bool CeSetPlayers() const;  // also Options
     bool CeSetSaveFN() const;
     bool CeNotEnding() const;  // About, Quit, Empire Status, Enemy Matrix, Data Audit

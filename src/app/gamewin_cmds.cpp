@@ -3,6 +3,7 @@
 #include "app/sinceturn.h"
 #include "app/menus.h"
 #include "app/options.h"
+#include "app/speed.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "editor/scened.h"
@@ -66,6 +67,10 @@ struct MenuResponse {
 
 const MenuResponse Responses[] = {
     {IdEndTurn, &TGameWin::CmEndPlrTurn, &TGameWin::CeEndPlrTurn},
+    {IdSkipToMyTurn, &TGameWin::CmSkipToMyTurn, &TGameWin::CeSkipToMyTurn},
+    {IdSpeedNormal, &TGameWin::CmSpeedNormal, &TGameWin::CeNotEnding},
+    {IdSpeedFast, &TGameWin::CmSpeedFast, &TGameWin::CeNotEnding},
+    {IdSpeedInstant, &TGameWin::CmSpeedInstant, &TGameWin::CeNotEnding},
     {IdPlayers, &TGameWin::CmSetPlayers, &TGameWin::CeSetPlayers},
     {IdOptions, &TGameWin::CmSetGameOpts, &TGameWin::CeSetPlayers},
     {IdSaveFN, &TGameWin::CmSetSaveFN, &TGameWin::CeSetSaveFN},
@@ -184,7 +189,23 @@ bool TGameWin::CeTradeSpecOps() const {
 }
 bool TGameWin::CeClaimParley() const { return AreCPCmdsValid() && OkToEndOpCmd(CmdVote); }
 
+// Between a person's turns only: in one the person plays and is asked anyway.
+bool TGameWin::CeSkipToMyTurn() const {
+    return !GameEnding && !GameEnded && !ScenEdFlag && InComputerMoment() && !Skipping();
+}
+
 // ---- Game and Editor menus ----
+
+void TGameWin::CmSkipToMyTurn() { StartSkip(); }
+
+void TGameWin::CmSpeedNormal() { ChooseSpeed(ComputerSpeed::Normal); }
+void TGameWin::CmSpeedFast() { ChooseSpeed(ComputerSpeed::Fast); }
+void TGameWin::CmSpeedInstant() { ChooseSpeed(ComputerSpeed::Instant); }
+
+void TGameWin::ChooseSpeed(ComputerSpeed speed) {
+    ChooseComputerSpeed(speed);
+    MarkComputerSpeed();
+}
 
 void TGameWin::CmEndPlrTurn() {
     if (!ValidEmp() || phase_ != SeqPhase::InTurn) return;

@@ -63,6 +63,7 @@ int TGameWin::EvNewPlrTurn() {
     ClearTurnHandover();
     ActiveEmp = TurnOrder[turnIndex_];
     EmpireRecord& emp = Empires[ActiveEmp];
+    if (!ActiveIsComputer()) StopSkip();  // a person's turn starts: the skip has reached it
 
     Delay(5);
     if (GameEnding) return 1;

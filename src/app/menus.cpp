@@ -1,10 +1,13 @@
 /** @file menus.cpp The menu tables of play and of the editor, and their installation on the main window. */
 #include "app/menus.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
 #include "app/gamewin.h"
+#include "app/speed.h"
 #include "app/talveron.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
@@ -34,6 +37,11 @@ std::vector<MenuRow> MakeGameRows() {
     std::vector<MenuRow> rows = {
         {R::Popup, 0, "&Game"},
         {R::Item, IdEndTurn, "End Turn"},
+        {R::Item, IdSkipToMyTurn, "Skip to My Turn\tF8"},
+        {R::Separator},
+        {R::Item, IdSpeedNormal, "Computer Normal"},
+        {R::Item, IdSpeedFast, "Computer Fast"},
+        {R::Item, IdSpeedInstant, "Computer Instant"},
         {R::Separator},
         {R::Item, IdPlayers, "Players"},
         {R::Item, IdOptions, "Options"},
@@ -101,6 +109,18 @@ void RunCommand(int id) {
 }
 bool IsEnabled(int id) { return GameWin && GameWin->MenuEnabled(id); }
 
+// The skip key lives on the main window, not on the menu item: a menu's
+// items are enabled only as it opens, and the key must work at any moment.
+void InstallSkipKey() {
+    static QPointer<QAction> key;
+    if (key && key->parent() == MainWin) return;
+    key = new QAction(MainWin);
+    key->setShortcut(QKeySequence(SkipToMyTurnKey));
+    key->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(key, &QAction::triggered, [] { RunCommand(IdSkipToMyTurn); });
+    MainWin->addAction(key);
+}
+
 enum class BarKind { Game, Editor };
 
 // The bar on the main window, whichever it is. The menu bar widget owns it,
@@ -124,6 +144,10 @@ void Install(BarKind kind) {
     bar->CheckItem(checked, true);
     Installed = bar;
     installedKind = kind;
+    if (kind == BarKind::Game) {
+        InstallSkipKey();
+        MarkComputerSpeed();
+    }
 }
 
 }  // namespace
@@ -139,6 +163,12 @@ const std::vector<MenuRow>& EditorMenuRows() {
 }
 
 void InstallGameMenu() { Install(BarKind::Game); }
+
+void MarkComputerSpeed() {
+    if (!Installed || installedKind != BarKind::Game) return;
+    for (int id = IdSpeedNormal; id <= IdSpeedInstant; ++id)
+        Installed->CheckItem(id, id - IdSpeedNormal == int(ChosenComputerSpeed()));
+}
 
 void InstallAppMenu() {
     const BarKind kind = ScenEdFlag ? BarKind::Editor : BarKind::Game;

@@ -16,6 +16,10 @@ enum MenuItemId : int {
     IdQuit = 106,
     IdLoadScen = 107,
     IdSaveScen = 108,
+    IdSkipToMyTurn = 109,
+    IdSpeedNormal = 110,  // Normal, Fast, Instant: the computer speed, in ComputerSpeed's order
+    IdSpeedFast = 111,
+    IdSpeedInstant = 112,
     IdEmpireStatus = 301,  // "Empires" in the editor
     IdEnemyMatrix = 302,
     IdMinorPowers = 303,
@@ -41,3 +45,7 @@ void InstallGameMenu();
 // the editor, and AppMenu becomes the handle of the bar shown. Without a
 // main window nothing is installed and AppMenu stays null.
 void InstallAppMenu();
+// The key of "Skip to My Turn".
+constexpr int SkipToMyTurnKey = 0x01000037;  // Qt::Key_F8
+// Puts the check mark on the computer speed chosen.
+void MarkComputerSpeed();

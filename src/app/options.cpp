@@ -3,14 +3,18 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/filetext.h"
 #include "app/gamewin.h"
+#include "app/menus.h"
+#include "app/speed.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
@@ -317,6 +321,15 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         options->addWidget(options_[k]);
         controls_[IdFirstOption + k] = options_[k];
     }
+    // The computer's speed is the player's, kept apart from the game's options.
+    auto* speedBox = new QGroupBox("Computer speed", this);
+    auto* speedRow = new QHBoxLayout(speedBox);
+    for (int s = 0; s < 3; ++s) {
+        speeds_[s] = new QRadioButton(ComputerSpeedName(ComputerSpeed(s)), speedBox);
+        speedRow->addWidget(speeds_[s]);
+        controls_[IdFirstSpeed + s] = speeds_[s];
+    }
+    options->addWidget(speedBox);
     options->addStretch();
     row->addLayout(options);
 
@@ -359,6 +372,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
 
 void TGameOptDlg::SetupWindow() {
     for (int k = 0; k < NumGameOptions; ++k) options_[k]->setChecked(GameOptions[k] != 0);
+    speeds_[int(ChosenComputerSpeed())]->setChecked(true);
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -378,6 +392,11 @@ void TGameOptDlg::CmOk() {
     NumRoundsInGame = number_;
     LastYear = static_cast<int16_t>(FirstYear + 5 * NumRoundsInGame);
     EditChangeFlag = 1;
+    for (int s = 0; s < 3; ++s)
+        if (speeds_[s]->isChecked() && ComputerSpeed(s) != ChosenComputerSpeed()) {
+            ChooseComputerSpeed(ComputerSpeed(s));
+            MarkComputerSpeed();
+        }
     done(IDOK);
 }
 

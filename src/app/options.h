@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QRadioButton;
 class TNumBoxStatic;
 
 // "Players": whether a person or the computer plays each empire. Switching
@@ -61,6 +62,7 @@ public:
         IdRounds = 106,
         IdPlus = 107,
         IdMinus = 108,
+        IdFirstSpeed = 109,  // 109 + ComputerSpeed: the player's setting, not the game's
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -80,6 +82,7 @@ private:
     int16_t number_;     ///< the rounds being edited
     int16_t minRounds_;  ///< lowest number "-" may reach: the current round rounded up to 5
     QCheckBox* options_[NumGameOptions] = {};
+    QRadioButton* speeds_[3] = {};
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

@@ -15,6 +15,7 @@
 
 #include "app/datafolder.h"
 #include "app/gamewin.h"
+#include "app/speed.h"
 #include "app/menus.h"
 #include "state/areadef.h"
 #include "ui/platform/closerequests.h"
@@ -120,6 +121,7 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName("org.talveron.Talveron");
     setWindowIcon(GameWindowIcon());
     UseGameStyle();
+    LoadComputerSpeed();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/gamewin.h"
 #include "app/options.h"
@@ -70,13 +71,17 @@ void NewGameOf1100::TearDown() {
     QDir::setCurrent(oldDir);
 }
 
+bool NewGameOf1100::IsComputerEmpire(int e) const {
+    return std::find(computerEmpires_.begin(), computerEmpires_.end(), e) != computerEmpires_.end();
+}
+
 void NewGameOf1100::Answer(QDialog& d) {
     if (ownAnswer && ownAnswer(d)) return;
     if (auto* startup = qobject_cast<TStartupDlg*>(&d)) {
         ClickButton(startup->Choice(TStartupDlg::IdNewGame));
     } else if (auto* players = qobject_cast<TPlrOptDlg*>(&d)) {
         for (int e = 1; e <= NumPlayers; ++e)
-            if ((e == computerEmpire_) != (Empires[e].IsComputer != 0))
+            if (IsComputerEmpire(e) != (Empires[e].IsComputer != 0))
                 ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
     } else if (!qobject_cast<TGameOptDlg*>(&d)) {
         boxes << d.windowTitle() + ": " + MessageBoxText(d);

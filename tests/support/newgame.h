@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -39,7 +40,10 @@ private:
 // written down.
 class NewGameOf1100 : public ::testing::Test {
 protected:
-    NewGameOf1100(short computerEmpire, uint32_t seed) : computerEmpire_(computerEmpire), seed_(seed) {}
+    NewGameOf1100(short computerEmpire, uint32_t seed) : computerEmpires_{computerEmpire}, seed_(seed) {}
+    // The same with every empire listed played by the computer.
+    NewGameOf1100(std::vector<short> computerEmpires, uint32_t seed)
+        : computerEmpires_(std::move(computerEmpires)), seed_(seed) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -57,7 +61,8 @@ protected:
 
 private:
     void Answer(QDialog& d);
+    bool IsComputerEmpire(int e) const;
 
-    short computerEmpire_;
+    std::vector<short> computerEmpires_;
     uint32_t seed_;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -256,6 +257,9 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     run.savePath = options.save.empty() ? folder.filePath("autoplay.TL")
                                         : QFileInfo(QString::fromStdString(options.save)).absoluteFilePath();
     QDir::setCurrent(folder.path());
+    // A random person may change the player's settings: keep them in the folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 
     SetPacing(Pacing::Instant);
     const bool withPersons = options.randomPersons || !options.persons.empty();

@@ -13,8 +13,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ui/platform/mnemonics.h"
+#include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
 
 namespace {
@@ -221,6 +223,9 @@ int RunModal(QDialog& dialog, bool useHook) {
         });
     }
     PutPaintsOnScreen();  // what was drawn before the question is on screen with it
+    // A dialog that does not close itself waits for a person.
+    std::optional<PersonMoment> asked;
+    if (useHook) asked.emplace();
     int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }

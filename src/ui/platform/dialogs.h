@@ -28,6 +28,7 @@ public:
     // With blockPersonInput a person's clicks and keys do not reach it
     // meanwhile; call it once the controls exist.
     void SetClosesItself(bool blockPersonInput);
+    bool ClosesItself() const { return closesItself_; }
 
     // Adds a push button that closes the dialog with `answer`.
     QAbstractButton* AddAnswerButton(const QString& text, int answer);

@@ -173,8 +173,8 @@ bool IsGameWindow(const QObject* target) {
 void WaitTicks(int ticks, int tickMs) {
     GameMessageHold hold;
     PutPaintsOnScreen();
-    int ms = PacedMs(tickMs);
-    for (int i = 0; i < ticks && ms > 0; ++i) QThread::msleep(static_cast<unsigned long>(ms));
+    const int ms = ticks > 0 ? PacedMs(ticks * tickMs) : 0;
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const std::function<bool()>& keepWaiting) {
@@ -189,6 +189,7 @@ void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const st
 void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPress,
                       const std::function<bool()>& abandon) {
     GameMessageHold hold;
+    const PersonMoment asked;  // a person picks: paced as specified, and a skip ends here
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;
     const bool outerAbandoned = capturedWaitAbandoned;

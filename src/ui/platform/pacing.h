@@ -1,5 +1,7 @@
-/** @file pacing.h The one switch that paces every timed wait of the game. */
+/** @file pacing.h The one switch that paces every timed wait of the game, and the player's computer speed. */
 #pragma once
+
+#include <functional>
 
 // Paced: the waits take their specified time, as when the program runs.
 // Instant: every wait ends at once, so tests play turns in milliseconds.
@@ -9,5 +11,44 @@ void SetPacing(Pacing pacing);
 Pacing CurrentPacing();
 inline bool PacingIsInstant() { return CurrentPacing() == Pacing::Instant; }
 
-// Milliseconds a wait of ms takes under the current pacing (0 when instant).
+// The player's speed for the computer's moments (its turns, the minor powers,
+// the automatic changes): Normal waits as specified, Fast a quarter as long,
+// Instant not at all. It changes no rule and no roll.
+enum class ComputerSpeed { Normal = 0, Fast = 1, Instant = 2 };
+void SetComputerSpeed(ComputerSpeed speed);
+ComputerSpeed ChosenComputerSpeed();
+
+// Skip to my turn: Instant until a person is asked something (StopSkip).
+void StartSkip();
+void StopSkip();
+bool Skipping();
+// The speed the computer's moments run at now: Instant while skipping.
+ComputerSpeed EffectiveComputerSpeed();
+
+// Tells whether the game is in a computer's moment (no person's turn under
+// way); the game installs it. Without one every moment is a person's.
+void SetComputerMomentTest(std::function<bool()> test);
+
+// While it lives a person is being asked or told something: the waits keep
+// their specified pacing and a skip stops.
+class PersonMoment {
+public:
+    PersonMoment();
+    ~PersonMoment();
+    PersonMoment(const PersonMoment&) = delete;
+    PersonMoment& operator=(const PersonMoment&) = delete;
+};
+
+// Milliseconds a wait of ms takes at the computer speed now (ms in a
+// person's moment), whatever the pacing switch.
+int SpeedMs(int ms);
+// Milliseconds a wait of ms takes under the pacing switch and the speed (0
+// when instant).
 int PacedMs(int ms);
+// The waits so far in the computer's moments, and the milliseconds they
+// asked for after the speed (to check it).
+struct ComputerWaits {
+    long waits = 0;
+    long ms = 0;
+};
+ComputerWaits ComputerWaitsSoFar();

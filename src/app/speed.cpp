@@ -1,0 +1,43 @@
+/** @file speed.cpp The player's computer speed in the player's settings. */
+#include "app/speed.h"
+
+#include <QSettings>
+
+#include "state/areadef.h"
+
+namespace {
+
+constexpr const char* SpeedKey = "play/computerSpeed";
+
+QSettings PlayerSettings() { return QSettings(QSettings::UserScope, "Talveron", "Talveron"); }
+
+}  // namespace
+
+void LoadComputerSpeed() {
+    const int kept = PlayerSettings().value(SpeedKey, int(ComputerSpeed::Normal)).toInt();
+    const bool known = kept >= int(ComputerSpeed::Normal) && kept <= int(ComputerSpeed::Instant);
+    SetComputerSpeed(known ? ComputerSpeed(kept) : ComputerSpeed::Normal);
+}
+
+void ChooseComputerSpeed(ComputerSpeed speed) {
+    SetComputerSpeed(speed);
+    PlayerSettings().setValue(SpeedKey, int(speed));
+}
+
+bool InComputerMoment() {
+    if (ScenEdFlag || !Empires) return false;
+    if (ActiveEmp < 1 || ActiveEmp > MaxEmpires) return true;
+    return Empires[ActiveEmp].IsComputer != 0;
+}
+
+const char* ComputerSpeedName(ComputerSpeed speed) {
+    switch (speed) {
+        case ComputerSpeed::Fast:
+            return "Fast";
+        case ComputerSpeed::Instant:
+            return "Instant";
+        case ComputerSpeed::Normal:
+            break;
+    }
+    return "Normal";
+}
