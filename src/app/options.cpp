@@ -14,6 +14,7 @@
 #include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
+#include "app/playersettings.h"
 #include "app/speed.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -330,6 +331,12 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         controls_[IdFirstSpeed + s] = speeds_[s];
     }
     options->addWidget(speedBox);
+    summary_ = new QCheckBox("Show what happened since my last turn", this);
+    handover_ = new QCheckBox("Name the empire to play between persons", this);
+    options->addWidget(summary_);
+    options->addWidget(handover_);
+    controls_[IdSummary] = summary_;
+    controls_[IdHandover] = handover_;
     options->addStretch();
     row->addLayout(options);
 
@@ -373,6 +380,8 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
 void TGameOptDlg::SetupWindow() {
     for (int k = 0; k < NumGameOptions; ++k) options_[k]->setChecked(GameOptions[k] != 0);
     speeds_[int(ChosenComputerSpeed())]->setChecked(true);
+    summary_->setChecked(SummaryWanted());
+    handover_->setChecked(HandoverWanted());
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -397,6 +406,8 @@ void TGameOptDlg::CmOk() {
             ChooseComputerSpeed(ComputerSpeed(s));
             MarkComputerSpeed();
         }
+    if (summary_->isChecked() != SummaryWanted()) SetSummaryWanted(summary_->isChecked());
+    if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
     done(IDOK);
 }
 

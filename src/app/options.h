@@ -63,6 +63,8 @@ public:
         IdPlus = 107,
         IdMinus = 108,
         IdFirstSpeed = 109,  // 109 + ComputerSpeed: the player's setting, not the game's
+        IdSummary = 112,     // "Since your last turn": the player's setting
+        IdHandover = 113,    // the hand-over notice: the player's setting
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -83,6 +85,8 @@ private:
     int16_t minRounds_;  ///< lowest number "-" may reach: the current round rounded up to 5
     QCheckBox* options_[NumGameOptions] = {};
     QRadioButton* speeds_[3] = {};
+    QCheckBox* summary_ = nullptr;
+    QCheckBox* handover_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

@@ -12,22 +12,23 @@ bool handover = true;
 constexpr const char* SummaryKey = "player/sinceLastTurn";
 constexpr const char* HandoverKey = "player/handoverNotice";
 
-// ~/.config/talveron/player.conf, whatever the application's organisation.
-QSettings Store() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "talveron", "player"); }
-
 bool Read(const char* key, bool memoryValue) {
     if (inMemory) return memoryValue;
-    return Store().value(key, true).toBool();
+    return PlayerSettingsStore().value(key, true).toBool();
 }
 
 void Write(const char* key, bool& memoryValue, bool on) {
     memoryValue = on;
     if (inMemory) return;
-    QSettings store = Store();
+    QSettings store = PlayerSettingsStore();
     store.setValue(key, on);
 }
 
 }  // namespace
+
+QSettings PlayerSettingsStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "talveron", "player");
+}
 
 bool SummaryWanted() { return Read(SummaryKey, summary); }
 void SetSummaryWanted(bool on) { Write(SummaryKey, summary, on); }

@@ -2,6 +2,12 @@
  * saved game. */
 #pragma once
 
+#include <QSettings>
+
+// Where every setting of the player is kept (~/.config/talveron/player.conf),
+// whatever the application's organisation.
+QSettings PlayerSettingsStore();
+
 // "Since your last turn" at the start of a person's turn; on by default.
 bool SummaryWanted();
 void SetSummaryWanted(bool on);

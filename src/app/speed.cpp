@@ -1,27 +1,24 @@
 /** @file speed.cpp The player's computer speed in the player's settings. */
 #include "app/speed.h"
 
-#include <QSettings>
-
+#include "app/playersettings.h"
 #include "state/areadef.h"
 
 namespace {
 
 constexpr const char* SpeedKey = "play/computerSpeed";
 
-QSettings PlayerSettings() { return QSettings(QSettings::UserScope, "Talveron", "Talveron"); }
-
 }  // namespace
 
 void LoadComputerSpeed() {
-    const int kept = PlayerSettings().value(SpeedKey, int(ComputerSpeed::Normal)).toInt();
+    const int kept = PlayerSettingsStore().value(SpeedKey, int(ComputerSpeed::Normal)).toInt();
     const bool known = kept >= int(ComputerSpeed::Normal) && kept <= int(ComputerSpeed::Instant);
     SetComputerSpeed(known ? ComputerSpeed(kept) : ComputerSpeed::Normal);
 }
 
 void ChooseComputerSpeed(ComputerSpeed speed) {
     SetComputerSpeed(speed);
-    PlayerSettings().setValue(SpeedKey, int(speed));
+    PlayerSettingsStore().setValue(SpeedKey, int(speed));
 }
 
 bool InComputerMoment() {

@@ -1,6 +1,7 @@
 /** @file options_test.cpp The data audit and claims check on small fixtures, and the Players, Game Options and Data
  * Problems dialogs. */
 #include "app/options.h"
+#include "app/playersettings.h"
 
 #include <gtest/gtest.h>
 
@@ -548,6 +549,38 @@ TEST_F(GameOptionsFixture, CancelChangesNothing) {
     EXPECT_EQ(NumRoundsInGame, 20);
     EXPECT_EQ(LastYear, 1210);
     EXPECT_EQ(EditChangeFlag, 0);
+}
+
+// The two windows between turns are the player's settings: a person
+// switched off there switches them on again here (and off), OK keeps the
+// choice and Cancel does not.
+TEST_F(GameOptionsFixture, TheWindowsBetweenTurnsAreSwitchedHere) {
+    struct Case {
+        bool summary, handover;  // before
+        int answer;
+        bool summaryAfter, handoverAfter;
+    };
+    const Case cases[] = {
+        {false, false, IDOK, true, true},
+        {true, true, IDOK, false, false},
+        {false, true, IDCANCEL, false, true},
+    };
+    for (const Case& c : cases) {
+        KeepPlayerSettingsInMemory(c.summary, c.handover);
+        Run(
+            [&](TGameOptDlg& d) {
+                auto* summary = static_cast<QCheckBox*>(d.Control(TGameOptDlg::IdSummary));
+                auto* handover = static_cast<QCheckBox*>(d.Control(TGameOptDlg::IdHandover));
+                EXPECT_EQ(summary->isChecked(), c.summary);
+                EXPECT_EQ(handover->isChecked(), c.handover);
+                ClickButton(summary);
+                ClickButton(handover);
+            },
+            c.answer);
+        EXPECT_EQ(SummaryWanted(), c.summaryAfter);
+        EXPECT_EQ(HandoverWanted(), c.handoverAfter);
+    }
+    KeepPlayerSettingsInMemory(false, false);  // as the test runner keeps them
 }
 
 TEST_F(GameOptionsFixture, RoundsStayWithinTheCurrentRoundAndNinetyFive) {
