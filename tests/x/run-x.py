@@ -556,14 +556,15 @@ class Run:
         deadline = time.time() + timeout
         turns = attacks = 0
         self.parleys = 0
+        self.summaries = 0
         unknown = {}  # windows the run does not answer -> when they were first seen
         while time.time() < deadline:
             if self.proc.poll() is not None:
                 self.fail("the game ended before the end of the game")
             windows = self.windows()
             if "Final Ranking" in windows:
-                log("game over; on the way %d clicks on France's first box, %d attacks, %d parleys" %
-                    (turns, attacks, self.parleys))
+                log("game over; on the way %d clicks on France's first box, %d attacks, %d parleys, %d summaries" %
+                    (turns, attacks, self.parleys, self.summaries))
                 return
             if "Game Over" in windows:
                 self.shot("extend-another-round")
@@ -575,6 +576,14 @@ class Run:
                 self.wait_gone("End Turn")
                 continue
             if self.vote_no():
+                continue
+            if "Since Your Last Turn" in windows:
+                # What happened to France while it waited: read, then closed with Escape.
+                if not self.summaries:
+                    self.shot("since-last-turn")
+                self.summaries += 1
+                self.keys_to("Since Your Last Turn", "Escape")
+                self.wait_gone("Since Your Last Turn")
                 continue
             saving = self.save_dialog()
             if saving:  # a resumed game has no save name until it is asked for one
