@@ -108,10 +108,15 @@ int main(int argc, char** argv) {
         const int serial = Round * 100 + GameWin->TurnIndex();
         if (serial == lastSerial) continue;
         lastSerial = serial;
-        if (first < 0)
+        // Each figure as it comes, so a long run stopped early still tells.
+        if (first < 0) {
             first = Seconds(started);
-        else if (ended)
+            std::printf("first turn after %.1f s\n", first);
+        } else if (ended) {
             waits.push_back(std::chrono::duration<double>(Clock::now() - *ended).count());
+            std::printf("round %d: End to next turn %.1f s\n", int(Round), waits.back());
+        }
+        std::fflush(stdout);
         ended = Clock::now();
         PostGameMessage(GameWin, MsgEndOfTurn);  // the person's "End", with nothing played
     }
