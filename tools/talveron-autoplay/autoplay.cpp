@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/talveron.h"
@@ -59,16 +60,43 @@ struct Run {
     Clock::time_point started = Clock::now();
     int lastRoundShown = 0;
     int standingAfter10 = -1;  ///< empires holding an area after round 10
+    std::vector<int> areasAfter10;  ///< by empire, after round 10
 };
+
+int AreasHeld(int empire) {
+    int held = 0;
+    for (int a = 1; a <= NumAreas; ++a) held += Areas[a].Owner == empire;
+    return held;
+}
 
 int EmpiresStanding() {
     int standing = 0;
-    for (int e = 1; e <= NumPlayers; ++e) {
-        bool holds = false;
-        for (int a = 1; a <= NumAreas && !holds; ++a) holds = Areas[a].Owner == e;
-        standing += holds;
-    }
+    for (int e = 1; e <= NumPlayers; ++e) standing += AreasHeld(e) > 0;
     return standing;
+}
+
+CpuStyle WantedStyle(const Run& run, int empire) {
+    const std::vector<CpuStyle>& styles = run.options.styles;
+    return empire >= 0 && size_t(empire) < styles.size() ? styles[size_t(empire)] : CpuStyle{};
+}
+
+// The styles are set once the setup's dialogs have had their say, so that
+// nothing the dialogs remember from an earlier game replaces them.
+void ApplyStyles(const Run& run) {
+    if (run.options.styles.empty()) return;
+    for (int e = 1; e <= MaxEmpires; ++e) SetCpuStyle(e, WantedStyle(run, e));
+}
+
+// A game that plays other styles than asked would measure the wrong thing.
+void CheckStyles(const Run& run) {
+    if (run.options.styles.empty()) return;
+    for (int e = 1; e <= NumPlayers; ++e) {
+        const CpuStyle got = GetCpuStyle(e), wanted = WantedStyle(run, e);
+        if (!(got == wanted))
+            Fail("empire " + std::to_string(e) + " plays " + CpuLevelName(got.level) + "/" +
+                 CpuPersonalityName(got.personality) + ", not the " + CpuLevelName(wanted.level) + "/" +
+                 CpuPersonalityName(wanted.personality) + " asked for");
+    }
 }
 
 // Qt's notes about what the offscreen platform cannot do say nothing of the game.
@@ -97,6 +125,7 @@ void Answer(QDialog& d, Run& run) {
             if (bool(Empires[e].IsComputer) == person) players->HandleEmpBut(e);
         }
         AnswerDialog(d, IDOK);
+        ApplyStyles(run);
     } else if (auto* gameOptions = qobject_cast<TGameOptDlg*>(&d)) {
         const int freeRunning = int(TGameOptDlg::IdFirstOption) + int(OptFreeRunning);
         if (auto* box = qobject_cast<QAbstractButton*>(gameOptions->Control(freeRunning))) box->setChecked(true);
@@ -105,6 +134,7 @@ void Answer(QDialog& d, Run& run) {
             NumRoundsInGame = static_cast<int16_t>(options.rounds);
             LastYear = static_cast<int16_t>(FirstYear + 5 * NumRoundsInGame);
         }
+        ApplyStyles(run);
     } else if (d.windowTitle() == "Fatal Error") {
         Fail("fatal error: " + MessageBoxText(d).toStdString());
         AnswerDialog(d, IDOK);
@@ -162,7 +192,20 @@ int CheckScenario(const std::string& path) {
     return result;
 }
 
-int PlayGame(Run& run) {
+void Describe(const Run& run, AutoplayResult& result) {
+    result.rounds = Round;
+    result.empires.clear();
+    for (int e = 1; e <= NumPlayers; ++e) {
+        AutoplayEmpire empire;
+        empire.name = DisplayText(Empires[e].ShortName).toStdString();
+        empire.victoryPoints = Empires[e].TotalVP;
+        empire.areas = AreasHeld(e);
+        empire.areasAfter10 = size_t(e) < run.areasAfter10.size() ? run.areasAfter10[size_t(e)] : empire.areas;
+        result.empires.push_back(empire);
+    }
+}
+
+int PlayGame(Run& run, AutoplayResult* result) {
     AllocGlobalData();
     ComputeClientMetrics();
     GameWin = new TGameWin();
@@ -184,7 +227,12 @@ int PlayGame(Run& run) {
             }
             if (phase == SeqPhase::RoundDue && Round > 0 && Round != run.lastRoundShown) {
                 run.lastRoundShown = Round;
-                if (Round == 10) run.standingAfter10 = EmpiresStanding();
+                CheckStyles(run);
+                if (Round == 10) {
+                    run.standingAfter10 = EmpiresStanding();
+                    run.areasAfter10.assign(size_t(NumPlayers) + 1, 0);
+                    for (int e = 1; e <= NumPlayers; ++e) run.areasAfter10[size_t(e)] = AreasHeld(e);
+                }
                 if (!run.options.quiet) PrintRound(run);
             }
         }
@@ -198,9 +246,11 @@ int PlayGame(Run& run) {
         }
     }
     if (run.clicker) run.clicker->Stop();
+    if (GameEnded) CheckStyles(run);
     const bool ended = GameEnded && failure.empty();
     if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
-    if (ended) PrintSummary(run);
+    if (ended && run.options.summary) PrintSummary(run);
+    if (ended && result) Describe(run, *result);
 
     GameEnding = 1;
     delete MainWin;
@@ -233,7 +283,7 @@ int PlayGame(Run& run) {
 
 }  // namespace
 
-int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
+int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, AutoplayResult* result) {
     qInstallMessageHandler(QuietOffscreenNotes);
     UseGameFontConfiguration();
     QApplication app(argc, argv);
@@ -290,10 +340,10 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
             AbandonCapturedWait();
         });
     }
-    const int result = PlayGame(run);
+    const int status = PlayGame(run, result);
     run.clicker.reset();
     SetModalHook(nullptr);
     SetFileDialogHook(nullptr);
     SetCapturedWaitHook(nullptr);
-    return result;
+    return status;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cpu/cpustyle.h"
+
 struct AutoplayOptions {
     std::string scenario;  ///< the scenario file; its folder holds talveron.amf
     uint32_t seed = 1;
@@ -15,10 +17,27 @@ struct AutoplayOptions {
     // randomPersons one or two empires chosen by the seed.
     std::vector<int> persons;
     bool randomPersons = false;
+    // How each computer empire plays, by empire (index 0 unused); empires
+    // left out play Standard + Balanced.
+    std::vector<CpuStyle> styles;
+    bool summary = true;  ///< print the game's summary line at its end
+};
+
+// How the game ended, for programs that gather many games.
+struct AutoplayEmpire {
+    std::string name;  ///< the short name, UTF-8
+    int victoryPoints = 0;
+    int areas = 0;         ///< areas held at the end
+    int areasAfter10 = 0;  ///< areas held after round 10 (the end, in a shorter game)
+};
+struct AutoplayResult {
+    int rounds = 0;
+    std::vector<AutoplayEmpire> empires;  ///< empire 1 first
 };
 
 // Plays the game and reports it: 0 the game reached its end, 1 it stopped
 // early (an invariant broken, a fatal error, a turn that never ended, a
 // question the persons could not answer), 2 the
 // scenario could not be read.
-int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv);
+// With result, a game that reached its end is described there.
+int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, AutoplayResult* result = nullptr);
