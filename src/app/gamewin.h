@@ -48,6 +48,8 @@ public:
 
     // Fills black; the first paint posts the start of the game.
     void Paint(QPainter& painter, const TRect& invalid) override;
+    // The game starts at the window's first paint.
+    bool PaintsWhenDrawingSkipped() const override { return true; }
     void EvGameMessage(int message) override;
 
     // Asked before the program closes: "End game?" (in the editor, whether

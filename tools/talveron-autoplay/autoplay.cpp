@@ -27,6 +27,7 @@
 #include "state/savegame.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/drawing.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -218,6 +219,10 @@ int PlayGame(Run& run, AutoplayResult* result) {
     long stepsInTurn = 0;
     while (!GameEnding && !GameEnded) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Without drawing, once the first paint has started the game Qt need
+        // not even gather the paints nobody sees.
+        if (DrawingSkipped() && !GameWin->FirstPaint() && MainWin->updatesEnabled())
+            MainWin->setUpdatesEnabled(false);
         const SeqPhase phase = GameWin->Phase();
         if (phase != lastPhase) {
             lastPhase = phase;
@@ -312,6 +317,7 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, Aut
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 
     SetPacing(Pacing::Instant);
+    SetDrawingSkipped(!options.drawing);
     const bool withPersons = options.randomPersons || !options.persons.empty();
     std::mt19937 fileAnswers(options.seed ^ 0x5A5Au);
     // With persons the setup is answered here, and every later question is

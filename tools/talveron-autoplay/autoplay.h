@@ -21,6 +21,7 @@ struct AutoplayOptions {
     // left out play Standard + Balanced.
     std::vector<CpuStyle> styles;
     bool summary = true;  ///< print the game's summary line at its end
+    bool drawing = true;  ///< false: the windows draw nothing (the same game, faster)
 };
 
 // How the game ended, for programs that gather many games.

@@ -12,9 +12,11 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: talveron-autoplay SCENARIO [--seed N] [--rounds R] [--save FILE] [--quiet]\n"
+                 "                         [--no-drawing]\n"
                  "                         [--persons E[,E...]|random]\n"
                  "  --persons: these empires (1..8) are played by a seeded random person who\n"
-                 "  presses and types on whatever the game shows; random: one or two by the seed\n");
+                 "  presses and types on whatever the game shows; random: one or two by the seed\n"
+                 "  --no-drawing: the windows draw nothing; the same game, faster\n");
     return 2;
 }
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
         long n = 0;
         if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--no-drawing") {
+            options.drawing = false;
         } else if (arg == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFL, n)) {
             options.seed = static_cast<uint32_t>(n);
             ++i;

@@ -74,6 +74,7 @@ int RunWorker(int argc, char** argv) {
     options.rounds = int(rounds);
     options.quiet = true;
     options.summary = false;
+    options.drawing = false;
     options.styles.push_back(CpuStyle{});
     for (const std::string& text : Split(argv[5], ',')) {
         const std::optional<CpuStyle> style = ParseStyle(text);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "ui/platform/drawing.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
@@ -223,6 +224,8 @@ int RunModal(QDialog& dialog, bool useHook) {
         });
     }
     PutPaintsOnScreen();  // what was drawn before the question is on screen with it
+    // Nobody sees it: Qt need not paint it.
+    if (DrawingSkipped()) dialog.setUpdatesEnabled(false);
     // A dialog that does not close itself waits for a person.
     std::optional<PersonMoment> asked;
     if (useHook) asked.emplace();

@@ -14,6 +14,8 @@
 
 namespace {
 
+bool skipDrawing = false;
+
 constexpr QRgb Black = 0xFF000000u;
 constexpr int DotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254, as QImage stores it
 
@@ -179,6 +181,9 @@ QRgb TBrush::At(int x, int y) const {
     return tile_.pixel(((x % w) + w) % w, ((y % h) + h) % h);
 }
 
+void SetDrawingSkipped(bool skipped) { skipDrawing = skipped; }
+bool DrawingSkipped() { return skipDrawing; }
+
 TDC::TDC(QImage& picture) : picture_(picture) {
     if (picture_.format() != QImage::Format_RGB32) picture_ = picture_.convertToFormat(QImage::Format_RGB32);
     if (picture_.dotsPerMeterX() != DotsPerMeterAt96Dpi) picture_.setDotsPerMeterX(DotsPerMeterAt96Dpi);
@@ -192,7 +197,7 @@ TColor TDC::SetTextColor(TColor color) { return std::exchange(textColor_, color)
 
 void TDC::FillClipped(TRect rect, const TBrush& brush) {
     rect = Intersection(rect, Bounds());
-    if (rect.IsEmpty() || brush.IsNull()) return;
+    if (rect.IsEmpty() || brush.IsNull() || skipDrawing) return;
     const QRgb solid = brush.At(0, 0);
     for (int y = rect.top; y < rect.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
@@ -235,7 +240,7 @@ void TDC::Rectangle(const TRect& rect) {
 }
 
 void TDC::Ellipse(const TRect& rect) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty() || skipDrawing) return;
     const bool nullPen = pen_.style == TPenStyle::Null;
     const TRect outer = nullPen ? TRect{rect.left, rect.top, rect.right - 1, rect.bottom - 1} : rect;
     const TRect area = Intersection(outer, Bounds());
@@ -253,7 +258,7 @@ void TDC::Ellipse(const TRect& rect) {
 }
 
 void TDC::StampLine(QPoint from, QPoint to, const TPen& pen) {
-    if (pen.style == TPenStyle::Null) return;
+    if (pen.style == TPenStyle::Null || skipDrawing) return;
     const int64_t n = std::max(std::abs(int64_t(to.x()) - from.x()), std::abs(int64_t(to.y()) - from.y()));
     const int w = pen.width;
     const TBrush ink(pen.color);
@@ -279,7 +284,7 @@ void TDC::Blit(int x, int y, const QImage& source, const TRect& part) {
     const int dy = y - part.top;
     const TRect from = Intersection(part, TRect{0, 0, source.width(), source.height()});
     const TRect to = Intersection(from.Offset(dx, dy), Bounds());
-    if (to.IsEmpty()) return;
+    if (to.IsEmpty() || skipDrawing) return;
     // A copy of just the part, so a picture may be blitted onto itself.
     const QImage piece = source.copy(ToQRect(to.Offset(-dx, -dy))).convertToFormat(QImage::Format_RGB32);
     for (int row = 0; row < piece.height(); ++row) {
@@ -294,7 +299,7 @@ void TDC::ForMaskSpans(int x, int y, const QImage& mask, const TRect& part, Span
     const int dx = x - part.left;
     const int dy = y - part.top;
     const TRect to = Intersection(from.Offset(dx, dy), Bounds());
-    if (to.IsEmpty()) return;
+    if (to.IsEmpty() || skipDrawing) return;
     const TMaskReader reader(mask);
     const int left = to.left - dx, right = to.right - dx;  // in mask coordinates
     const TMaskRuns* runs = reader.IsMono() ? &RunsOf(mask, reader) : nullptr;
@@ -346,6 +351,7 @@ int TDC::DrawText(const QString& text, const TRect& rect, unsigned format) {
     const int lineHeight = metrics.height();
     const bool single = format & DtSingleLine;
     const QStringList lines = single ? QStringList{text} : QString(text).remove('\r').split('\n');
+    if (skipDrawing) return lineHeight * int(lines.size());
 
     int y = rect.top;
     if (single && (format & DtVCenter)) y = rect.top + FloorHalf(rect.Height() - lineHeight);
@@ -369,6 +375,7 @@ int TDC::DrawText(const QString& text, const TRect& rect, unsigned format) {
 }
 
 void TDC::TextOut(int x, int y, const QString& text) {
+    if (skipDrawing) return;
     const QFont font = PixelExactFont(font_);
     QPainter painter(&picture_);
     painter.setFont(font);

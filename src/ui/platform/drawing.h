@@ -185,6 +185,14 @@ private:
     QPoint position_;
 };
 
+// Programs that play games nobody sees (talveron-autoplay's --no-drawing,
+// talveron-tournament) skip the pixels: with this on, every drawing call
+// leaves its picture as it was and the game's windows paint nothing, while
+// text measures stay true. No rule reads a picture, so a game plays and
+// saves the same either way. The game itself always draws.
+void SetDrawingSkipped(bool skipped);
+bool DrawingSkipped();
+
 // The font as the drawing contexts draw it: no antialiasing and full hinting,
 // so text has the same pixels on every screen and in every run.
 QFont PixelExactFont(const QFont& font);

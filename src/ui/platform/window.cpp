@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/scale.h"
@@ -55,6 +56,7 @@ void TWindow::InvalidateNow() {
 void PutPaintsOnScreen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 void TWindow::paintEvent(QPaintEvent* event) {
+    if (DrawingSkipped() && !PaintsWhenDrawingSkipped()) return;
     QPainter painter(this);
     Paint(painter, FromQRect(event->rect()));
 }

@@ -45,6 +45,9 @@ protected:
     // The window's drawing changed (InvalidateNow was called): a window that
     // keeps a finished picture of itself makes it afresh at the next paint.
     virtual void Invalidated() {}
+    // A window whose paint does more than draw is painted even while the
+    // drawing is skipped (SetDrawingSkipped).
+    virtual bool PaintsWhenDrawingSkipped() const { return false; }
 
 public:
 
