@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -18,6 +20,31 @@ bool skipDrawing = false;
 
 constexpr QRgb Black = 0xFF000000u;
 constexpr int DotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254, as QImage stores it
+
+// Measuring text shapes it, which takes longer than most of a computer's
+// turn, and the windows measure the same few texts in the same fonts again
+// and again. Every picture is at 96 dpi, so a font given in its family,
+// size, weight and style measures a text the same every time while the
+// application's font, which gives the rest, stays the same.
+struct TFontMeasures {
+    int height = -1;  ///< -1 until measured
+    QHash<QString, int> advances;
+};
+constexpr qsizetype MaxMeasuredTexts = 4096;  // per font, so a long game does not grow without end
+
+TFontMeasures* MeasuresOf(const QFont& font) {
+    const uint given = font.resolveMask();
+    const uint rest = QFont::SizeResolved | QFont::WeightResolved | QFont::StyleResolved;
+    if (!(given & (QFont::FamilyResolved | QFont::FamiliesResolved)) || (given & rest) != rest) return nullptr;
+    static QHash<QFont, TFontMeasures> measures;
+    // What the font leaves out comes from the application's font.
+    static QFont applicationFont;
+    if (const QFont now = QGuiApplication::font(); !(now == applicationFont)) {
+        measures.clear();
+        applicationFont = now;
+    }
+    return &measures[font];
+}
 
 // Half of v rounded down, so the odd spare pixel of a centring goes right or down.
 int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
@@ -384,8 +411,19 @@ void TDC::TextOut(int x, int y, const QString& text) {
 }
 
 QSize TDC::GetTextExtent(const QString& text) const {
+    TFontMeasures* known = MeasuresOf(font_);
+    if (known && known->height >= 0) {
+        const auto advance = known->advances.constFind(text);
+        if (advance != known->advances.constEnd()) return QSize(*advance, known->height);
+    }
     const QFontMetrics metrics(PixelExactFont(font_), &picture_);
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    const QSize extent(metrics.horizontalAdvance(text), metrics.height());
+    if (known) {
+        if (known->advances.size() >= MaxMeasuredTexts) known->advances.clear();
+        known->height = extent.height();
+        known->advances.insert(text, extent.width());
+    }
+    return extent;
 }
 
 TTextMetrics TDC::GetTextMetrics() const {
