@@ -33,6 +33,7 @@ struct Options {
     int rounds = 0;
     int jobs = 0;
     int timeout = 300;
+    bool drawing = false;
     std::string csv, png;
 };
 
@@ -47,7 +48,8 @@ int Usage() {
                  "  --balance N: N seeds of each scenario with every empire Standard\n"
                  "  --first-seed S (1)  --rounds R (the scenario's)  --jobs N (every core)\n"
                  "  --timeout SECONDS (300, a game that lasts longer counts as stopped)\n"
-                 "  --csv FILE, --png FILE: the results as a table and as a chart\n");
+                 "  --csv FILE, --png FILE: the results as a table and as a chart\n"
+                 "  --drawing: the games draw their windows as the game does (the same games, slower)\n");
     return 2;
 }
 
@@ -76,6 +78,8 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             o.jobs = int(n), ++i;
         } else if (arg == "--timeout" && hasValue && ParseNumber(argv[i + 1], 1, 86400, n)) {
             o.timeout = int(n), ++i;
+        } else if (arg == "--drawing") {
+            o.drawing = true;
         } else if (arg == "--csv" && hasValue) {
             o.csv = argv[++i];
         } else if (arg == "--png" && hasValue) {
@@ -112,8 +116,8 @@ bool ReadScenario(const std::string& path, ScenarioInfo& info) {
     return !info.empires.empty();
 }
 
-GameSpec Spec(const ScenarioInfo& scenario, uint32_t seed, int rounds, int seat, CpuStyle a, CpuStyle b) {
-    GameSpec spec{scenario.path, seed, rounds, {CpuStyle{}}};
+GameSpec Spec(const ScenarioInfo& scenario, const Options& o, uint32_t seed, int seat, CpuStyle a, CpuStyle b) {
+    GameSpec spec{scenario.path, seed, o.rounds, {CpuStyle{}}, o.drawing};
     for (size_t e = 0; e < scenario.empires.size(); ++e) spec.styles.push_back(int(e) == seat ? a : b);
     return spec;
 }
@@ -130,7 +134,7 @@ void PlanGames(const Options& o, const std::vector<ScenarioInfo>& scenarios, std
             game.seed = seed;
             game.seat = seat;
             games.push_back(game);
-            jobs.push_back(WorkerArguments(Spec(scenarios[s], seed, o.rounds, seat, a, b)));
+            jobs.push_back(WorkerArguments(Spec(scenarios[s], o, seed, seat, a, b)));
         };
         if (o.balance > 0) {
             for (int i = 0; i < o.balance; ++i) add(o.firstSeed + uint32_t(i), -1, standard, standard);

@@ -57,15 +57,21 @@ std::string StyleText(CpuStyle style) {
 std::vector<std::string> WorkerArguments(const GameSpec& game) {
     std::string styles;
     for (size_t e = 1; e < game.styles.size(); ++e) styles += (e > 1 ? "," : "") + StyleText(game.styles[e]);
-    return {WorkerFlag, game.scenario, std::to_string(game.seed), std::to_string(game.rounds), styles};
+    return {WorkerFlag,
+            game.scenario,
+            std::to_string(game.seed),
+            std::to_string(game.rounds),
+            styles,
+            game.drawing ? "drawn" : "undrawn"};
 }
 
 bool IsWorkerCall(int argc, char** argv) { return argc >= 2 && std::string(argv[1]) == WorkerFlag; }
 
 int RunWorker(int argc, char** argv) {
     long seed = 0, rounds = 0;
-    if (argc != 6 || !ParseNumber(argv[3], 0, 0xFFFFFFFFL, seed) || !ParseNumber(argv[4], 0, 100, rounds)) {
-        std::fprintf(stderr, "talveron-tournament: a worker takes SCENARIO SEED ROUNDS STYLES\n");
+    if (argc != 7 || !ParseNumber(argv[3], 0, 0xFFFFFFFFL, seed) || !ParseNumber(argv[4], 0, 100, rounds) ||
+        (std::string(argv[6]) != "drawn" && std::string(argv[6]) != "undrawn")) {
+        std::fprintf(stderr, "talveron-tournament: a worker takes SCENARIO SEED ROUNDS STYLES drawn|undrawn\n");
         return 2;
     }
     AutoplayOptions options;
@@ -74,7 +80,7 @@ int RunWorker(int argc, char** argv) {
     options.rounds = int(rounds);
     options.quiet = true;
     options.summary = false;
-    options.drawing = false;
+    options.drawing = std::string(argv[6]) == "drawn";
     options.styles.push_back(CpuStyle{});
     for (const std::string& text : Split(argv[5], ',')) {
         const std::optional<CpuStyle> style = ParseStyle(text);

@@ -15,6 +15,7 @@ struct GameSpec {
     uint32_t seed = 1;
     int rounds = 0;                ///< 0: the scenario's own
     std::vector<CpuStyle> styles;  ///< by empire, index 0 unused
+    bool drawing = false;          ///< the windows drawn, as in the game (slower; the same results)
 };
 
 // "Hard" or "Hard/Zealot", in any case; the personality defaults to Balanced.
