@@ -77,8 +77,10 @@ int EmpiresStanding() {
 }
 
 CpuStyle WantedStyle(const Run& run, int empire) {
-    const std::vector<CpuStyle>& styles = run.options.styles;
-    return empire >= 0 && size_t(empire) < styles.size() ? styles[size_t(empire)] : CpuStyle{};
+    CpuStyle wanted;
+    for (const auto& [e, style] : run.options.styles)
+        if (e == empire) wanted = style;
+    return wanted;
 }
 
 // The styles are set once the setup's dialogs have had their say, so that

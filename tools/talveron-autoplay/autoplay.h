@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cpu/cpustyle.h"
@@ -17,9 +18,8 @@ struct AutoplayOptions {
     // randomPersons one or two empires chosen by the seed.
     std::vector<int> persons;
     bool randomPersons = false;
-    // How each computer empire plays, by empire (index 0 unused); empires
-    // left out play Standard + Balanced.
-    std::vector<CpuStyle> styles;
+    // Levels and personalities by empire; the rest play Standard + Balanced.
+    std::vector<std::pair<int, CpuStyle>> styles;
     bool summary = true;  ///< print the game's summary line at its end
     bool drawing = true;  ///< false: the windows draw nothing (the same game, faster)
 };

@@ -81,14 +81,14 @@ int RunWorker(int argc, char** argv) {
     options.quiet = true;
     options.summary = false;
     options.drawing = std::string(argv[6]) == "drawn";
-    options.styles.push_back(CpuStyle{});
+    int empire = 0;
     for (const std::string& text : Split(argv[5], ',')) {
         const std::optional<CpuStyle> style = ParseStyle(text);
         if (!style) {
             std::fprintf(stderr, "talveron-tournament: no such style: %s\n", text.c_str());
             return 2;
         }
-        options.styles.push_back(*style);
+        options.styles.push_back({++empire, *style});
     }
     AutoplayResult result;
     // Qt reads its own options from the command line: it gets none of ours.
