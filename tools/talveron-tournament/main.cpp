@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,8 +26,9 @@ namespace {
 
 struct Options {
     std::vector<std::string> scenarios;
-    CpuStyle a{}, b{};
-    bool haveA = false, haveB = false;
+    std::vector<CpuStyle> as;  ///< each against B
+    CpuStyle b{};
+    bool haveB = false;
     int balance = 0;  ///< seeds of the balance run; 0: a tournament
     int seeds = 50;   ///< per seat, in a tournament
     uint32_t firstSeed = 1;
@@ -39,12 +41,13 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: talveron-tournament --a STYLE --b STYLE [--seeds N] [options] SCENARIO...\n"
+                 "usage: talveron-tournament --a STYLE[,STYLE...] --b STYLE [--seeds N] [options] SCENARIO...\n"
                  "       talveron-tournament --balance N [options] SCENARIO...\n"
                  "  STYLE: a level (Novice, Easy, Standard, Hard, Expert), with a personality after a slash\n"
                  "         (Balanced, Conqueror, Diplomat, Merchant, Builder, Zealot): Hard, Hard/Zealot\n"
                  "  --a, --b: for each seat, N seeds with that seat A and every other seat B, each paired with\n"
-                 "         the same seed played by B alone (--seeds N, default 50, per seat)\n"
+                 "         the same seed played by B alone (--seeds N, default 50, per seat); several A\n"
+                 "         styles each play the seat on the same seeds against the same games of B\n"
                  "  --balance N: N seeds of each scenario with every empire Standard\n"
                  "  --first-seed S (1)  --rounds R (the scenario's)  --jobs N (every core)\n"
                  "  --timeout SECONDS (300, a game that lasts longer counts as stopped)\n"
@@ -59,13 +62,26 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         long n = 0;
         if ((arg == "--a" || arg == "--b") && hasValue) {
-            const std::optional<CpuStyle> style = ParseStyle(argv[++i]);
-            if (!style) {
-                std::fprintf(stderr, "talveron-tournament: %s is no style (\"Hard\", \"Hard/Zealot\")\n", argv[i]);
+            const std::string list = argv[++i];
+            std::vector<CpuStyle> styles;
+            for (size_t start = 0; start <= list.size();) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                const std::string text = list.substr(start, comma - start);
+                const std::optional<CpuStyle> style = ParseStyle(text);
+                if (!style) {
+                    std::fprintf(stderr, "talveron-tournament: %s is no style (\"Hard\", \"Hard/Zealot\")\n",
+                                 text.c_str());
+                    return false;
+                }
+                styles.push_back(*style);
+                start = comma + 1;
+            }
+            if (arg == "--b" && styles.size() != 1) {
+                std::fprintf(stderr, "talveron-tournament: --b takes one style\n");
                 return false;
             }
-            (arg == "--a" ? o.a : o.b) = *style;
-            (arg == "--a" ? o.haveA : o.haveB) = true;
+            if (arg == "--a") o.as.insert(o.as.end(), styles.begin(), styles.end());
+            if (arg == "--b") o.b = styles[0], o.haveB = true;
         } else if (arg == "--balance" && hasValue && ParseNumber(argv[i + 1], 1, 1000000, n)) {
             o.balance = int(n), ++i;
         } else if (arg == "--seeds" && hasValue && ParseNumber(argv[i + 1], 1, 1000000, n)) {
@@ -91,11 +107,11 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         }
     }
     if (o.scenarios.empty()) return false;
-    if (o.balance > 0 && (o.haveA || o.haveB)) {
+    if (o.balance > 0 && (!o.as.empty() || o.haveB)) {
         std::fprintf(stderr, "talveron-tournament: --balance plays Standard alone; it takes no --a or --b\n");
         return false;
     }
-    return o.balance > 0 || (o.haveA && o.haveB);
+    return o.balance > 0 || (!o.as.empty() && o.haveB);
 }
 
 // The scenario's empires, read as the game reads them; empty when it cannot be.
@@ -123,29 +139,31 @@ GameSpec Spec(const ScenarioInfo& scenario, const Options& o, uint32_t seed, int
 }
 
 // The games to play, each as its worker's arguments: in a tournament each
-// seat's seeds are its own, and each game with A is followed by its pair.
+// seat's seeds are its own, and each seed's games with A are followed by
+// their pair, the game of B alone.
 void PlanGames(const Options& o, const std::vector<ScenarioInfo>& scenarios, std::vector<TournamentGame>& games,
                std::vector<std::vector<std::string>>& jobs) {
     const CpuStyle standard{};
     for (size_t s = 0; s < scenarios.size(); ++s) {
-        const auto add = [&](uint32_t seed, int seat, CpuStyle a, CpuStyle b) {
+        const auto add = [&](uint32_t seed, int seat, size_t side, CpuStyle a, CpuStyle b) {
             TournamentGame game;
             game.scenario = s;
             game.seed = seed;
             game.seat = seat;
+            game.side = side;
             games.push_back(game);
             jobs.push_back(WorkerArguments(Spec(scenarios[s], o, seed, seat, a, b)));
         };
         if (o.balance > 0) {
-            for (int i = 0; i < o.balance; ++i) add(o.firstSeed + uint32_t(i), -1, standard, standard);
+            for (int i = 0; i < o.balance; ++i) add(o.firstSeed + uint32_t(i), -1, 0, standard, standard);
             continue;
         }
         const int seats = int(scenarios[s].empires.size());
         for (int seat = 0; seat < seats; ++seat)
             for (int i = 0; i < o.seeds; ++i) {
                 const uint32_t seed = o.firstSeed + uint32_t(seat * o.seeds + i);
-                add(seed, seat, o.a, o.b);
-                add(seed, -1, o.b, o.b);
+                for (size_t side = 0; side < o.as.size(); ++side) add(seed, seat, side, o.as[side], o.b);
+                add(seed, -1, 0, o.b, o.b);
             }
     }
 }
@@ -161,7 +179,7 @@ std::string Describe(const TournamentGame& g, const std::vector<ScenarioInfo>& s
     std::string text = scenarios[g.scenario].name + " seed " + std::to_string(g.seed);
     if (o.balance == 0)
         text += g.seat < 0 ? " (every seat " + StyleText(o.b) + ")"
-                           : " (" + scenarios[g.scenario].empires[size_t(g.seat)] + " " + StyleText(o.a) + ")";
+                           : " (" + scenarios[g.scenario].empires[size_t(g.seat)] + " " + StyleText(o.as[g.side]) + ")";
     return text;
 }
 
@@ -202,18 +220,37 @@ void WriteFiles(const Options& o, const std::vector<ScenarioInfo>& scenarios, co
             panels.push_back(panel);
         }
     } else {
-        const std::vector<ScenarioReport> reports = ReportPairs(scenarios, games);
-        PrintReports(stdout, reports, o.a, o.b);
-        if (!o.csv.empty() && !WriteReportCsv(o.csv, reports, o.a, o.b)) {
+        std::vector<std::vector<ScenarioReport>> bySide;
+        std::vector<ScenarioReport> all;
+        for (size_t side = 0; side < o.as.size(); ++side) {
+            bySide.push_back(ReportPairs(scenarios, games, side, o.as[side], o.b));
+            PrintReports(stdout, bySide.back());
+            all.insert(all.end(), bySide.back().begin(), bySide.back().end());
+        }
+        if (!o.csv.empty() && !WriteReportCsv(o.csv, all)) {
             std::fprintf(stderr, "talveron-tournament: cannot write %s\n", o.csv.c_str());
             ok = false;
         }
-        series = {"A " + StyleText(o.a), "B " + StyleText(o.b)};
-        title = "The seat played by A, against the same seat with every seat B";
-        for (const ScenarioReport& r : reports) {
-            ChartPanel panel{r.scenario, {}};
-            for (const SeatReport& s : r.seats)
-                panel.groups.push_back({s.seat < 0 ? "all" : s.empire, {s.summary.a.share, s.summary.b.share}});
+        // The chart's bars in the order of the levels, B's among them.
+        std::vector<int> order;  // indices into o.as, and -1 for B
+        for (int side = -1; side < int(o.as.size()); ++side) order.push_back(side);
+        const auto styleOf = [&](int side) { return side < 0 ? o.b : o.as[size_t(side)]; };
+        std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+            return std::pair(styleOf(x).level, styleOf(x).personality) <
+                   std::pair(styleOf(y).level, styleOf(y).personality);
+        });
+        for (int side : order) series.push_back(StyleText(styleOf(side)) + (side < 0 ? " (B)" : " (A)"));
+        title = "A seat played by A, and the same seat with every seat B, on the same seeds";
+        for (size_t r = 0; r < bySide[0].size(); ++r) {
+            ChartPanel panel{bySide[0][r].scenario, {}};
+            for (size_t s = 0; s < bySide[0][r].seats.size(); ++s) {
+                const SeatReport& seat = bySide[0][r].seats[s];
+                ChartGroup group{seat.seat < 0 ? "all" : seat.empire, {}};
+                for (int side : order)
+                    group.bars.push_back(side < 0 ? seat.summary.b.share
+                                                  : bySide[size_t(side)][r].seats[s].summary.a.share);
+                panel.groups.push_back(group);
+            }
             panels.push_back(panel);
         }
     }

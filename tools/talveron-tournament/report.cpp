@@ -24,7 +24,7 @@ const char* Sides[] = {"A", "B"};
 }  // namespace
 
 std::vector<ScenarioReport> ReportPairs(const std::vector<ScenarioInfo>& scenarios,
-                                        const std::vector<TournamentGame>& games) {
+                                        const std::vector<TournamentGame>& games, size_t side, CpuStyle a, CpuStyle b) {
     std::vector<ScenarioReport> reports;
     std::vector<GamePair> everyPair;
     for (size_t s = 0; s < scenarios.size(); ++s) {
@@ -34,12 +34,12 @@ std::vector<ScenarioReport> ReportPairs(const std::vector<ScenarioInfo>& scenari
         const size_t seats = scenarios[s].empires.size();
         std::vector<std::vector<GamePair>> bySeat(seats);
         for (const TournamentGame& g : games) {
-            if (g.scenario != s || g.seat < 0 || size_t(g.seat) >= seats || !g.played) continue;
+            if (g.scenario != s || g.seat < 0 || size_t(g.seat) >= seats || g.side != side || !g.played) continue;
             const auto b = withB.find(g.seed);
             if (b == withB.end()) continue;
             bySeat[size_t(g.seat)].push_back({g.seat, VictoryPoints(g.result), VictoryPoints(b->second->result)});
         }
-        ScenarioReport report{scenarios[s].name, {}};
+        ScenarioReport report{scenarios[s].name, a, b, {}};
         std::vector<GamePair> all;
         for (size_t seat = 0; seat < seats; ++seat) {
             report.seats.push_back(Seat(int(seat), scenarios[s].empires[seat], bySeat[seat]));
@@ -49,13 +49,13 @@ std::vector<ScenarioReport> ReportPairs(const std::vector<ScenarioInfo>& scenari
         everyPair.insert(everyPair.end(), all.begin(), all.end());
         reports.push_back(std::move(report));
     }
-    if (scenarios.size() > 1) reports.push_back({"all scenarios", {Seat(-1, "every seat", everyPair)}});
+    if (scenarios.size() > 1) reports.push_back({"all scenarios", a, b, {Seat(-1, "every seat", everyPair)}});
     return reports;
 }
 
-void PrintReports(std::FILE* out, const std::vector<ScenarioReport>& reports, CpuStyle a, CpuStyle b) {
-    const std::string styles[] = {StyleText(a), StyleText(b)};
+void PrintReports(std::FILE* out, const std::vector<ScenarioReport>& reports) {
     for (const ScenarioReport& report : reports) {
+        const std::string styles[] = {StyleText(report.a), StyleText(report.b)};
         const int pairs = report.seats.empty() ? 0 : report.seats.back().summary.pairs;
         std::fprintf(out, "\n%s: %s (A) against %s (B), %d pairs of games\n", report.scenario.c_str(),
                      styles[0].c_str(), styles[1].c_str(), pairs);
@@ -88,15 +88,15 @@ void PrintReports(std::FILE* out, const std::vector<ScenarioReport>& reports, Cp
     }
 }
 
-bool WriteReportCsv(const std::string& path, const std::vector<ScenarioReport>& reports, CpuStyle a, CpuStyle b) {
+bool WriteReportCsv(const std::string& path, const std::vector<ScenarioReport>& reports) {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     std::string csv =
         "scenario,seat,empire,side,style,games,wins,win_rate,win_low,win_high,mean_rank,rank_low,rank_high,"
         "mean_share,share_low,share_high,better,worse,level,sign_p\n";
-    const std::string styles[] = {StyleText(a), StyleText(b)};
     for (const ScenarioReport& report : reports)
         for (const SeatReport& seat : report.seats) {
+            const std::string styles[] = {StyleText(report.a), StyleText(report.b)};
             const SeatSummary* sides[] = {&seat.summary.a, &seat.summary.b};
             for (int side = 0; side < 2; ++side) {
                 const SeatSummary& s = *sides[side];

@@ -14,14 +14,15 @@ struct SeatReport {
     PairSummary summary;
 };
 struct ScenarioReport {
-    std::string scenario;           ///< a scenario's name, or "all scenarios"
+    std::string scenario;  ///< a scenario's name, or "all scenarios"
+    CpuStyle a, b;
     std::vector<SeatReport> seats;  ///< the seats, then every seat together
 };
 
-// The pairs each seat played to the end, per scenario; with more than one
-// scenario a last report takes every pair of all of them.
+// The pairs each seat played to the end with A style `side`, per scenario;
+// with more than one scenario a last report takes every pair of all of them.
 std::vector<ScenarioReport> ReportPairs(const std::vector<ScenarioInfo>& scenarios,
-                                        const std::vector<TournamentGame>& games);
+                                        const std::vector<TournamentGame>& games, size_t side, CpuStyle a, CpuStyle b);
 
-void PrintReports(std::FILE* out, const std::vector<ScenarioReport>& reports, CpuStyle a, CpuStyle b);
-bool WriteReportCsv(const std::string& path, const std::vector<ScenarioReport>& reports, CpuStyle a, CpuStyle b);
+void PrintReports(std::FILE* out, const std::vector<ScenarioReport>& reports);
+bool WriteReportCsv(const std::string& path, const std::vector<ScenarioReport>& reports);

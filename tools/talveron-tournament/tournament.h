@@ -19,6 +19,7 @@ struct TournamentGame {
     size_t scenario = 0;
     uint32_t seed = 0;
     int seat = -1;        ///< the seat A plays, from 0; -1: every seat B (or every seat Standard)
+    size_t side = 0;      ///< which of the A styles plays the seat
     bool played = false;  ///< the game reached its end
     AutoplayResult result;
     std::string failure;  ///< what went wrong, when it did not
