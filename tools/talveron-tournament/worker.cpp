@@ -97,8 +97,12 @@ int RunWorker(int argc, char** argv) {
     const int status = PlayAutomatically(options, qtArgc, qtArgs, &result);
     if (status == 0) {
         std::printf("game\t%d\n", result.rounds);
-        for (const AutoplayEmpire& e : result.empires)
-            std::printf("empire\t%s\t%d\t%d\t%d\n", e.name.c_str(), e.victoryPoints, e.areas, e.areasAfter10);
+        for (const AutoplayEmpire& e : result.empires) {
+            std::string name = e.name;  // a name from a file may hold anything; the fields are split at tabs
+            for (char& c : name)
+                if (static_cast<unsigned char>(c) < ' ') c = ' ';
+            std::printf("empire\t%s\t%d\t%d\t%d\n", name.c_str(), e.victoryPoints, e.areas, e.areasAfter10);
+        }
     }
     std::fflush(stdout);
     return status;
