@@ -77,6 +77,7 @@ public:
     void SetupWindow();
     void Paint(QPainter& painter, const TRect& invalid) override;
     void EvLButtonDown(QPoint point) override;
+    QString ToolTipAt(QPoint point) const override;
 
     void DisplayNewArea(int16_t area);
     // Redraws forces and social state only where the area's values changed.
@@ -115,6 +116,7 @@ public:
     int16_t ReqKind = ReqKindNone;                             ///< an AreaRequester
     uint8_t ReqEnabled[5] = {};                                ///< buttons that answer, by choice number; 4 = cancel
     int16_t ReqMax = 0;                                        ///< largest amount of the gold requester
+    int16_t ReqChance[4] = {-1, -1, -1, -1};                   ///< per cent for each gold answer shown, -1 for none
     int16_t ShownForts = 0, ShownArmies = 0;                   ///< forces last drawn
     int16_t ShownCurSS = 0, ShownPopVal = 0, ShownNormSS = 0;  ///< social state last drawn
     uint8_t ShownUnrest = 0;                                   ///< unrest last drawn

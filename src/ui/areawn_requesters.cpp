@@ -110,6 +110,7 @@ void TAreaWn::OfferRequester(int16_t kind, std::initializer_list<int> answering)
     ShownMsg.clear();  // the buttons cover the message strip
     for (uint8_t& enabled : ReqEnabled) enabled = 0;
     for (int choice : answering) ReqEnabled[choice] = 1;
+    for (int16_t& chance : ReqChance) chance = -1;
 }
 
 void TAreaWn::ExGoldReq(int16_t n) {

@@ -88,7 +88,8 @@ TEST(HelpPages, NameEveryMenuItemAndWindow) {
         "Startup Options", "Players", "Game Options", "Data Problems", "Since Your Last Turn", "Next Player",
         "Parley", "Revolution", "Discard", "Voluntary Stature Check", "Trade", "Transfer Gold", "Extra Operations",
         "Area Editor", "Empire Data", "Empire Colors", "Starting Year", "Minor Powers", "Empire Status",
-        "Final Ranking", "Enemy Matrix", "VP Chart",
+        "Final Ranking", "Enemy Matrix", "VP Chart", "Empires Status Display", "Enemy Rating Display",
+        "Minor Power Display", "Victory Point Chart", "Empire Colors : ", "Magnate Appearance : ",
     };
     for (const char* title : windows) EXPECT_TRUE(all.contains(title)) << "window " << title;
 }
