@@ -12,6 +12,7 @@
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "events/stature.h"
+#include "ops/chances.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
@@ -138,8 +139,10 @@ void TOpCmd::OfferExtraGold(const char* working) {
     const EmpireRecord* emp = ActiveEmpire();
     if (ComputerToMove())
         BaseAWn->DispMsg(working, LTBLUE, false);
-    else if (emp)
+    else if (emp) {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
+        ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
+    }
 }
 
 void TOpCmd::PayWithExtraGold(short choice) {

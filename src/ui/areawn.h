@@ -94,6 +94,9 @@ public:
     // Requesters over the message strip. ExGoldReq(n) offers 0..|n|, or
     // 1..|n| when n is negative, and "Cancel".
     void ExGoldReq(int16_t n);
+    // Over the gold requester's buttons, each answer's chance (ReqChance)
+    // in a line of the message strip, the buttons below it.
+    void DispReqChances();
     void TaxRequester();
     void BoolRequester(const char* text);
     void RemoveRequester();
@@ -149,6 +152,7 @@ private:
     void DrawNumberBox(const TRect& rect, uint32_t colour, int16_t n);
     void DrawButton(TDC& dc, const TRect& rect, uint32_t fill, const char* label, uint32_t textColour);
     void OfferRequester(int16_t kind, std::initializer_list<int> answering);
+    void DrawGoldButtons(TDC& dc, int top);
     // Puts a rectangle of the picture on screen before the next wait.
     void ShowPicture(const TRect& pictureRect);
     void CloseByClick();
