@@ -1,6 +1,7 @@
 /** @file help.cpp The help window, its pages and search, and the F1 key. */
 #include "app/help.h"
 
+#include "app/hints.h"
 #include "app/menus.h"
 
 #include <QApplication>
@@ -298,6 +299,7 @@ bool RunHelpCommand(int id) {
             ShowHelp("keys.html");
             return true;
         case IdShowHints:
+            ResetHints();
             return true;
         case IdAboutTalveron:
             ShowHelp("about.html");

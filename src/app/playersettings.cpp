@@ -62,3 +62,19 @@ bool ChancesWanted() { return ReadOr(ChancesKey, chancesInMemory, false); }
 void SetChancesWanted(bool on) { Write(ChancesKey, chancesInMemory, on); }
 bool HintsWanted() { return ReadOr(HintsKey, hintsInMemory, true); }
 void SetHintsWanted(bool on) { Write(HintsKey, hintsInMemory, on); }
+
+namespace {
+
+int hintsSeenInMemory = 0;
+constexpr const char* HintsSeenKey = "player/hintsSeen";
+
+}  // namespace
+
+int HintsSeen() { return inMemory ? hintsSeenInMemory : PlayerSettingsStore().value(HintsSeenKey, 0).toInt(); }
+
+void SetHintsSeen(int seen) {
+    hintsSeenInMemory = seen;
+    if (inMemory) return;
+    QSettings store = PlayerSettingsStore();
+    store.setValue(HintsSeenKey, seen);
+}

@@ -24,3 +24,6 @@ void SetChancesWanted(bool on);
 // in memory, unless a test turns them on).
 bool HintsWanted();
 void SetHintsWanted(bool on);
+// The hints already shown, a bit for each (see app/hints.h).
+int HintsSeen();
+void SetHintsSeen(int seen);

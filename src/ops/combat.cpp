@@ -7,13 +7,14 @@
 
 #include "app/filetext.h"
 #include "app/gamewin.h"
-#include "ops/chances.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/journal.h"
 #include "minor/minpower.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
+#include "ops/chances.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -213,6 +214,8 @@ void Defend(short area, short kind, short& rating, short& payer) {
         if (GameEnding) return;
     } else {
         TargetAWn->ExGoldReq(left);
+        ShowHintNow(Hint::Defence);
+        if (GameEnding || !TargetAWn) return;
         ShowReqChances(TargetAWn, [&](short gold) {
             return DefenceChance(kind, area, BaseAWn ? BaseAWn->Area : 0, rating, gold);
         });

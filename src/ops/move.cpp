@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
@@ -166,6 +167,7 @@ void TMoveCmd::TargetSelection(short area) {
     else {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
         ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
+        OfferHint(Hint::Requester);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
@@ -142,6 +143,7 @@ void TOpCmd::OfferExtraGold(const char* working) {
     else if (emp) {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
         ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
+        OfferHint(Hint::Requester);
     }
 }
 

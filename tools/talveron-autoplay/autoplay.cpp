@@ -19,6 +19,7 @@
 
 #include "app/gamewin.h"
 #include "app/options.h"
+#include "app/playersettings.h"
 #include "app/talveron.h"
 #include "clicker.h"
 #include "state/areadef.h"
@@ -260,6 +261,8 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     // A random person may change the player's settings: keep them in the folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    // Hints would change what the random persons meet, seed for seed.
+    SetHintsWanted(false);
 
     SetPacing(Pacing::Instant);
     const bool withPersons = options.randomPersons || !options.persons.empty();
