@@ -94,7 +94,7 @@ const char* PageOfClass(const QObject* object) {
 // A message box by what it asks.
 const char* PageOfQuestion(const QString& title) {
     if (title == "Parley") return "parley.html";
-    if (title == "Stature Check") return "kings.html#statures";
+    if (title == "End of Round") return "turn.html";
     return nullptr;
 }
 
