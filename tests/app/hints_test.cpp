@@ -20,6 +20,7 @@
 #include "support/input.h"
 #include "support/newgame.h"
 #include "support/requesters.h"
+#include "support/screenshot.h"
 #include "ui/cmdmenu.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
@@ -62,6 +63,7 @@ struct WithHints : Base {
             const bool person = hint == Hint::EndOfRound ? SomePersonPlays()
                                                          : ActiveEmp >= 1 && !Empires[ActiveEmp].IsComputer;
             shown.push_back({hint, ActiveEmp, person});
+            if (shown.size() == 1) SaveScreenshot(MainWin, "hint_first", &d);
             if (neverAgain) ClickButton(d.findChild<QCheckBox*>());
             PressAnswer(d, IDOK);
             return true;

@@ -571,6 +571,7 @@ TEST_F(MenuFixture, HelpMenuAndF1) {
         ASSERT_TRUE(OpenHelpWin()) << page;
         EXPECT_TRUE(OpenHelpWin()->isVisible());
         EXPECT_EQ(OpenHelpWin()->PageShown(), page);
+        SaveScreenshot(OpenHelpWin(), QString("help_") + QString(page).section('.', 0, 0));
         closeHelp();
     }
 
