@@ -204,8 +204,8 @@ THelpWin::THelpWin(QWidget* parent) : QDialog(parent) {
     browser_->setOpenExternalLinks(true);
     row->addLayout(left);
     row->addWidget(browser_, 1);
-    contents_->setFixedWidth(190);
-    resize(640, 440);
+    contents_->setFixedWidth(250);
+    resize(760, 460);
 
     connect(search_, &QLineEdit::textChanged, this, &THelpWin::Search);
     connect(search_, &QLineEdit::returnPressed, this, &THelpWin::FindInPage);
