@@ -1,18 +1,15 @@
 /** @file help.cpp The help window, its pages and search, and the F1 key. */
 #include "app/help.h"
 
-#include "app/hints.h"
-#include "app/menus.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -20,6 +17,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "app/hints.h"
+#include "app/menus.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ public:
         QVariant resource = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::HtmlResource) return resource;
         QString text = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
-                                                               : resource.toString();
+                                                                  : resource.toString();
         return text.replace("@VERSION@", TALVERON_VERSION);
     }
 };

@@ -33,8 +33,10 @@ double ChanceOfRoll(const std::function<bool(int)>& wins) {
 double ConquestChance(short rating, int forces, int armies) {
     rating = std::min<short>(ClampRating(rating), 8);
     if (rating < 0) return 0;
-    const double cleared = ChanceOfRoll([&](int roll) { return DefenderLossOf(rating, roll, forces, false) >= forces; });
-    const double kept = ChanceOfRoll([&](int roll) { return armies - AttackerLossOf(rating, roll, armies, false) > 0; });
+    const double cleared =
+        ChanceOfRoll([&](int roll) { return DefenderLossOf(rating, roll, forces, false) >= forces; });
+    const double kept =
+        ChanceOfRoll([&](int roll) { return armies - AttackerLossOf(rating, roll, armies, false) > 0; });
     return cleared * kept;
 }
 

@@ -53,8 +53,10 @@ QString TAreaWn::ToolTipAt(QPoint windowPoint) const {
     if (!a) return {};
     if (InRect(AWnNameRect, p)) {
         QString owner = QStringLiteral("independent");
-        if (a->MinorOwner) owner = QStringLiteral("a minor power's");
-        else if (a->Owner) owner = EmpireName(a->Owner) + QStringLiteral("'s");
+        if (a->MinorOwner)
+            owner = QStringLiteral("a minor power's");
+        else if (a->Owner)
+            owner = EmpireName(a->Owner) + QStringLiteral("'s");
         return QStringLiteral("%1, %2 area, in its owner's colour").arg(DisplayText(a->Name), owner);
     }
     if (InRect(AWnRelLangRect, p))
@@ -70,7 +72,8 @@ QString TAreaWn::ToolTipAt(QPoint windowPoint) const {
     if (InRect(AWnPopTrack, p)) return QStringLiteral("Population %1: the armies it supports").arg(a->PopVal);
     for (int i = 0; i < 3; ++i) {
         if (InRect(ForceCellRect(0, i), p)) return QStringLiteral("Forts: %1 of 3, they defend the area").arg(a->Forts);
-        if (InRect(ForceCellRect(1, i), p)) return QStringLiteral("Armies: %1 of 3, they move, attack and defend").arg(a->Armies);
+        if (InRect(ForceCellRect(1, i), p))
+            return QStringLiteral("Armies: %1 of 3, they move, attack and defend").arg(a->Armies);
     }
     if (InRect(AWnTiesStrip, p)) {
         const int players = std::clamp<int>(NumPlayers, 0, MaxEmpires);

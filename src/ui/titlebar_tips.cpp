@@ -21,8 +21,7 @@ QString TTitleBarWn::ToolTipAt(QPoint p) const {
     const int e = ActiveEmp;
     const auto in = [&](const TRect& r) { return r.Contains(p.x(), p.y()); };
     for (int s = 0; s < 3; ++s)
-        if (in(l.StatureBox[s]))
-            return QStringLiteral("%1 (0, 1, 2, 3, 5 or 9)").arg(StatureTips[s]);
+        if (in(l.StatureBox[s])) return QStringLiteral("%1 (0, 1, 2, 3, 5 or 9)").arg(StatureTips[s]);
     for (int k = 0; k < MaxHoldingCards; ++k) {
         if (!in(l.CardSlot[k])) continue;
         const int card = ShowsEmpire(e) ? Empires[e].HoldingCards[k] : 0;

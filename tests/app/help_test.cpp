@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
-#include <QListWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -85,11 +85,34 @@ TEST(HelpPages, NameEveryMenuItemAndWindow) {
             EXPECT_TRUE(all.contains(text)) << "menu item " << text.toStdString();
         }
     const char* const windows[] = {
-        "Startup Options", "Players", "Game Options", "Data Problems", "Since Your Last Turn", "Next Player",
-        "Parley", "Revolution", "Discard", "Voluntary Stature Check", "Trade", "Transfer Gold", "Extra Operations",
-        "Area Editor", "Empire Data", "Empire Colors", "Starting Year", "Minor Powers", "Empire Status",
-        "Final Ranking", "Enemy Matrix", "VP Chart", "Empires Status Display", "Enemy Rating Display",
-        "Minor Power Display", "Victory Point Chart", "Empire Colors : ", "Magnate Appearance : ",
+        "Startup Options",
+        "Players",
+        "Game Options",
+        "Data Problems",
+        "Since Your Last Turn",
+        "Next Player",
+        "Parley",
+        "Revolution",
+        "Discard",
+        "Voluntary Stature Check",
+        "Trade",
+        "Transfer Gold",
+        "Extra Operations",
+        "Area Editor",
+        "Empire Data",
+        "Empire Colors",
+        "Starting Year",
+        "Minor Powers",
+        "Empire Status",
+        "Final Ranking",
+        "Enemy Matrix",
+        "VP Chart",
+        "Empires Status Display",
+        "Enemy Rating Display",
+        "Minor Power Display",
+        "Victory Point Chart",
+        "Empire Colors : ",
+        "Magnate Appearance : ",
     };
     for (const char* title : windows) EXPECT_TRUE(all.contains(title)) << "window " << title;
 }

@@ -11,8 +11,8 @@
 #include "app/gamewin.h"
 #include "app/help.h"
 #include "app/menus.h"
-#include "app/talveron.h"
 #include "app/playersettings.h"
+#include "app/talveron.h"
 #include "ops/armymtnc.h"
 #include "ops/opcmd.h"
 #include "ops/tax.h"
@@ -60,8 +60,8 @@ struct WithHints : Base {
         this->ownAnswer = [this](QDialog& d) {
             if (d.windowTitle() != "Hint") return false;
             const Hint hint = HintOf(d);
-            const bool person = hint == Hint::EndOfRound ? SomePersonPlays()
-                                                         : ActiveEmp >= 1 && !Empires[ActiveEmp].IsComputer;
+            const bool person =
+                hint == Hint::EndOfRound ? SomePersonPlays() : ActiveEmp >= 1 && !Empires[ActiveEmp].IsComputer;
             shown.push_back({hint, ActiveEmp, person});
             if (shown.size() == 1) SaveScreenshot(MainWin, "hint_first", &d);
             if (neverAgain) ClickButton(d.findChild<QCheckBox*>());

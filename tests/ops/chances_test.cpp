@@ -77,8 +77,10 @@ TEST_F(Chances, RuleAndBuildMatchTheirResolution) {
         uint8_t unrest;
     };
     const Case cases[] = {
-        {"rule at 2 with 1 gold", true, 2, 1, 0},  {"rule in unrest at 1", true, 1, 0, 1},
-        {"rule at -1 with 3 gold", true, -1, 3, 0}, {"fort at 0 with 2 gold", false, 0, 2, 0},
+        {"rule at 2 with 1 gold", true, 2, 1, 0},
+        {"rule in unrest at 1", true, 1, 0, 1},
+        {"rule at -1 with 3 gold", true, -1, 3, 0},
+        {"fort at 0 with 2 gold", false, 0, 2, 0},
         {"fort at -2", false, -2, 0, 0},
     };
     for (const Case& c : cases) {
