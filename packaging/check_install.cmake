@@ -16,6 +16,8 @@ set(expected
   share/applications/org.talveron.Talveron.desktop
   share/metainfo/org.talveron.Talveron.metainfo.xml
   share/man/man6/talveron.6
+  share/doc/talveron/help/index.html
+  share/doc/talveron/help/about.html
   share/icons/hicolor/scalable/apps/talveron.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/talveron.png)

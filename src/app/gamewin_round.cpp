@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "events/autos.h"
@@ -150,6 +151,8 @@ int TGameWin::EvEndOfRound() {
     if (!SaveAtEndOfRound()) return 1;
 
     if (!GameOptions[OptFreeRunning]) {
+        ShowHintNow(Hint::EndOfRound);
+        if (GameEnding) return 1;
         // No ends the program: a stray Escape must not.
         int answer =
             MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/gamewin.h"
+#include "app/help.h"
 #include "app/speed.h"
 #include "app/talveron.h"
 #include "state/areadef.h"
@@ -31,6 +32,20 @@ void AddMapsMenu(std::vector<MenuRow>& rows) {
         {R::EndPopup},
     };
     rows.insert(rows.end(), maps.begin(), maps.end());
+}
+
+// "&Help", at the right of both bars.
+void AddHelpMenu(std::vector<MenuRow>& rows) {
+    const std::vector<MenuRow> help = {
+        {R::Popup, 0, "&Help"},
+        {R::Item, IdHowToPlay, "How to Play\tF1"},
+        {R::Item, IdKeysAndMouse, "Keys and Mouse"},
+        {R::Item, IdShowHints, "Show Hints"},
+        {R::Separator},
+        {R::Item, IdAboutTalveron, "About Talveron"},
+        {R::EndPopup},
+    };
+    rows.insert(rows.end(), help.begin(), help.end());
 }
 
 std::vector<MenuRow> MakeGameRows() {
@@ -72,6 +87,7 @@ std::vector<MenuRow> MakeGameRows() {
         {R::EndPopup},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
+    AddHelpMenu(rows);
     return rows;
 }
 
@@ -100,14 +116,16 @@ std::vector<MenuRow> MakeEditorRows() {
         {R::EndPopup},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
+    AddHelpMenu(rows);
     return rows;
 }
 
 // Every item is the game window's command, with its enabler.
 void RunCommand(int id) {
+    if (RunHelpCommand(id)) return;
     if (GameWin) GameWin->MenuCommand(id);
 }
-bool IsEnabled(int id) { return GameWin && GameWin->MenuEnabled(id); }
+bool IsEnabled(int id) { return IsHelpCommand(id) || (GameWin && GameWin->MenuEnabled(id)); }
 
 // The skip key lives on the main window, not on the menu item: a menu's
 // items are enabled only as it opens, and the key must work at any moment.
@@ -144,6 +162,7 @@ void Install(BarKind kind) {
     bar->CheckItem(checked, true);
     Installed = bar;
     installedKind = kind;
+    InstallHelpKey();
     if (kind == BarKind::Game) {
         InstallSkipKey();
         MarkComputerSpeed();

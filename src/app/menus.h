@@ -32,7 +32,15 @@ enum MenuItemId : int {
     IdTransferGold = 402,
     IdTradeCards = 403,
     IdClaimParley = 404,
+    IdHowToPlay = 501,  // the Help menu, in both bars
+    IdKeysAndMouse = 502,
+    IdShowHints = 503,
+    IdAboutTalveron = 504,
 };
+
+// The Help menu's items work at any moment, also while the game ends.
+bool IsHelpCommand(int id);
+bool RunHelpCommand(int id);
 
 // The menu "TALVERON" (menu 1) and the menu "SCENEDMENU" (menu 2).
 const std::vector<MenuRow>& GameMenuRows();

@@ -337,6 +337,12 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     options->addWidget(handover_);
     controls_[IdSummary] = summary_;
     controls_[IdHandover] = handover_;
+    chances_ = new QCheckBox("Show chances", this);
+    hints_ = new QCheckBox("Show hints for a first game", this);
+    options->addWidget(chances_);
+    options->addWidget(hints_);
+    controls_[IdChances] = chances_;
+    controls_[IdHints] = hints_;
     options->addStretch();
     row->addLayout(options);
 
@@ -382,6 +388,8 @@ void TGameOptDlg::SetupWindow() {
     speeds_[int(ChosenComputerSpeed())]->setChecked(true);
     summary_->setChecked(SummaryWanted());
     handover_->setChecked(HandoverWanted());
+    chances_->setChecked(ChancesWanted());
+    hints_->setChecked(HintsWanted());
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -408,6 +416,8 @@ void TGameOptDlg::CmOk() {
         }
     if (summary_->isChecked() != SummaryWanted()) SetSummaryWanted(summary_->isChecked());
     if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
+    if (chances_->isChecked() != ChancesWanted()) SetChancesWanted(chances_->isChecked());
+    if (hints_->isChecked() != HintsWanted()) SetHintsWanted(hints_->isChecked());
     done(IDOK);
 }
 

@@ -65,6 +65,8 @@ public:
         IdFirstSpeed = 109,  // 109 + ComputerSpeed: the player's setting, not the game's
         IdSummary = 112,     // "Since your last turn": the player's setting
         IdHandover = 113,    // the hand-over notice: the player's setting
+        IdChances = 130,     // "Show chances" on the gold requester: the player's setting
+        IdHints = 131,       // the hints of a first game: the player's setting
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -87,6 +89,8 @@ private:
     QRadioButton* speeds_[3] = {};
     QCheckBox* summary_ = nullptr;
     QCheckBox* handover_ = nullptr;
+    QCheckBox* chances_ = nullptr;
+    QCheckBox* hints_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

@@ -40,3 +40,41 @@ void KeepPlayerSettingsInMemory(bool summaryOn, bool handoverOn) {
     summary = summaryOn;
     handover = handoverOn;
 }
+
+// ---- chances and hints ----
+
+namespace {
+
+bool chancesInMemory = false;
+bool hintsInMemory = false;  // the tests meet no hint unless they ask for one
+
+constexpr const char* ChancesKey = "player/showChances";
+constexpr const char* HintsKey = "player/showHints";
+
+bool ReadOr(const char* key, bool memoryValue, bool byDefault) {
+    if (inMemory) return memoryValue;
+    return PlayerSettingsStore().value(key, byDefault).toBool();
+}
+
+}  // namespace
+
+bool ChancesWanted() { return ReadOr(ChancesKey, chancesInMemory, false); }
+void SetChancesWanted(bool on) { Write(ChancesKey, chancesInMemory, on); }
+bool HintsWanted() { return ReadOr(HintsKey, hintsInMemory, true); }
+void SetHintsWanted(bool on) { Write(HintsKey, hintsInMemory, on); }
+
+namespace {
+
+int hintsSeenInMemory = 0;
+constexpr const char* HintsSeenKey = "player/hintsSeen";
+
+}  // namespace
+
+int HintsSeen() { return inMemory ? hintsSeenInMemory : PlayerSettingsStore().value(HintsSeenKey, 0).toInt(); }
+
+void SetHintsSeen(int seen) {
+    hintsSeenInMemory = seen;
+    if (inMemory) return;
+    QSettings store = PlayerSettingsStore();
+    store.setValue(HintsSeenKey, seen);
+}

@@ -17,3 +17,13 @@ void SetHandoverWanted(bool on);
 // Keeps the settings in memory only, starting from these values (tests, so
 // the player's own settings are neither read nor written).
 void KeepPlayerSettingsInMemory(bool summary, bool handover);
+// The chance of success of each answer on a person's gold requester; off by default.
+bool ChancesWanted();
+void SetChancesWanted(bool on);
+// The hints of a first game; on by default (off while the settings are kept
+// in memory, unless a test turns them on).
+bool HintsWanted();
+void SetHintsWanted(bool on);
+// The hints already shown, a bit for each (see app/hints.h).
+int HintsSeen();
+void SetHintsSeen(int seen);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
@@ -121,6 +122,7 @@ void HoldingCard(short emp) {
     } else {
         Discard(emp, card);
     }
+    if (!e.IsComputer) OfferHint(Hint::Card);
     if (MapWn) MapWn->DispRound();
 }
 

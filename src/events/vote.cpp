@@ -9,6 +9,7 @@
 
 #include "app/filetext.h"
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "events/journal.h"
@@ -213,6 +214,7 @@ void TVoteDlg::NextVoter() {
         yes_->setEnabled(true);
         no_->setEnabled(true);
         awaitsPerson_ = true;
+        OfferHint(Hint::Parley);
         return;
     }
     useExtra_->setEnabled(false);

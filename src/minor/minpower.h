@@ -66,6 +66,8 @@ public:
     // Fits the window to the minor powers now in play and repaints it.
     void Refresh();
     void Paint(QPainter& painter, const TRect& invalid) override;
+    // What the column under the point shows.
+    QString ToolTipAt(QPoint point) const override;
 
     static QPoint LastPosition;  ///< where the window stood when it last closed
 

@@ -116,3 +116,18 @@ void MPSummary() {
     auto* window = new TMPWin(GameWin);  // takes its place in MPWin
     window->show();
 }
+
+QString TMPWin::ToolTipAt(QPoint p) const {
+    static const char* const tips[] = {
+        "The minor power's colour",
+        "Its seat",
+        "Its statures: military-administration-diplomatic",
+        "Years it has been in play",
+        "Areas it holds",
+        "Forts in its areas",
+        "Armies in its areas",
+    };
+    for (size_t c = 0; c < std::size(Columns); ++c)
+        if (p.x() >= Columns[c].left && p.x() < Columns[c].right) return tips[c];
+    return {};
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ui/areawn.h"
@@ -112,6 +113,7 @@ TMtncCmd::TMtncCmd() : TOpCmd(CmdMaintenance) {
     const bool computer = ComputerToMove();
     TMainMenu::DestroyMainMenu();
     if (MapWn) new TMtncMenu(MapWn);  // takes its place in MtncMenu
+    if (!computer) OfferHint(Hint::Maintenance);
 
     bool marked = false;
     for (short a = 1; a <= AreaCount(); ++a) {

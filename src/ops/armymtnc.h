@@ -37,6 +37,7 @@ public:
     void HilightRow(short row, bool on);
 
     void EvLButtonDown(QPoint point) override;
+    QString BoxTip(short row) const override;
 
     QString AllLabel;       ///< "All", empty once used
     short ExcessShown = 0;  ///< the number row 3 shows

@@ -21,6 +21,19 @@ short BuildRating(short emp, short area) {
     return ClampRating(rating);
 }
 
+BuildOutcome BuildOutcomeOf(short rating, int x) {
+    rating = ClampRating(rating);
+    int success = 0;
+    if (rating < 0)
+        rating = 0;
+    else
+        success = 8 * rating + 30;
+    const int failure = success - 2 * rating + 20;
+    if (x <= success) return BuildOutcome::Built;
+    if (x > failure) return BuildOutcome::Failed;
+    return BuildOutcome::StateDown;
+}
+
 void ResolveBuild(short emp, short area, short rating, short kind) {
     if (!BaseAWn) {
         FatalError("ResBuild");
@@ -31,15 +44,8 @@ void ResolveBuild(short emp, short area, short rating, short kind) {
     rating = ClampRating(rating);
     BaseAWn->DispRating(rating);
 
-    const int x = Roll100();
-    int success = 0;
-    if (rating < 0)
-        rating = 0;
-    else
-        success = 8 * rating + 30;
-    const int failure = success - 2 * rating + 20;
-
-    if (x <= success) {
+    const BuildOutcome outcome = BuildOutcomeOf(rating, Roll100());
+    if (outcome == BuildOutcome::Built) {
         if (kind == CmdFort)
             a.Forts = static_cast<int16_t>(a.Forts + 1);
         else
@@ -47,7 +53,7 @@ void ResolveBuild(short emp, short area, short rating, short kind) {
         BaseAWn->UpdateAreaDisp();
         if (MapWn) MapWn->UpdateAreaBox(ModeForces, area);
         BaseAWn->DispMsg(TLMsg(SuccessfulMsg), GREEN, false);
-    } else if (x > failure) {
+    } else if (outcome == BuildOutcome::Failed) {
         BaseAWn->DispMsg(TLMsg(FailedMsg), LTBLUE, false);
     } else {
         if (a.CurSS > -3) a.CurSS = static_cast<int16_t>(a.CurSS - 1);

@@ -12,6 +12,9 @@ short BuildRating(short emp, short area);
 // at rating, shown in the base window, which must be open on it. emp is 0 for
 // a minor power. There is no limit here: callers keep to MaxForces.
 void ResolveBuild(short emp, short area, short rating, short kind);
+// What a roll x (1..100) does when building at rating (clamped).
+enum class BuildOutcome { Built, StateDown, Failed };
+BuildOutcome BuildOutcomeOf(short rating, int x);
 
 // "Fort" (command 6) and "Army" (command 7): one area at a time, each for one
 // gold more than its route cost, plus any extra gold.
@@ -22,6 +25,7 @@ public:
     void HandleAreaSelection(short area) override;
     void HandleAreaRequester(short choice) override;
     void HandleAWnSelection() override { EndByCancel(); }
+    double SuccessChance(short gold) const override;
 
     void ResolveEndeavor();
 

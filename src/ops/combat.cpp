@@ -7,12 +7,14 @@
 
 #include "app/filetext.h"
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/journal.h"
 #include "minor/minpower.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
+#include "ops/chances.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -212,6 +214,11 @@ void Defend(short area, short kind, short& rating, short& payer) {
         if (GameEnding) return;
     } else {
         TargetAWn->ExGoldReq(left);
+        ShowHintNow(Hint::Defence);
+        if (GameEnding || !TargetAWn) return;
+        ShowReqChances(TargetAWn, [&](short gold) {
+            return DefenceChance(kind, area, BaseAWn ? BaseAWn->Area : 0, rating, gold);
+        });
         x = TargetAWn->GetExGold();
         if (GameEnding || !TargetAWn) return;
         TargetAWn->RemoveRequester();
@@ -232,6 +239,23 @@ void Defend(short area, short kind, short& rating, short& payer) {
 }
 
 // ---- the combat ----
+
+int DefenderLossOf(short rating, int roll, int forces, bool raid) {
+    int loss = roll <= 10 * (8 - rating) ? 0 : roll <= 100 - 5 * rating ? 1 : 2;
+    if (loss == 2 && forces < 2) loss = 1;
+    if (raid) loss = std::max(loss - 1, 0);
+    return loss;
+}
+
+int AttackerLossOf(short rating, int roll, int armies, bool raid) {
+    int loss = roll <= 10 * rating ? 0 : roll <= 60 + 5 * rating ? 1 : 2;
+    if (raid) loss = std::max(loss - 1, 0);
+    if (loss == 2 && armies == 1) loss = 1;
+    return loss;
+}
+
+bool BootyRollWins(short rating, int roll) { return roll <= 10 * rating + 25; }
+int BootyOf(int draw) { return draw / 2; }
 
 void ResolveCombat(short kind, short base, short target, short rating) {
     if (!BaseAWn || !TargetAWn) {
@@ -255,12 +279,7 @@ void ResolveCombat(short kind, short base, short target, short rating) {
     // state are still drawn and then count for nothing, so the draws after
     // them do not depend on how the defence went.
     int defenderLoss = 0;
-    if (!hopeless) {
-        const int roll = Roll100();
-        defenderLoss = roll <= 10 * (8 - rating) ? 0 : roll <= 100 - 5 * rating ? 1 : 2;
-        if (defenderLoss == 2 && t.Forts + t.Armies < 2) defenderLoss = 1;
-        if (raid) defenderLoss = std::max(defenderLoss - 1, 0);
-    }
+    if (!hopeless) defenderLoss = DefenderLossOf(rating, Roll100(), t.Forts + t.Armies, raid);
     char targetMsg[24] = "";
     if (defenderLoss > 0) {
         const bool couldBeHit = raid ? t.Armies > 0 : t.Forts + t.Armies > 0;
@@ -274,15 +293,12 @@ void ResolveCombat(short kind, short base, short target, short rating) {
     }
     if (hopeless) rating = 0;
 
-    const int lossRoll = Roll100();
-    int attackerLoss = lossRoll <= 10 * rating ? 0 : lossRoll <= 60 + 5 * rating ? 1 : 2;
-    if (raid) attackerLoss = std::max(attackerLoss - 1, 0);
-    if (attackerLoss == 2 && b.Armies == 1) attackerLoss = 1;
+    const int attackerLoss = AttackerLossOf(rating, Roll100(), b.Armies, raid);
     b.Armies = static_cast<int16_t>(std::max(b.Armies - attackerLoss, 0));
     UpdateForces(BaseAWn, base);
 
     int booty = 0;
-    if (raid && Roll100() <= 10 * rating + 25 && !hopeless) booty = Random1N(7) / 2;
+    if (raid && BootyRollWins(rating, Roll100()) && !hopeless) booty = BootyOf(Random1N(7));
     bool targetLosesSS = Roll100() <= 5 * rating && !hopeless;
     if (raid && booty >= 2) targetLosesSS = true;
     const bool baseLosesSS = Roll100() <= 10 * (8 - rating);

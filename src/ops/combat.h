@@ -27,6 +27,16 @@ void Defend(short area, short kind, short& rating, short& payer);
 // wait (a court changing hands).
 void ResolveCombat(short kind, short base, short target, short rating);
 
+// The rolls of a combat at rating (0..8), each roll 1..100: the defender's
+// losses among its forces, the attacker's among its armies, whether a raid's
+// roll for booty wins, and the booty of a draw 1..7.
+int DefenderLossOf(short rating, int roll, int forces, bool raid);
+int AttackerLossOf(short rating, int roll, int armies, bool raid);
+bool BootyRollWins(short rating, int roll);
+int BootyOf(int draw);
+// The computer's defence gold (or NoDefence) against rating.
+short CpDefenceChoice(short kind, short rating, short military, short left);
+
 // Hands area to who (an empire when > 0, minor power -who when < 0), shown in
 // wnd: enemy ratings, the claim of a sole tied conqueror, route costs, the
 // loss of the previous owner's court and the return of the new owner's. May

@@ -51,6 +51,8 @@ void TargetMsg(const char* text, uint32_t colour) {
 
 }  // namespace
 
+bool DipHasEffect(short rating, int x) { return rating >= 0 && x <= 10 * rating + 20; }
+
 short CalcDipEff(short emp, short base, short target) {
     if (!IsEndeavourEmpire(emp) || !IsEndeavourArea(base) || !IsEndeavourArea(target)) return 0;
     const EmpireRecord& e = Empires[emp];
@@ -211,7 +213,7 @@ void TDipCmd::ResolveDip(short gold) {
     // The owner hears of another's diplomacy in its area (a takeover as the area lost).
     const bool foreign = IsEndeavourEmpire(owner) && owner != ActiveEmp;
     const QString about = QString("%1's diplomacy in %2").arg(JournalWho(ActiveEmp), DisplayText(t.Name));
-    if (first > 10 * Rating + 20 || Rating < 0) {
+    if (!DipHasEffect(Rating, first)) {
         if (foreign) JournalNote(owner, target, about + ": failed");
         TargetMsg(TLMsg(UnsuccessfulMsg), LTBLUE);
     } else if (DipTakesOver(ActiveEmp, target, Rating, Roll100())) {

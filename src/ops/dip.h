@@ -5,6 +5,8 @@
 
 // The rating of diplomacy by emp from base (its court) on target.
 short CalcDipEff(short emp, short base, short target);
+// Whether the first roll x (1..100) of diplomacy at rating (clamped) has an effect.
+bool DipHasEffect(short rating, int x);
 
 // Whether the owner of area may contest a diplomatic takeover in a parley:
 // it claims the area and is a Christian, in the Church, with an heir.
@@ -35,6 +37,7 @@ public:
     void HandleAreaRequester(short choice) override;
     void HandleAWnSelection() override;
     void HandleTWnSelection() override;
+    double SuccessChance(short gold) const override;
 
     // Resolves on TargetArea with `gold` extra gold; the command stays current.
     void ResolveDip(short gold);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "events/stature.h"
 #include "ops/build.h"
+#include "ops/chances.h"
 #include "ops/combat.h"
 #include "state/route.h"
 #include "ui/areawn.h"
@@ -162,8 +164,11 @@ void TMoveCmd::TargetSelection(short area) {
     ReqOffered = true;
     if (computer)
         BaseAWn->DispMsg("Base Area", LTBLUE, false);
-    else
+    else {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
+        ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
+        OfferHint(Hint::Requester);
+    }
 }
 
 void TMoveCmd::CalcMoveEff() {
@@ -212,7 +217,7 @@ void TMoveCmd::ResolveMove(short moved) {
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     AreaRecord& b = Areas[BaseArea];
     AreaRecord& t = Areas[TargetArea];
-    if (Roll100() > 10 * Rating + 20) {
+    if (!MoveSucceeds(Rating, Roll100())) {
         if (BaseAWn) BaseAWn->DispMsg(TLMsg(UnsuccessfulMsg), LTBLUE, false);
     } else {
         // Never more than the base holds or the target can take.

@@ -21,6 +21,8 @@ public:
     void HandleAreaRequester(short choice) override;
     void HandleAWnSelection() override;
     void HandleTWnSelection() override;
+    // A conquest's or raid's (never a plain move's, whose answers are armies).
+    double SuccessChance(short gold) const override;
 
     void BaseSelection(short area);
     void TargetSelection(short area);
@@ -38,3 +40,5 @@ public:
 // The rating of a plain move at a route cost of 0, 1 or 2, for an
 // administration stature.
 short MoveEff(short routeCost, short administration);
+// Whether a roll x (1..100) moves the armies of a plain move at rating.
+inline bool MoveSucceeds(short rating, int x) { return x <= 10 * rating + 20; }

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <new>
 
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "events/stature.h"
+#include "ops/chances.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
@@ -138,8 +140,11 @@ void TOpCmd::OfferExtraGold(const char* working) {
     const EmpireRecord* emp = ActiveEmpire();
     if (ComputerToMove())
         BaseAWn->DispMsg(working, LTBLUE, false);
-    else if (emp)
+    else if (emp) {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
+        ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
+        OfferHint(Hint::Requester);
+    }
 }
 
 void TOpCmd::PayWithExtraGold(short choice) {

@@ -77,6 +77,13 @@ public:
     virtual void HandleLegendSelection(short item) { (void)item; }
     // Plays the holding card in the title bar's slot.
     virtual void HandleSpecOp(short slot);
+    // The chance (0..1) that the endeavour prepared succeeds with `gold`
+    // extra gold, from the rolls its resolution makes; negative when it
+    // has none to tell.
+    virtual double SuccessChance(short gold) const {
+        (void)gold;
+        return -1;
+    }
 
     short CmdId;             ///< command number
     short Phase = 0;         ///< 0 waiting for the base, 1 base chosen, 2 combat under way

@@ -27,6 +27,23 @@ short RuleRating(short emp, short area, short cost) {
     return static_cast<short>(rating);
 }
 
+RuleOutcome RuleOutcomeOf(const AreaRecord& a, short rating, int x) {
+    rating = ClampRating(rating);
+    const bool negative = rating < 0;
+    int success = 0;
+    if (negative)
+        rating = 0;
+    else
+        success = a.Unrest ? 5 * rating + 5 : 8 * rating + 20;
+    const int failure = success - 2 * rating + 20;
+    const bool atMax = AtMaxSocialState(a);
+    if (x <= success && atMax) x = failure + 1;
+    if (x <= success) return RuleOutcome::StateUp;
+    if (x <= failure) return RuleOutcome::StateDown;
+    if (!negative && a.Unrest) return RuleOutcome::UnrestCalmed;
+    return RuleOutcome::NoEffect;
+}
+
 void ResolveRule(short emp, short area, short rating) {
     if (!BaseAWn) {
         FatalError("ResRule");
@@ -37,25 +54,15 @@ void ResolveRule(short emp, short area, short rating) {
     rating = ClampRating(rating);
     BaseAWn->DispRating(rating);
 
-    int x = Roll100();
-    const bool negative = rating < 0;
-    int success = 0;
-    if (negative)
-        rating = 0;
-    else
-        success = a.Unrest ? 5 * rating + 5 : 8 * rating + 20;
-    const int failure = success - 2 * rating + 20;
-    const bool atMax = AtMaxSocialState(a);
-    if (x <= success && atMax) x = failure + 1;
-
+    const RuleOutcome outcome = RuleOutcomeOf(a, rating, Roll100());
     const char* msg = nullptr;
     uint32_t colour = LTBLUE;
-    if (x <= success) {
-        if (!atMax) a.CurSS = static_cast<int16_t>(a.CurSS + 1);
+    if (outcome == RuleOutcome::StateUp) {
+        if (!AtMaxSocialState(a)) a.CurSS = static_cast<int16_t>(a.CurSS + 1);
         a.Unrest = 0;
         msg = TLMsg(SSPlusMsg);
         colour = GREEN;
-    } else if (x <= failure) {
+    } else if (outcome == RuleOutcome::StateDown) {
         colour = RED;
         if (a.CurSS > -3) {
             a.CurSS = static_cast<int16_t>(a.CurSS - 1);
@@ -64,7 +71,7 @@ void ResolveRule(short emp, short area, short rating) {
             msg = TLMsg(NoEffectMsg);
         }
         if (FailureSetsOffRebellion(emp, area)) return;  // it has shown what became of the area
-    } else if (!negative && a.Unrest) {
+    } else if (outcome == RuleOutcome::UnrestCalmed) {
         a.Unrest = 0;
         msg = TLMsg(UnrestRemovedMsg);
         colour = GREEN;

@@ -15,6 +15,11 @@ short RuleRating(short emp, short area, short cost);
 // rebellion.
 void ResolveRule(short emp, short area, short rating);
 
+// What a roll x (1..100) does when ruling an area at rating (clamped).
+enum class RuleOutcome { StateUp, StateDown, UnrestCalmed, NoEffect };
+RuleOutcome RuleOutcomeOf(const AreaRecord& area, short rating, int x);
+inline bool RuleSucceeds(RuleOutcome o) { return o == RuleOutcome::StateUp || o == RuleOutcome::UnrestCalmed; }
+
 // "Rule" (command 3): one area at a time, each for its route cost and any
 // extra gold; the command stays current for the next area.
 class TRuleCmd : public TOpCmd {
@@ -24,6 +29,7 @@ public:
     void HandleAreaSelection(short area) override;
     void HandleAreaRequester(short choice) override;
     void HandleAWnSelection() override { EndByCancel(); }
+    double SuccessChance(short gold) const override;
 
     void ResolveEndeavor();
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
@@ -129,6 +130,7 @@ TTaxCmd::TTaxCmd() : TOpCmd(CmdTax) {
     }
     TMainMenu::DestroyMainMenu();
     if (MapWn) new TTaxMenu(MapWn);  // takes its place in TaxMenu
+    if (!computer) OfferHint(Hint::Taxation);
 
     if (computer) {
         if (CalcTaxLevel() == 0) {

@@ -25,6 +25,7 @@ public:
     void HilightRow(short row, bool on);
 
     void EvLButtonDown(QPoint point) override;
+    QString BoxTip(short row) const override;
 
     QString TaxAllLabel;  ///< "Tax All", empty once used
     short TaxLevel = 0;   ///< the amount row 3 shows

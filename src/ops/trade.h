@@ -22,6 +22,7 @@ public:
     void HandleAreaSelection(short area) override;
     void HandleAreaRequester(short choice) override;
     void HandleAWnSelection() override;
+    double SuccessChance(short gold) const override;
 
     // The checks of a partner in their order, then the base search; `show`
     // puts refusals, cost and rating in the base window.

@@ -77,6 +77,7 @@ public:
     void SetupWindow();
     void Paint(QPainter& painter, const TRect& invalid) override;
     void EvLButtonDown(QPoint point) override;
+    QString ToolTipAt(QPoint point) const override;
 
     void DisplayNewArea(int16_t area);
     // Redraws forces and social state only where the area's values changed.
@@ -93,6 +94,9 @@ public:
     // Requesters over the message strip. ExGoldReq(n) offers 0..|n|, or
     // 1..|n| when n is negative, and "Cancel".
     void ExGoldReq(int16_t n);
+    // Over the gold requester's buttons, each answer's chance (ReqChance)
+    // in a line of the message strip, the buttons below it.
+    void DispReqChances();
     void TaxRequester();
     void BoolRequester(const char* text);
     void RemoveRequester();
@@ -115,6 +119,7 @@ public:
     int16_t ReqKind = ReqKindNone;                             ///< an AreaRequester
     uint8_t ReqEnabled[5] = {};                                ///< buttons that answer, by choice number; 4 = cancel
     int16_t ReqMax = 0;                                        ///< largest amount of the gold requester
+    int16_t ReqChance[4] = {-1, -1, -1, -1};                   ///< per cent for each gold answer shown, -1 for none
     int16_t ShownForts = 0, ShownArmies = 0;                   ///< forces last drawn
     int16_t ShownCurSS = 0, ShownPopVal = 0, ShownNormSS = 0;  ///< social state last drawn
     uint8_t ShownUnrest = 0;                                   ///< unrest last drawn
@@ -147,6 +152,7 @@ private:
     void DrawNumberBox(const TRect& rect, uint32_t colour, int16_t n);
     void DrawButton(TDC& dc, const TRect& rect, uint32_t fill, const char* label, uint32_t textColour);
     void OfferRequester(int16_t kind, std::initializer_list<int> answering);
+    void DrawGoldButtons(TDC& dc, int top);
     // Puts a rectangle of the picture on screen before the next wait.
     void ShowPicture(const TRect& pictureRect);
     void CloseByClick();

@@ -110,6 +110,7 @@ void TAreaWn::OfferRequester(int16_t kind, std::initializer_list<int> answering)
     ShownMsg.clear();  // the buttons cover the message strip
     for (uint8_t& enabled : ReqEnabled) enabled = 0;
     for (int choice : answering) ReqEnabled[choice] = 1;
+    for (int16_t& chance : ReqChance) chance = -1;
 }
 
 void TAreaWn::ExGoldReq(int16_t n) {
@@ -119,15 +120,43 @@ void TAreaWn::ExGoldReq(int16_t n) {
     {
         TBgDraw dc(*this);
         if (!dc) return;
-        for (int k = 0; k < GoldAmounts; ++k) {
-            const bool enabled = ReqEnabled[k];
-            const uint32_t fill = !enabled ? LTBLUE : k % 2 == 0 ? GOLD : GREEN;
-            char label[8];
-            std::snprintf(label, sizeof label, "%d", k);
-            DrawButton(*dc, ReqButton(GoldButtonWidth * k, GoldButtonWidth * (k + 1)), fill, enabled ? label : nullptr,
-                       PureWhite);
-        }
-        DrawButton(*dc, ReqButton(GoldCancelLeft, AreaPicWidth), RED, "Cancel", PureBlack);
+        DrawGoldButtons(*dc, AWnReqTop);
+    }
+    ShowPicture(ReqButton(0, AreaPicWidth));
+}
+
+void TAreaWn::DrawGoldButtons(TDC& dc, int top) {
+    for (int k = 0; k < GoldAmounts; ++k) {
+        const bool enabled = ReqEnabled[k];
+        const uint32_t fill = !enabled ? LTBLUE : k % 2 == 0 ? GOLD : GREEN;
+        char label[8];
+        std::snprintf(label, sizeof label, "%d", k);
+        DrawButton(dc, TRect{GoldButtonWidth * k, top, GoldButtonWidth * (k + 1), AWnReqBottom}, fill,
+                   enabled ? label : nullptr, PureWhite);
+    }
+    DrawButton(dc, TRect{GoldCancelLeft, top, AreaPicWidth, AWnReqBottom}, RED, "Cancel", PureBlack);
+}
+
+// The buttons answer as before wherever in the strip they are pressed.
+void TAreaWn::DispReqChances() {
+    if (ReqKind != ReqKindGold) return;
+    constexpr int LineBottom = AWnReqTop + 10;
+    {
+        TBgDraw dc(*this);
+        if (!dc) return;
+        dc->FillRect(TRect{0, AWnReqTop, AreaPicWidth, LineBottom}, TBrush(OFFWHITE));
+        const QFont oldFont = dc->SetFont(AreaWnFont(TAreaWnFont::SmallMessage));
+        const TColor oldColour = dc->SetTextColor(TColor(PureBlack));
+        for (int k = 0; k < GoldAmounts; ++k)
+            if (ReqChance[k] >= 0)
+                dc->DrawText(QString::number(ReqChance[k]),
+                             TRect{GoldButtonWidth * k, AWnReqTop, GoldButtonWidth * (k + 1), LineBottom},
+                             OneCentredLine);
+        dc->DrawText(QStringLiteral("% chance"), TRect{GoldCancelLeft, AWnReqTop, AreaPicWidth, LineBottom},
+                     OneCentredLine);
+        dc->SetTextColor(oldColour);
+        dc->SetFont(oldFont);
+        DrawGoldButtons(*dc, LineBottom);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/gamewin.h"
+#include "app/hints.h"
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -297,6 +298,7 @@ void TMainMenu::CreateMainMenu(bool taxed) {
     MapWn->DispPhaseHdr(nullptr, nullptr, nullptr);
     TMainMenu* menu = new TMainMenu(MapWn, taxed);
     menu->show();
+    if (!ScenEdFlag && !ComputerToMove()) OfferHint(Hint::MainMenu);
 }
 
 void TMainMenu::DestroyMainMenu() {

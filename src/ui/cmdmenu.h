@@ -41,6 +41,10 @@ public:
     bool GetCmdBox(QPoint point, short& index) const;
     // Where box `box` lies (a row of a one-column menu).
     TRect BoxRect(short box) const;
+    // The tip of the box under the point (BoxTip).
+    QString ToolTipAt(QPoint point) const override;
+    // What box `box` (a row of a one-column menu) does; none by default.
+    virtual QString BoxTip(short box) const;
 
     // The menu and the map's phase header share the corner: a header hides
     // the menu until it goes (TMapWn::DispPhaseHdr). Hidden or shown for any
@@ -91,6 +95,7 @@ public:
     short CommandOfBox(short box) const;
 
     void EvLButtonDown(QPoint point) override;
+    QString BoxTip(short box) const override;
 
     uint8_t TaxedFlag;  ///< 1 = the active empire has taxed: box 0 reads "End" and ends the turn
 

@@ -74,6 +74,8 @@ public:
     // RankOrder by VP, then RoundVP, then AreaCount; a full tie is a coin toss.
     void CalcRanking();
     void SwitchOrder(int i, int j);
+    // What the column under the point shows.
+    QString ToolTipAt(QPoint point) const override;
 
     int16_t AreaCount[MaxEmpires + 1] = {};
     int16_t TaxSum[MaxEmpires + 1] = {};
@@ -99,6 +101,8 @@ public:
     ~TERDWin() override;
 
     void Draw();
+    // Who rates whom in the cell under the point.
+    QString ToolTipAt(QPoint point) const override;
 
 protected:
     void Forget() override;

@@ -300,3 +300,35 @@ void UpdateVPDisp() {
 void CloseVPWin() {
     if (VPWin) VPWin->CloseWindow();
 }
+
+// ---- tooltips ----
+
+QString TVPWin::ToolTipAt(QPoint p) const {
+    static const char* const tips[] = {
+        "Empire, in the order of the ranking",
+        "The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)",
+        "Years the king has reigned",
+        "Gold in the treasury",
+        "Operations left this turn",
+        "Areas held",
+        "Gold from taxing every area of positive social state",
+        "Armies beyond what the areas' population supports",
+        "Victory points from conversions this round",
+        "Victory points of this round: each area's social state + 3, + 6 when claimed",
+        "The score: twice the average of the rounds, once this round, over three",
+    };
+    for (int c = ColEmpire; c <= ColAvg; ++c)
+        if (p.x() >= VPColumns[c].left && p.x() < VPColumns[c].right) return tips[c];
+    return {};
+}
+
+QString TERDWin::ToolTipAt(QPoint p) const {
+    const int row = p.y() / ERDRowHeight, column = (p.x() - ERDNameWidth) / ERDCellWidth + 1;
+    const int n = Players();
+    if (p.y() >= 180) return QStringLiteral("Below -4 an enemy, above 5 a friend");
+    if (row == 0 && p.x() < ERDNameWidth) return QStringLiteral("Each row: how that empire rates the others");
+    if (row == 0) return column <= n ? QStringLiteral("How each empire rates %1").arg(Name(column)) : QString();
+    if (p.x() < ERDNameWidth) return row <= n ? QStringLiteral("How %1 rates the others").arg(Name(row)) : QString();
+    if (row > n || column > n || row == column) return {};
+    return QStringLiteral("How %1 rates %2: below -4 an enemy, above 5 a friend").arg(Name(row), Name(column));
+}

@@ -67,6 +67,7 @@ public:
 
     void EvLButtonDown(QPoint point) override;
     void Paint(QPainter& painter, const TRect& invalid) override;
+    QString ToolTipAt(QPoint point) const override;
 
     const TTitleBarLayout& Layout() const { return layout_; }
     QImage& TitleImage() { return Image(); }

@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <deque>
 #include <optional>
 
 #include "app/gamewin.h"
+#include "app/help.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
@@ -34,6 +36,7 @@
 #include "support/screenshot.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/titlebar.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -541,6 +544,60 @@ TEST_F(MenuFixture, AboutAndQuit) {
     EXPECT_EQ(boxes, QStringList{});
     EXPECT_EQ(GameEnding, 1);
     EXPECT_FALSE(MainWin->isVisible());
+}
+
+// Help is the last menu of both bars. Its items open the help window on
+// their pages; F1 opens the page for the question that is up, or for the
+// window under the mouse. Escape closes the help, and the question below
+// still answers.
+TEST_F(MenuFixture, HelpMenuAndF1) {
+    StartGame();
+    for (const auto* rows : {&GameMenuRows(), &EditorMenuRows()}) {
+        QString lastPopup;
+        for (const MenuRow& row : *rows)
+            if (row.kind == MenuRow::Popup) lastPopup = row.text;
+        EXPECT_EQ(lastPopup, "&Help");
+    }
+    const auto closeHelp = [] {
+        THelpWin* help = OpenHelpWin();
+        ASSERT_TRUE(help);
+        Key(help, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !OpenHelpWin(); }));
+    };
+    const std::pair<int, const char*> items[] = {
+        {IdHowToPlay, "index.html"}, {IdKeysAndMouse, "keys.html"}, {IdAboutTalveron, "about.html"}};
+    for (const auto& [id, page] : items) {
+        Choose(id, By::Keys);
+        ASSERT_TRUE(OpenHelpWin()) << page;
+        EXPECT_TRUE(OpenHelpWin()->isVisible());
+        EXPECT_EQ(OpenHelpWin()->PageShown(), page);
+        SaveScreenshot(OpenHelpWin(), QString("help_") + QString(page).section('.', 0, 0));
+        closeHelp();
+    }
+
+    // Over the title bar, then over the command menu.
+    const std::pair<QWidget*, const char*> under[] = {{TitleBarWn, "screen.html"}, {MainMenuWindow(), "screen.html"}};
+    for (const auto& [widget, page] : under) {
+        ASSERT_TRUE(widget);
+        QTest::mouseMove(MainWin->windowHandle(), widget->mapTo(MainWin, widget->rect().center()));
+        Key(MainWin, Qt::Key_F1);
+        ASSERT_TRUE(OpenHelpWin());
+        EXPECT_EQ(OpenHelpWin()->PageShown(), page);
+        EXPECT_EQ(OpenHelpWin()->Browser()->source().fragment(),
+                  widget == TitleBarWn ? "titlebar" : "commands");
+        closeHelp();
+    }
+
+    // Over a question: Players.
+    QString shown;
+    SetModalHook([&](QDialog& d) {
+        Key(&d, Qt::Key_F1);
+        if (THelpWin* help = OpenHelpWin()) shown = help->Browser()->source().toString();
+        closeHelp();
+        PressAnswer(d, IDCANCEL);
+    });
+    Choose(IdPlayers);
+    EXPECT_EQ(shown, HelpPageUrl("starting.html#players"));
 }
 
 // In a game a new save name only says when the game will be saved; in the

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <cstring>
 #include <functional>
 
 #include "app/gamewin.h"
+#include "app/help.h"
 #include "app/menus.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
@@ -172,12 +174,19 @@ TEST_F(AreaEditor, CommandEditsEachAreaClickedAndEndsOnTheWindow) {
     ASSERT_TRUE(first && second);
     int opened = 0;
     int16_t shown = 0;
+    QString helpUrl;
     onDialog = [&](QDialog& d) {
         auto* editor = qobject_cast<TAreaEdDlg*>(&d);
         ASSERT_NE(editor, nullptr) << d.objectName().toStdString();
         ++opened;
         shown = BaseAWn ? BaseAWn->Area : 0;
         if (opened == 1) SaveScreenshot(MainWin, "editor_areaed_dialog", &d);
+        if (opened == 1) {  // F1 over the dialog: the editor's page on it, closed with Escape
+            Key(&d, Qt::Key_F1);
+            helpUrl = OpenHelpWin() ? OpenHelpWin()->Browser()->source().toString() : QString();
+            if (OpenHelpWin()) Key(OpenHelpWin(), Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !OpenHelpWin(); }, 1000));
+        }
         ClickButton(Button(*editor, TAreaEdDlg::IdForts));
         PressAnswer(d, opened == 2 ? IDCANCEL : IDOK);
     };
@@ -188,6 +197,7 @@ TEST_F(AreaEditor, CommandEditsEachAreaClickedAndEndsOnTheWindow) {
     const int16_t forts = Areas[first].Forts;
     ClickArea(first);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(helpUrl, HelpPageUrl("editor.html#area"));
     EXPECT_EQ(shown, first);
     EXPECT_EQ(int(Areas[first].Forts), forts >= 3 ? 0 : forts + 1);
     EXPECT_EQ(EditChangeFlag, 1);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/gamewin.h"
+#include "app/help.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "ops/turn_fixture.h"
@@ -291,6 +292,14 @@ TEST_F(Parley, APersonVotesWithExtraVotesAndTheComputersFollow) {
         PressCloseBox(&v);
         EXPECT_TRUE(v.isVisible()) << "no closing during the vote";
         SaveScreenshot(GameWin, "vote_dialog_person_asked", &v);
+        // F1 opens the parley's help over the dialog; Escape closes the help only.
+        InstallHelpKey();  // as the program's menu bar does
+        Key(&v, Qt::Key_F1);
+        ASSERT_TRUE(OpenHelpWin());
+        EXPECT_EQ(OpenHelpWin()->PageShown(), "parley.html");
+        Key(OpenHelpWin(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !OpenHelpWin(); }, 1000));
+        EXPECT_TRUE(v.isVisible());
     };
     d.pressOk = false;
     d.after = [](TVoteDlg& v) {

@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <string>
 #include <vector>
 
 #include "app/gamewin.h"
+#include "app/help.h"
+#include "app/talveron.h"
 #include "ops/armymtnc.h"
 #include "ops/move.h"
 #include "ops/opcmd.h"
@@ -100,9 +103,19 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             cmd->HandleAreaSelection(target);
             ASSERT_EQ(TargetAWn->Area, target);
             bool offered = false;
+            QString helpShown;
             CapturedWaitAnswers defence([&](QWidget*) {
                 offered = TargetAWn && TargetAWn->ReqKind == ReqKindGold;
                 SaveScreenshot(GameWin, "defend_requester_of_a_person");
+                // F1 over the waiting window opens its help; Escape closes
+                // the help and the wait goes on.
+                QTest::mouseMove(MainWin->windowHandle(), TargetAWn->mapTo(MainWin, QPoint(70, 60)));
+                Key(MainWin, Qt::Key_F1);
+                helpShown = OpenHelpWin() ? OpenHelpWin()->Browser()->source().fileName() +
+                                                "#" + OpenHelpWin()->Browser()->source().fragment()
+                                          : QString();
+                if (OpenHelpWin()) Key(OpenHelpWin(), Qt::Key_Escape);
+                (void)QTest::qWaitFor([] { return !OpenHelpWin(); }, 1000);
                 ClickGold(TargetAWn, 1);
             });
             ScriptRandom({R100(100), R100(100), R100(100), R100(100)});
@@ -110,6 +123,7 @@ TEST_F(EndeavoursOf1100, EveryEndeavourByClicks) {
             cmd->HandleAreaRequester(0);
             ClearScriptedRandom();
             EXPECT_TRUE(offered);
+            EXPECT_EQ(helpShown, "screen.html#areawindow");
             EXPECT_EQ(defence.Waits(), 1);
             EXPECT_EQ(static_cast<TMoveCmd*>(cmd)->Defender, England);
             EXPECT_EQ(int(Empires[England].Gold), englishGold - (Areas[target].CourtCost + 2 + 1));

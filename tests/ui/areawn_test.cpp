@@ -20,6 +20,7 @@
 #include "state/savegame.h"
 #include "support/input.h"
 #include "support/person.h"
+#include "support/requesters.h"
 #include "support/screenshot.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/legend.h"
@@ -782,3 +783,39 @@ TEST_F(AreaWnOnScenario, BaseWindowTakesTheLegendsPlaceAndGivesItBack) {
 }
 
 }  // namespace
+
+// Every box of an area window says what it is: the name and owner, language
+// and religion, social state and population, forts, armies, each tie and
+// claim, cost and rating, and each answer of a requester.
+TEST_F(AreaWnFixture, EveryBoxHasItsTooltip) {
+    Areas[1].Ties = uint16_t(1u << 1 | 1u << 3);
+    Areas[1].Claims = uint16_t(1u << 3);
+    SetFieldText(Empires[1].ShortName, "Aragon");
+    SetFieldText(Empires[3].ShortName, "Navarre");
+    NumPlayers = 3;
+    TAreaWn* w = Open(1, true);
+    auto tipAt = [&](const TRect& r) {
+        return w->ToolTipAt(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2) + w->PictureOrigin());
+    };
+    const struct {
+        TRect box;
+        const char* says;
+    } cases[] = {
+        {AWnNameRect, "Burgundy"},        {AWnRelLangRect, "language"},   {SSCellRect(1), "Social state 1 (normal 0)"},
+        {SSCellRect(-3), "population -1"}, {AWnPopTrack, "opulation"},    {ForceCellRect(0, 1), "Forts: 2"},
+        {ForceCellRect(1, 0), "Armies: 1"}, {TieMarkRect(0), "Aragon holds a tie"},
+        {TieMarkRect(1), "Navarre holds a claim"}, {AWnCostRect, "Cost"},  {AWnRatingRect, "Rating"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(tipAt(c.box).contains(c.says)) << c.says << ": " << tipAt(c.box).toStdString();
+
+    w->ExGoldReq(2);
+    const auto answerTip = [&](int16_t choice) { return w->ToolTipAt(ReqAnswerPoint(w, choice)); };
+    EXPECT_TRUE(answerTip(2).contains("2 more gold")) << answerTip(2).toStdString();
+    EXPECT_TRUE(answerTip(ReqCancel).contains("Cancel"));
+    EXPECT_FALSE(answerTip(2).contains("chance")) << "no chances unless asked for";
+    w->TaxRequester();
+    EXPECT_TRUE(answerTip(0).contains("Tax"));
+    EXPECT_TRUE(answerTip(2).contains("Exp"));
+    w->BoolRequester("Yes");
+    EXPECT_TRUE(answerTip(1).contains("Yes"));
+}

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "events/hcards.h"
+#include "ops/armymtnc.h"
 #include "ops/opcmd.h"
 #include "ops/tax.h"
 #include "ops/turn_fixture.h"
@@ -342,3 +344,38 @@ TEST_F(MainMenuTurn, ScreenshotsBeforeAndAfterTaxing) {
 }
 
 }  // namespace
+
+// Every box of the main menu (in play and in the editor) and of the tax and
+// maintenance menus says what it does, each its own line.
+TEST_F(MainMenuTurn, EveryBoxHasItsTooltip) {
+    const auto tips = [](const TCmdMenu* menu, int boxes) {
+        QStringList all;
+        for (int b = 0; b < boxes; ++b) {
+            const TRect r = menu->BoxRect(short(b));
+            all << menu->ToolTipAt(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        }
+        return all;
+    };
+    for (const int taxed : {0, 1}) {
+        CreateMainMenu(taxed);
+        const QStringList play = tips(MainMenu, 8);
+        EXPECT_TRUE(play[0].startsWith(taxed ? "End:" : "Tax:")) << play[0].toStdString();
+        for (int b = 0; b < 8; ++b)
+            EXPECT_TRUE(play[b].startsWith(QString::fromLatin1(CmdStrings[b]) + ":") || (b == 0 && taxed))
+                << play[b].toStdString();
+        EXPECT_EQ(QSet<QString>(play.begin(), play.end()).size(), 8);
+        DestroyMainMenu();
+    }
+    ScenEdFlag = 1;
+    CreateMainMenu(0);
+    const QStringList editor = tips(MainMenu, 8);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_TRUE(editor[b].startsWith(QString::fromLatin1(ScenCmdStrings[b]) + ":")) << editor[b].toStdString();
+    DestroyMainMenu();
+    ScenEdFlag = 0;
+
+    TTaxMenu tax(MapWn);
+    TMtncMenu mtnc(MapWn);
+    for (const TCmdMenu* menu : {static_cast<const TCmdMenu*>(&tax), static_cast<const TCmdMenu*>(&mtnc)})
+        for (const QString& tip : tips(menu, 4)) EXPECT_FALSE(tip.isEmpty()) << menu->metaObject()->className();
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -325,6 +326,32 @@ TEST_F(StatusWindows, EnemyMatrixFromTheMenu) {
     ERDWin->CloseWindow();
     FlushDeferredDeletes();
     EXPECT_EQ(ERDWin, nullptr);
+}
+
+// Each column of Empire Status, each cell of the Enemy Matrix and each
+// column of Minor Powers says what it shows.
+TEST_F(StatusWindows, EveryColumnHasItsTooltip) {
+    MinorPower[1].Type = MPMagnate;
+    NumMinors = 1;
+    GameWin->CmVPStatusDisp();
+    GameWin->CmEnemyStatus();
+    GameWin->CmMPStatusDisp();
+    ASSERT_TRUE(VPWin && ERDWin && MPWin);
+    QStringList vp;
+    for (const int x : {50, 130, 180, 220, 256, 296, 340, 380, 420, 460, 500}) vp << VPWin->ToolTipAt(QPoint(x, 30));
+    EXPECT_EQ(QSet<QString>(vp.begin(), vp.end()).size(), vp.size()) << vp.join(" | ").toStdString();
+    EXPECT_FALSE(vp.contains(QString()));
+    EXPECT_TRUE(vp[10].contains("score"));
+    EXPECT_TRUE(ERDWin->ToolTipAt(QPoint(104 + 10, 50)).contains("How Rusland rates")) << ERDWin->ToolTipAt(QPoint(114, 50)).toStdString();
+    EXPECT_TRUE(ERDWin->ToolTipAt(QPoint(104 + 40 + 10, 50)).isEmpty()) << "no one rates himself";
+    EXPECT_TRUE(ERDWin->ToolTipAt(QPoint(10, 50)).contains("Rusland"));
+    for (const int x : {20, 90, 170, 230, 280, 340, 400}) EXPECT_FALSE(MPWin->ToolTipAt(QPoint(x, 30)).isEmpty()) << x;
+    VPWin->CloseWindow();
+    ERDWin->CloseWindow();
+    MPWin->close();
+    FlushDeferredDeletes();
+    MinorPower[1].Type = MPFree;
+    NumMinors = 0;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <memory>
 #include <string>
 #include <vector>
@@ -460,3 +462,29 @@ TEST_F(TitleBarFixture, ScreenshotsOfScenarioEmpires) {
 }
 
 }  // namespace
+
+// Every box of the bar says what it is; the cards give their full names. A
+// tooltip event (the mouse resting) shows the box's own line.
+TEST_F(TitleBarFixture, EveryBoxHasItsTooltip) {
+    const TTitleBarLayout& l = bar->Layout();
+    auto tipAt = [&](const TRect& r) { return bar->ToolTipAt(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)); };
+    const struct {
+        TRect box;
+        const char* says;
+    } cases[] = {
+        {l.StatureBox[0], "Military stature"},       {l.StatureBox[1], "Administration stature"},
+        {l.StatureBox[2], "Diplomatic stature"},     {l.CardSlot[0], "Diplomatic Coup (DC)"},
+        {l.CardSlot[1], "Extra Operations (2Op)"},   {l.CardSlot[2], "empty"},
+        {l.LangFrame, "language and religion"},      {l.OpsCircle, "Operations left"},
+        {l.GoldBox, "Gold"},                         {l.CourtLine, "Aquitaine"},
+        {TRect{100, 4, 120, 10}, "whose turn"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(tipAt(c.box).contains(c.says)) << c.says << ": " << tipAt(c.box).toStdString();
+
+    ShowOnScreen();
+    const QPoint card((l.CardSlot[0].left + l.CardSlot[0].right) / 2, (l.CardSlot[0].top + l.CardSlot[0].bottom) / 2);
+    QHelpEvent rest(QEvent::ToolTip, card, bar->mapToGlobal(card));
+    QApplication::sendEvent(bar.get(), &rest);
+    EXPECT_EQ(QToolTip::text(), tipAt(l.CardSlot[0]));
+    QToolTip::hideText();
+}

@@ -169,6 +169,13 @@ class Run:
         return env
 
     def start_game(self):
+        # The run plays a known course: no hints of a first game in its way.
+        settings = os.path.join(self.work, "config", "talveron")
+        os.makedirs(settings, exist_ok=True)
+        conf = os.path.join(settings, "player.conf")
+        if not os.path.exists(conf):
+            with open(conf, "w") as f:
+                f.write("[player]\nshowHints=false\n")
         self.proc = subprocess.Popen([self.game], cwd=os.path.join(self.work, "data"), env=self.env(),
                                      stdout=open(os.path.join(self.work, "game.log"), "a"), stderr=subprocess.STDOUT,
                                      start_new_session=True)

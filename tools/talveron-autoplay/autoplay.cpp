@@ -20,6 +20,7 @@
 #include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/options.h"
+#include "app/playersettings.h"
 #include "app/talveron.h"
 #include "clicker.h"
 #include "state/areadef.h"
@@ -317,6 +318,8 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, Aut
     // A random person may change the player's settings: keep them in the folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    // Hints would change what the random persons meet, seed for seed.
+    SetHintsWanted(false);
 
     SetPacing(Pacing::Instant);
     SetDrawingSkipped(!options.drawing);

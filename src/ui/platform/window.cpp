@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
@@ -25,6 +26,7 @@ void TWindow::EvLButtonDown(QPoint) {}
 void TWindow::EvTimer(int) {}
 void TWindow::EvGameMessage(int) {}
 bool TWindow::EvCommand(int) { return false; }
+QString TWindow::ToolTipAt(QPoint) const { return {}; }
 
 bool TWindow::SetTimer(int id, int ms) {
     StartPacedTimer(timers_[id], ms, this);
@@ -76,6 +78,18 @@ void TWindow::timerEvent(QTimerEvent* event) {
 }
 
 bool TWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = ToolTipAt(GamePixelAt(QPointF(help->pos())));
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            // A tip of a box goes once the mouse moves on, so the next box gets its own.
+            QToolTip::showText(help->globalPos(), tip, this, QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
+        }
+        return true;
+    }
     if (event->type() == GameMessageEvent::Type) {
         EvGameMessage(static_cast<GameMessageEvent*>(event)->Message());
         return true;

@@ -27,6 +27,9 @@ public:
     virtual void EvGameMessage(int message);
     // A menu command; true when the window handled it.
     virtual bool EvCommand(int id);
+    // What the part under a point (in client pixels) is and does, in one
+    // line, for its tooltip; empty where there is nothing to say.
+    virtual QString ToolTipAt(QPoint point) const;
 
     // Starts (or restarts) timer `id` firing every ms milliseconds, under
     // the pacing switch. False when it cannot be started.
