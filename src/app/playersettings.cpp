@@ -40,3 +40,5 @@ void KeepPlayerSettingsInMemory(bool summaryOn, bool handoverOn) {
     summary = summaryOn;
     handover = handoverOn;
 }
+
+void KeepPlayerSettingsInStore() { inMemory = false; }

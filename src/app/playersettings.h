@@ -17,3 +17,6 @@ void SetHandoverWanted(bool on);
 // Keeps the settings in memory only, starting from these values (tests, so
 // the player's own settings are neither read nor written).
 void KeepPlayerSettingsInMemory(bool summary, bool handover);
+// Back to the player's settings file after KeepPlayerSettingsInMemory (tests
+// of the file itself).
+void KeepPlayerSettingsInStore();
