@@ -212,6 +212,44 @@ TEST_F(SpeedOf1100, SkipStopsAtTheFirstQuestionToAPerson) {
     EXPECT_FALSE(Skipping());
 }
 
+// At Instant and at the real pacing, a computer's timed message in its turn
+// goes at once, while a question to a person in the same turn (a card trade
+// the computer proposes) stays until the person answers.
+TEST_F(SpeedOf1100, AtInstantAPersonsQuestionStillWaitsForItsAnswer) {
+    SetComputerSpeed(ComputerSpeed::Instant);
+    bool asked = false;
+    PlayRound([&] {
+        if (!Empires[ActiveEmp].IsComputer) {
+            PersonEndsTurn();
+            return;
+        }
+        if (asked) return;
+        asked = true;
+        HeldGameMessages inTurn;
+        SetPacing(Pacing::Paced);
+        QElapsedTimer clock;
+        clock.start();
+        TTempMsgDlg("France has accepted\na ROC for a Sub", 300, 200, 25, GameWin).Execute();
+        EXPECT_LT(clock.elapsed(), 1000) << "a timed message of 2.5 s in the computer's turn";
+        bool stillOpen = false;
+        ownAnswer = [&](QDialog& d) {
+            QTest::qWait(300);
+            stillOpen = d.isVisible();
+            EXPECT_TRUE(ClickAnswer(d, IDYES));
+            return true;
+        };
+        clock.restart();
+        const int answer =
+            MessageBox(GameWin, "England: Accept a ROC\nfor a Sub card?", "Trade Proposal", MB_YESNO);
+        ownAnswer = nullptr;
+        SetPacing(Pacing::Instant);
+        EXPECT_TRUE(stillOpen) << "the question closed before its answer";
+        EXPECT_GE(clock.elapsed(), 300);
+        EXPECT_EQ(answer, IDYES);
+    });
+    EXPECT_TRUE(asked);
+}
+
 // A right click in the game window is the skip's neighbour of the left click
 // that pauses: in a computer's turn it skips to my turn, and ends a pause
 // under way; in a person's turn it does nothing.
