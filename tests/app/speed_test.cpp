@@ -239,8 +239,7 @@ TEST_F(SpeedOf1100, AtInstantAPersonsQuestionStillWaitsForItsAnswer) {
             return true;
         };
         clock.restart();
-        const int answer =
-            MessageBox(GameWin, "England: Accept a ROC\nfor a Sub card?", "Trade Proposal", MB_YESNO);
+        const int answer = MessageBox(GameWin, "England: Accept a ROC\nfor a Sub card?", "Trade Proposal", MB_YESNO);
         ownAnswer = nullptr;
         SetPacing(Pacing::Instant);
         EXPECT_TRUE(stillOpen) << "the question closed before its answer";
