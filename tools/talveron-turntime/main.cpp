@@ -182,6 +182,11 @@ int main(int argc, char** argv) {
             waits.push_back(std::chrono::duration<double>(Clock::now() - *ended).count());
             std::printf("round %d: End to next turn %.1f s\n", int(Round), waits.back());
         }
+        // The waits of the stretch just measured, then the next one's afresh.
+        if (tallied) {
+            tally.Print();
+            tally = WaitTally{};
+        }
         std::fflush(stdout);
         ended = Clock::now();
         PostGameMessage(GameWin, MsgEndOfTurn);  // the person's "End", with nothing played
@@ -192,7 +197,6 @@ int main(int argc, char** argv) {
                 ComputerSpeedName(speed), first, waits.size(), median);
     for (double w : waits) std::printf(" %.1f", w);
     std::printf(" )\n");
-    if (tallied) tally.Print();
     SetWaitObserver(nullptr);
     GameEnding = 1;
     delete MainWin;
