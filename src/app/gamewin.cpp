@@ -32,6 +32,7 @@ TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) 
     TitleBarWn = new TTitleBarWn(this, TRect{0, 0, ClientWidth, TitleBarHeight});
     SetSaveMendHook(ReportSaveMends);
     SetComputerMomentTest(InComputerMoment);
+    InstallSkipClick(this);
 }
 
 TGameWin::~TGameWin() {

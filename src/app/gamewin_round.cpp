@@ -8,6 +8,7 @@
 #include "app/tlutils.h"
 #include "events/autos.h"
 #include "events/death.h"
+#include "events/journal.h"
 #include "events/ranevent.h"
 #include "minor/minpower.h"
 #include "state/areadef.h"
@@ -192,6 +193,7 @@ bool TGameWin::SaveAtEndOfRound() {
         result = SaveGame();
     }
     roundSaved_ = result == SaveOk;
+    if (roundSaved_) WriteJournalFile(QString::fromStdString(SavedFN));  // beside it; the game goes on without
     if (GameEnding) return false;
     if (result == SaveOk) {
         MapWn->DispRMsg("Game", "Saved");
@@ -216,6 +218,7 @@ void TGameWin::OfferLastSave() {
                                       StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
         const int16_t result = SaveGame();
+        if (result == SaveOk) WriteJournalFile(QString::fromStdString(SavedFN));
         if (GameEnding || result == SaveOk) return;
         TTempMsgDlg message("*** ERROR ***\nGame not saved!", 300, 200, 20, this);
         message.Execute();

@@ -2,6 +2,7 @@
  */
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/gamewin.h"
 #include "app/sinceturn.h"
@@ -11,6 +12,7 @@
 #include "app/tlutils.h"
 #include "events/autos.h"
 #include "events/death.h"
+#include "events/journal.h"
 #include "events/ranevent.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
@@ -23,6 +25,8 @@
 #include "ui/titlebar.h"
 
 namespace {
+
+std::string resumedPath;  ///< the saved game read, whose journals lie beside it
 
 // Ends the program without asking; harmless without a main window.
 void EndProgram() {
@@ -91,6 +95,8 @@ int TGameWin::EvStartGame() {
     if (!ResumedGame && !ScenEdFlag) SetUpNewGame();
     CalcRCTable();
     ResetTurnWindows();
+    // What happened since each empire's last turn, when kept beside this save.
+    if (ResumedGame && !ScenEdFlag) ReadJournalFile(QString::fromStdString(resumedPath));
     TitleBarWn->DispEmpHdr(0);
     MapWn->ShowMap(ModePolitical, -1, true);
     MapWn->InvalidateNow();
@@ -144,7 +150,10 @@ bool TGameWin::ReadResumedGame() {
             return false;
         }
         int16_t result = ReadScenFile(path);
-        if (result == ScenReadOk) return true;
+        if (result == ScenReadOk) {
+            resumedPath = path;
+            return true;
+        }
         DispInitError(path, result);
         if (GameEnding) return false;
     }

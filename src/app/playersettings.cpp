@@ -78,3 +78,4 @@ void SetHintsSeen(int seen) {
     QSettings store = PlayerSettingsStore();
     store.setValue(HintsSeenKey, seen);
 }
+void KeepPlayerSettingsInStore() { inMemory = false; }

@@ -27,3 +27,6 @@ void SetHintsWanted(bool on);
 // The hints already shown, a bit for each (see app/hints.h).
 int HintsSeen();
 void SetHintsSeen(int seen);
+// Back to the player's settings file after KeepPlayerSettingsInMemory (tests
+// of the file itself).
+void KeepPlayerSettingsInStore();

@@ -1,14 +1,38 @@
 /** @file speed.cpp The player's computer speed in the player's settings. */
 #include "app/speed.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/playersettings.h"
 #include "state/areadef.h"
+#include "ui/platform/loops.h"
 
 namespace {
 
 constexpr const char* SpeedKey = "play/computerSpeed";
 
+// Seen before any widget, so a disabled map or a press in a wait still counts.
+class TSkipClick : public QObject {
+public:
+    explicit TSkipClick(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    ~TSkipClick() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton || !IsGameWindow(target)) return false;
+        if (!GameWin || !GameWin->MenuEnabled(IdSkipToMyTurn)) return false;
+        GameWin->MenuCommand(IdSkipToMyTurn);
+        return true;
+    }
+};
+
 }  // namespace
+
+QObject* InstallSkipClick(QObject* parent) { return new TSkipClick(parent); }
 
 void LoadComputerSpeed() {
     const int kept = PlayerSettingsStore().value(SpeedKey, int(ComputerSpeed::Normal)).toInt();

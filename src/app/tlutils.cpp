@@ -13,6 +13,7 @@
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/loops.h"
+#include "ui/platform/pacing.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -49,6 +50,9 @@ long DelayTicksWaited() { return delayTicks; }
 bool PollPause() {
     PaintWindows();
     bool paused = false;
+    // Skip to my turn (the key, or the right click) also ends the pause.
+    const bool skipping = Skipping();
+    auto skipped = [skipping] { return Skipping() && !skipping; };
     DispatchExceptGameClicks(
         [&] {
             if (GameEnding) return;
@@ -60,7 +64,8 @@ bool PollPause() {
                 if (MapWn) MapWn->DispRMsg("Game", "Paused");
             }
         },
-        [&] { return paused && !GameEnding; });
+        [&] { return paused && !GameEnding && !skipped(); });
+    if (paused && !GameEnding && MapWn) MapWn->DispRound();
     return GameEnding != 0;
 }
 

@@ -8,6 +8,7 @@
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "ops/dip.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
@@ -350,6 +351,8 @@ bool CPSwapHC(short emp, short wanted) {
         }
         Empires[emp].HoldingCards[mine] = wanted;
         Empires[partner].HoldingCards[theirs] = give;
+        JournalNote(partner, 0,
+                    QStringLiteral("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }
     Empires[emp].CardsTraded = 1;

@@ -51,6 +51,24 @@ const Heading RelHeading{69, {"Automatic", "Religious", "Conversions"}, ModeReli
 const Heading LangHeading{70, {"Automatic", "Language", "Conversions"}, ModeLanguage, "Conversion", &GREEN,
                           "Area converted", nullptr};
 
+// The owner's journal line of an area a pass changes, "%1" its name; none for
+// the passes over neutral areas.
+const char* JournalText(int strId) {
+    switch (strId) {
+        case 66:
+            return "Social state maximum of %1 up by 1";
+        case 67:
+            return "Population of %1 up by 1";
+        case 68:
+            return "Heresy spread to %1";
+        case 69:
+        case 70:
+            return "%1 converted";
+        default:
+            return nullptr;
+    }
+}
+
 void SetMode(int16_t mode) {
     if (!MapWn) return;
     if (mode == ModePolitical) {
@@ -78,12 +96,19 @@ public:
         if (MapWn) MapWn->DispPhaseHdr(h_.hdr[0] ? h_.hdr[0] : hdr0_, h_.hdr[1], h_.hdr[2]);
         SetMode(h_.mode);
         DispEventTitle(h_.title, *h_.colour);
+        Journal();
         Lines();
     }
     void Lines() const {
         if (!MapWn) return;
         MapWn->CenterAWnText(h_.line1, EvLine1, WHITE);
         MapWn->CenterAWnText(h_.line2 ? h_.line2 : line2_, EvLine2, WHITE);
+    }
+    void Journal() const {
+        const char* format = JournalText(h_.strId);
+        QString text = format ? QString::fromLatin1(format) : QString();
+        if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + QString::fromLatin1(line2_);  // "to Catholic"
+        SetEventJournalText(text);
     }
     void SetLine2(const char* line2) { line2_ = line2; }
     void SetFirstHdrLine(const char* line) { hdr0_ = line; }
@@ -190,6 +215,7 @@ const MinorPowerRecord* HeldByMagnate(const AreaRecord& r) {
 bool AnnounceConversion(Pass& pass, short area, const char* line2, int16_t mode) {
     pass.SetLine2(line2);
     pass.Show();
+    pass.Journal();
     ClearEvMsg();
     pass.Lines();
     DispAreaNameEffected(area);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -41,10 +42,15 @@ bool PauseAndClose(int ticks) {
     return true;
 }
 
+QString Named(short area) { return DisplayText(Areas[area].Name); }
+
 // The ties, claims and areas the death costs; false when the game is ending.
+// Each is the dying king's empire's loss, whoever holds the area, so the
+// journal lines are noted here rather than for the area's owner.
 bool DeathLosses(short emp, short kind, bool& touched) {
     const EmpireRecord& e = Empires[emp];
     const uint16_t mask = Bit(emp);
+    SetEventJournalText(QString());
     auto firstChange = [&touched] {
         if (!touched) SetMap();
         touched = true;
@@ -54,6 +60,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if ((r.Ties & mask) && !(r.Claims & mask) && RandomN(100) < LossChance) {
             firstChange();
             r.Ties = static_cast<uint16_t>(r.Ties & ~mask);
+            JournalNote(emp, a, QString("Tie in %1 lost at the king's death").arg(Named(a)));
             PanelLine("Loss of Tie", WHITE);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
@@ -64,6 +71,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if (kind == DeathHeirless && (r.Claims & mask) && r.Owner != emp && RandomN(100) < LossChance) {
             firstChange();
             r.Claims = static_cast<uint16_t>(r.Claims & ~mask);
+            JournalNote(emp, a, QString("Claim on %1 lost at the king's death").arg(Named(a)));
             PanelLine("Loss of Claim", WHITE);
             if (MapWn) MapWn->ColorArea(a);
             DispAreaNameEffected(a);
@@ -88,6 +96,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         } else if (result == RebUnrest && !r.Unrest) {
             firstChange();
             r.Unrest = 1;
+            JournalNote(emp, a, QString("%1 in unrest at the king's death").arg(Named(a)));
             PanelLine("Area in Unrest", YELLOW);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
@@ -148,6 +157,15 @@ void KingDeath(short emp, short kind, bool checks) {
     TMainMenu* menu = MainMenu;
     const bool hidden = menu && menu->isVisible();
     if (hidden) menu->hide();
+    // Every empire hears of it; the cards go with an heirless king.
+    const QString reign = QString("after %1 years").arg(Empires[emp].KingYears);
+    const bool heirless = kind == DeathHeirless;
+    const EmpireRecord& e = Empires[emp];
+    const bool cards = e.HoldingCards[0] != 0 || e.HoldingCards[1] != 0 || e.HoldingCards[2] != 0;
+    const char* after = !heirless ? "and his heir reigns" : cards ? "heirless: your cards are lost" : "heirless";
+    JournalNote(emp, 0, QString("Your king died %1, %2").arg(reign, after));
+    JournalNoteAll(emp, 0,
+                   QString("The king of %1 died %2%3").arg(JournalWho(emp), reign, heirless ? ", heirless" : ""));
     const QByteArray years = QString("%1 years").arg(Empires[emp].KingYears).toLatin1();
     if (MapWn) MapWn->DispPhaseHdr("King reigned", years.constData(), nullptr);
     if (!Death(emp, kind, checks)) return;

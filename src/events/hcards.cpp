@@ -15,6 +15,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
+#include "events/journal.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/platform/pacing.h"
@@ -112,6 +113,7 @@ void HoldingCard(short emp) {
         MapWn->ClearAWn();
     }
     AnnounceCard(card);
+    JournalNote(emp, 0, QStringLiteral("Card received: %1").arg(HCLongName(card)));
 
     EmpireRecord& e = Empires[emp];
     int slot = 0;
@@ -128,7 +130,16 @@ void HoldingCard(short emp) {
 
 void Discard(short emp, short newCard) {
     TDiscardDlg dialog(GameWin, emp, newCard);
+    int held[MaxHoldingCards] = {};
+    for (int slot = 0; slot < MaxHoldingCards && IsEmpire(emp); ++slot) held[slot] = Empires[emp].HoldingCards[slot];
     dialog.Execute();
+    if (IsEmpire(emp)) {
+        // The card that went: the new one, or the one it replaced.
+        int gone = newCard;
+        for (int slot = 0; slot < MaxHoldingCards; ++slot)
+            if (Empires[emp].HoldingCards[slot] != held[slot]) gone = held[slot];
+        JournalNote(emp, 0, QStringLiteral("Card discarded: %1").arg(HCLongName(gone)));
+    }
     if (TitleBarWn) TitleBarWn->DispSpecOps(emp);
     if (MapWn) MapWn->DispLegendWn();
 }

@@ -6,19 +6,12 @@
 
 namespace {
 
-struct Journal {
-    std::vector<JournalLine> Lines;
-    int Gold = 0;
-    int Points = 0;
-    bool Known = false;  ///< Gold and Points were taken at a turn's end or the game's start
-};
-
-Journal journals[MaxEmpires + 1];
+JournalRecord journals[MaxEmpires + 1];
 
 bool Valid(int emp) { return Empires && emp >= 1 && emp <= MaxEmpires && emp <= NumPlayers; }
 
 void Snapshot(int emp) {
-    Journal& j = journals[emp];
+    JournalRecord& j = journals[emp];
     j.Gold = Empires[emp].Gold;
     j.Points = Empires[emp].TotalVP;
     j.Known = true;
@@ -35,6 +28,11 @@ void JournalNote(int emp, int area, const QString& text) {
     journals[emp].Lines.push_back({static_cast<short>(area >= 1 && area <= NumAreas ? area : 0), text});
 }
 
+void JournalNoteAll(int except, int area, const QString& text) {
+    for (int e = 1; e <= MaxEmpires; ++e)
+        if (e != except) JournalNote(e, area, text);
+}
+
 QString JournalWho(int who) {
     if (Valid(who)) return DisplayText(Empires[who].ShortName);
     const int m = -who;
@@ -49,7 +47,7 @@ QString JournalWho(int who) {
 
 std::vector<JournalLine> JournalSince(int emp) {
     if (!Valid(emp)) return {};
-    const Journal& j = journals[emp];
+    const JournalRecord& j = journals[emp];
     std::vector<JournalLine> lines = j.Lines;
     if (j.Known) {
         const EmpireRecord& e = Empires[emp];
@@ -72,5 +70,11 @@ void JournalTurnEnded(int emp) {
 
 void ClearJournals() {
     // The gold and points of a first turn are not compared with anything.
-    for (int e = 0; e <= MaxEmpires; ++e) journals[e] = Journal{};
+    for (int e = 0; e <= MaxEmpires; ++e) journals[e] = JournalRecord{};
+}
+
+JournalRecord JournalOf(int emp) { return Valid(emp) ? journals[emp] : JournalRecord{}; }
+
+void RestoreJournal(int emp, const JournalRecord& record) {
+    if (Valid(emp)) journals[emp] = record;
 }

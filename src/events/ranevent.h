@@ -1,6 +1,7 @@
 /** @file ranevent.h Random events and corruption, with the announcement routines the other map-wide changes share. */
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 // Weights of the nine events, indexed 1..9; they sum to 100.
@@ -39,6 +40,10 @@ void ClearEvMsg();
 // Blacks out the panel from line offset down to the next line (0: the foot).
 void ClearEvLine(int16_t offset, int16_t next);
 void DispAreaNameEffected(short area);
+// What the area's owner's journal notes for each area DispAreaNameEffected
+// names, until the next event title ("<title> in <area>" after a title):
+// "%1" is the area's name; an empty text notes nothing (the caller notes it).
+void SetEventJournalText(const QString& text);
 // Flashes the area three times (in its owner's colour unless RED), then the
 // map is drawn again in its mode.
 void FlashArea(short area, uint32_t colour);

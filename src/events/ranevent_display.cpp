@@ -28,11 +28,13 @@ void SetMap() {
 }
 
 namespace {
-QString eventTitle;  ///< the event whose areas are being named
+QString journalText;  ///< what the journal notes of each area the event names
 }
 
+void SetEventJournalText(const QString& text) { journalText = text; }
+
 void DispEventTitle(const char* title, uint32_t colour) {
-    eventTitle = QString::fromLatin1(title);
+    journalText = QString::fromLatin1(title).simplified() + " in %1";
     if (!MapWn) return;
     MapWn->ClearAWn();
     const TRect panel = MapWn->MsgRect;
@@ -75,9 +77,8 @@ void ClearEvLine(int16_t offset, int16_t next) {
 
 void DispAreaNameEffected(short area) {
     // Every event names each area it strikes here, so its owner's journal learns of it.
-    if (IsEndeavourArea(area) && Areas[area].Owner >= 1)
-        JournalNote(Areas[area].Owner, area,
-                    QString("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
+    if (IsEndeavourArea(area) && Areas[area].Owner >= 1 && !journalText.isEmpty())
+        JournalNote(Areas[area].Owner, area, journalText.arg(DisplayText(Areas[area].Name)));
     if (!MapWn || !IsEndeavourArea(area)) return;
     ClearEvLine(EvLine3, 0);
     const int owner = Areas[area].Owner;

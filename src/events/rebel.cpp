@@ -8,6 +8,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "cpu/cpact.h"
+#include "events/journal.h"
 #include "ops/combat.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -170,6 +171,13 @@ bool MakeIndependant(short area, TAreaWn* wn) {
         SetRouteCost(former);
     }
     ChkReversion(area, former);
+    if (IsEmpire(former)) {
+        const QString name = AreaName(area);
+        JournalNote(former, area,
+                    a.Owner != 0 && a.Owner != former
+                        ? QStringLiteral("%1 broke away and went back to %2").arg(name, JournalWho(a.Owner))
+                        : QStringLiteral("%1 broke away: independent").arg(name));
+    }
     return courtMoved;
 }
 
@@ -184,6 +192,7 @@ void ChangeCourt(short emp, TAreaWn* wn) {
                     CourtLostTicks, GameWin)
             .Execute();
         ShowInWindow(wn, QStringLiteral("In Exile"), WHITE);
+        JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));
         GoIntoExile(emp);
     } else {
         ShowInWindow(wn, QStringLiteral("Select New Court"), LTBLUE, true);
@@ -206,10 +215,13 @@ void ChangeCourt(short emp, TAreaWn* wn) {
             // The computer would choose the same again.
             if (computer) break;
         }
-        if (court)
+        if (court) {
             MoveCourt(emp, court, wn);
-        else
+            JournalNote(emp, court, QStringLiteral("Your court was lost and moved to %1").arg(AreaName(court)));
+        } else {
             GoIntoExile(emp);  // the old court is gone either way
+            JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));
+        }
     }
     SetRouteCost(emp);
     if (TitleBarWn && emp == ActiveEmp && !GameEnding) TitleBarWn->DispEmpHdr(emp);
@@ -233,6 +245,7 @@ void ChkReversion(short area, short formerOwner) {
     a.ConvTurns = 0;
     Recolour(area);
     SetRouteCost(holder);
+    JournalNote(holder, area, QStringLiteral("%1 came back to you").arg(AreaName(area)));
     AreaMsgDlg(QStringLiteral("%1 has regained\ncontrol of %2").arg(ShortNameOf(holder), AreaName(area)), area,
                ReversionTicks);
     ChkRelocation(static_cast<short>(holder), area);
@@ -248,6 +261,8 @@ bool Rebellion(short area, TAreaWn* wn) {
     bool courtMoved = false;
     if (a.Armies >= 1) {
         ShowInWindow(wn, QStringLiteral("Army Unit Lost"), RED);
+        if (IsEmpire(a.Owner))
+            JournalNote(a.Owner, area, QStringLiteral("Rebellion in %1: an army lost").arg(AreaName(area)));
         --a.Armies;
         if (wn) wn->UpdateAreaDisp();
     } else {

@@ -3,11 +3,13 @@
 
 #include <QString>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/autos.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "events/rebel.h"
 #include "events/vote.h"
 #include "minor/minpower.h"
@@ -33,6 +35,14 @@ bool Has(uint16_t mask, int e) { return e >= 1 && e <= MaxEmpires && (mask & Bit
 void AddRating(int of, int toward, int change) {
     if (!IsEndeavourEmpire(of) || !IsEndeavourEmpire(toward) || of == toward) return;
     Empires[of].EnemyRating[toward] = static_cast<int16_t>(Empires[of].EnemyRating[toward] + change);
+}
+
+QString Named(short area) { return DisplayText(Areas[area].Name); }
+
+// The owner (or holder) of an area hears of a card another empire played on it.
+void NoteCard(int emp, short area, const char* card, const QString& outcome) {
+    if (!IsEndeavourEmpire(emp) || emp == ActiveEmp) return;
+    JournalNote(emp, area, QString("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), card, Named(area), outcome));
 }
 
 void Political() {
@@ -105,6 +115,7 @@ void TDynInh::DynasticInheritance(short area) {
         ShowBaseArea(area);
         BaseMsg(TLMsg(AreaClaimed), GREEN);
         AddRating(owner, ActiveEmp, -1);
+        NoteCard(owner, area, "Dynastic Inheritance", "claimed");
         return;
     }
     bool success = true;
@@ -128,8 +139,10 @@ void TDynInh::DynasticInheritance(short area) {
     }
     if (!success) {
         BaseMsg("Control Failed", LTBLUE);
+        NoteCard(owner, area, "Dynastic Inheritance", "control failed");
         return;
     }
+    NoteCard(owner, area, "Dynastic Inheritance", "taken");
     r.Armies = 0;
     AreaConquered(BaseAWn, area, ActiveEmp, false);
 }
@@ -165,10 +178,13 @@ void TDipCoup::DiplomaticCoup(short area) {
     for (int e = 1; e <= NumPlayers && e <= MaxEmpires; ++e) {
         if (e == ActiveEmp) continue;
         // A claim goes back to a bare tie; a bare tie goes.
-        if (Has(r.Claims, e))
+        if (Has(r.Claims, e)) {
             r.Claims = static_cast<uint16_t>(r.Claims & ~Bit(e));
-        else
+            NoteCard(e, area, "Diplomatic Coup", "your claim lost");
+        } else if (Has(r.Ties, e)) {
             r.Ties = static_cast<uint16_t>(r.Ties & ~Bit(e));
+            NoteCard(e, area, "Diplomatic Coup", "your tie lost");
+        }
     }
     const char* msg = TLMsg(Successful);
     if (r.Ties == Bit(ActiveEmp) && !Has(r.Claims, ActiveEmp) && r.Owner == ActiveEmp &&
@@ -239,6 +255,10 @@ void TSubversion::SubvertArea(short area) {
         return;
     }
     const short result = GetRebelResult(SubvValue);
+    NoteCard(owner, area, "Subversion",
+             result == RebIndependence          ? "a rebellion"
+             : result == RebUnrest && !r.Unrest ? "unrest"
+                                                : "no effect");
     if (result == RebIndependence) {
         Rebellion(area, BaseAWn);
         if (GameEnding) return;

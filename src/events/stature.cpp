@@ -6,6 +6,7 @@
 #include "app/talveron.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -90,8 +91,10 @@ void DefStatureChk(short emp) {
     ShowTimed(QStringLiteral("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
               DefCheckTicks);
     Empires[emp].Statures[Military] = value;
+    JournalNote(emp, 0, QStringLiteral("Military check after a defence: %1 to %2").arg(old).arg(value));
     if (HasHCard(emp, HcImpDefense)) {
         DeleteHCard(emp, HcImpDefense);
+        JournalNote(emp, 0, QStringLiteral("Improved Defense card lost"));
         ShowTimed(QStringLiteral("%1\nLoss of DefAdv").arg(ShortNameOf(emp)), LossOfDefAdvTicks);
     }
 }

@@ -9,6 +9,7 @@
 #include "app/gamewin.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "events/rebel.h"
 #include "minor/minpowop.h"
 #include "state/areadef.h"
@@ -162,8 +163,10 @@ void IntroMP(short area) {
     // Claims go first, so the area cannot revert to a claimant while its
     // owner loses it.
     a.Claims = 0;
-    if (a.Owner != 0) MakeIndependant(area, nullptr);
+    const short former = a.Owner;
+    if (former != 0) MakeIndependant(area, nullptr);
     a.MinorOwner = m;
+    if (former != 0) JournalNote(former, area, QString("A minor power rose in %1").arg(DisplayText(a.Name)));
     a.MPAppCount = static_cast<int16_t>(a.MPAppCount + 1);
     if (MapWn) MapWn->FillArea(area, GetMPColor(m));
     if (kind == MPMongols) {

@@ -229,6 +229,7 @@ void TDipCmd::ResolveDip(short gold) {
             if (foreign) JournalNote(owner, target, about + ": a tie");
             TargetMsg("Diplomatic Tie", GREEN);
         } else {
+            if (foreign) JournalNote(owner, target, about + ": no effect");
             TargetMsg(TLMsg(NoEffectMsg), LTBLUE);
         }
         t.Ties = static_cast<uint16_t>(t.Ties | Bit(ActiveEmp));

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "state/route.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
@@ -141,7 +143,14 @@ void TTradeCmd::ResolveTrade(short gold) {
     if (BaseAWn) BaseAWn->DispMsg(text, outcome < 0 ? ORANGE : outcome == 0 ? YELLOW : GREEN, false);
     emp->Gold = static_cast<int16_t>(std::max(emp->Gold + outcome, 0));
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
-    if (ValidArea(TargetArea)) TradeFlag[TargetArea] = 1;
+    if (ValidArea(TargetArea)) {
+        TradeFlag[TargetArea] = 1;
+        // The area's owner hears of another's trade there.
+        const short owner = Areas[TargetArea].Owner;
+        if (IsEndeavourEmpire(owner) && owner != ActiveEmp)
+            JournalNote(owner, TargetArea,
+                        QString("%1 traded with %2").arg(JournalWho(ActiveEmp), DisplayText(Areas[TargetArea].Name)));
+    }
     TargetArea = 0;
     UseOperation(Diplomatic);
 }

@@ -20,11 +20,13 @@
 #include <set>
 #include <vector>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
@@ -454,6 +456,106 @@ TEST_F(PlayFixture, ResumedGameAsksAgainAfterABadFile) {
     EXPECT_EQ(int(Empires[1].Statures[Military]), 2);
     EXPECT_EQ(int(Empires[1].Statures[Administration]), 0);
     EXPECT_EQ(int(Empires[1].Longevity), 33);
+}
+
+namespace {
+
+QStringList JournalTexts(int emp) {
+    QStringList texts;
+    for (const JournalLine& line : JournalSince(emp)) texts << line.Text;
+    return texts;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+// What happened since each empire's last turn is kept beside the round's
+// save and is there again when that game is resumed. A journal file that is
+// missing, belongs to another save (another game or round) or is damaged
+// gives empty journals, and no message.
+TEST_F(PlayFixture, TheJournalsComeBackWithTheirSave) {
+    NumAreas = MaxAreas;
+    ASSERT_EQ(ReadScenFile(Path("1100.SCN").toStdString()), ScenReadOk);
+    Round = 3;
+    ClearJournals();
+    Empires[2].Gold = 20;
+    JournalTurnEnded(2);
+    Empires[2].Gold = 27;
+    JournalNote(1, 5, QString("%1 raided, \"booty\" 2 gold").arg(DisplayText(Areas[5].Name)));
+    JournalNote(2, 0, "Card received: Subversion Card");
+    const QString save = Path("saved.TL"), other = Path("other.TL");
+    SavedFN = save.toStdString();
+    ASSERT_EQ(SaveGame(), SaveOk);
+    ASSERT_TRUE(WriteJournalFile(save));
+    const QStringList first = JournalTexts(1), second = JournalTexts(2);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second.last(), "Gold 20 to 27 (+7)");
+    // The same game saved a round later, beside the first round's journals.
+    Round = 4;
+    SavedFN = other.toStdString();
+    ASSERT_EQ(SaveGame(), SaveOk);
+    ResetSavedFN();
+    QFile journalFile(JournalFileOf(save));
+    ASSERT_TRUE(journalFile.open(QIODevice::ReadOnly));
+    const QByteArray journal = journalFile.readAll();
+    journalFile.close();
+
+    ASSERT_TRUE(ReadJournalFile(save));
+    EXPECT_EQ(JournalTexts(1), first);
+    EXPECT_EQ(JournalTexts(2), second);
+
+    const auto replaced = [&](const char* from, const char* to) {
+        EXPECT_TRUE(journal.contains(from)) << from;
+        return QByteArray(journal).replace(from, to);
+    };
+    struct Case {
+        const char* what;
+        QString savePath;
+        std::optional<QByteArray> bytes;  // none: no journal file
+    };
+    const Case cases[] = {
+        {"no journal file", Path("none.TL"), std::nullopt},
+        {"another round's save", other, journal},
+        {"not a journal", save, QByteArray("talveron")},
+        {"cut short", save, journal.left(journal.size() / 2)},
+        {"another version", save, replaced("\"version\":1", "\"version\":2")},
+        {"an empire past the players", save, replaced("\"empire\":2", "\"empire\":9")},
+        {"an area past the map", save, replaced("\"area\":5", "\"area\":86")},
+        {"a line that is no text", save, replaced("\"text\":\"Card received: Subversion Card\"", "\"text\":7")},
+        {"gold past its field", save, replaced("\"gold\":20", "\"gold\":40000")},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes) ASSERT_TRUE(WriteFile(JournalFileOf(c.savePath), *c.bytes)) << c.what;
+        JournalNote(1, 0, "left over");
+        EXPECT_FALSE(ReadJournalFile(c.savePath)) << c.what;
+        for (int e = 1; e <= NumPlayers; ++e) EXPECT_TRUE(JournalSince(e).empty()) << c.what << ", empire " << e;
+    }
+    EXPECT_TRUE(dialogsSeen.isEmpty());
+
+    // Resumed: the journals are there at the first turn (the first empire's
+    // own turn start may have added to its own).
+    ASSERT_TRUE(WriteFile(JournalFileOf(save), journal));
+    FreeAreas();
+    AllocGlobalData();
+    ClearJournals();
+    startChoice = TStartupDlg::IdResumeGame;
+    savedGamePicks = {save};
+    QStringList resumedFirst, resumedSecond;
+    GameWin->EvStartGame();
+    Play([&] {
+        resumedFirst = JournalTexts(1);
+        resumedSecond = JournalTexts(2);
+        MainWin->ShutDownApp();
+    });
+    ASSERT_FALSE(resumedFirst.isEmpty());
+    EXPECT_EQ(resumedFirst.first().toStdString(), first.first().toStdString());
+    ASSERT_GE(resumedSecond.size(), 2);
+    EXPECT_EQ(resumedSecond.first().toStdString(), second.first().toStdString());
+    EXPECT_TRUE(resumedSecond.last().startsWith("Gold 20 to ")) << resumedSecond.last().toStdString();
 }
 
 // A game is saved before its round's end may stretch it, so a save of the

@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSettings>
 #include <functional>
 #include <vector>
 
 #include "app/gamewin.h"
+#include "app/speed.h"
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
@@ -580,6 +582,54 @@ TEST_F(GameOptionsFixture, TheWindowsBetweenTurnsAreSwitchedHere) {
         EXPECT_EQ(SummaryWanted(), c.summaryAfter);
         EXPECT_EQ(HandoverWanted(), c.handoverAfter);
     }
+    KeepPlayerSettingsInMemory(false, false);  // as the test runner keeps them
+}
+
+// The computer speed and the two windows between turns chosen in Game
+// Options are written to the player's settings file, and a program started
+// afresh reads them back from it.
+TEST_F(GameOptionsFixture, ThePlayersChoicesAreKeptInTheirFile) {
+    KeepPlayerSettingsInStore();
+    PlayerSettingsStore().clear();  // the test run's own folder
+    struct Case {
+        ComputerSpeed speed;
+        bool summary, handover;
+    };
+    const Case cases[] = {
+        {ComputerSpeed::Fast, false, true},
+        {ComputerSpeed::Instant, true, false},
+        {ComputerSpeed::Normal, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = ComputerSpeedName(c.speed);
+        Run(
+            [&](TGameOptDlg& d) {
+                ClickButton(static_cast<QAbstractButton*>(d.Control(TGameOptDlg::IdFirstSpeed + int(c.speed))));
+                for (auto [id, on] : {std::pair{int(TGameOptDlg::IdSummary), c.summary},
+                                      std::pair{int(TGameOptDlg::IdHandover), c.handover}}) {
+                    auto* box = static_cast<QCheckBox*>(d.Control(id));
+                    if (box->isChecked() != on) ClickButton(box);
+                }
+            },
+            IDOK);
+        // In the file, as another program would find it (a window is on until switched off).
+        const QSettings file(PlayerSettingsStore().fileName(), QSettings::IniFormat);
+        EXPECT_EQ(file.value("play/computerSpeed").toInt(), int(c.speed)) << what;
+        EXPECT_EQ(file.value("player/sinceLastTurn", true).toBool(), c.summary) << what;
+        EXPECT_EQ(file.value("player/handoverNotice", true).toBool(), c.handover) << what;
+        // Read back as the program's start reads it.
+        SetComputerSpeed(c.speed == ComputerSpeed::Normal ? ComputerSpeed::Instant : ComputerSpeed::Normal);
+        LoadComputerSpeed();
+        EXPECT_EQ(ChosenComputerSpeed(), c.speed) << what;
+        EXPECT_EQ(SummaryWanted(), c.summary) << what;
+        EXPECT_EQ(HandoverWanted(), c.handover) << what;
+    }
+    // A speed the file does not know is Normal.
+    PlayerSettingsStore().setValue("play/computerSpeed", 7);
+    SetComputerSpeed(ComputerSpeed::Fast);
+    LoadComputerSpeed();
+    EXPECT_EQ(ChosenComputerSpeed(), ComputerSpeed::Normal);
+    PlayerSettingsStore().clear();
     KeepPlayerSettingsInMemory(false, false);  // as the test runner keeps them
 }
 

@@ -154,6 +154,7 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
         return true;
     };
     int reopened = 0;
+    QStringList atTurnStart;
     bool greyedForComputer = false;
     PlayTurns([&] {
         QAction* item = AppMenu->Action(IdSinceLastTurn);
@@ -162,11 +163,15 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
             greyedForComputer = !ClickMenuItem(MainWin->menuBar(), item);
         }
         if (ActiveEmp == victim) {
-            // Reopened from the Status menu, as it was.
-            const QStringList first = shown;
+            // Reopened from the Status menu, as it was, with what the turn's
+            // start has brought since (its card) after it.
+            atTurnStart = shown;
             shown.clear();
             EXPECT_TRUE(ClickMenuItem(MainWin->menuBar(), item));
-            EXPECT_EQ(shown, first);
+            EXPECT_EQ(shown.mid(0, atTurnStart.size()), atTurnStart);
+            EXPECT_TRUE(shown.size() > atTurnStart.size() && shown.last().startsWith("Card received: "))
+                << shown.join("\n").toStdString();
+            shown = atTurnStart;
             ++reopened;
         }
         if (raider != 0 || Empires[ActiveEmp].IsComputer) return;
@@ -214,10 +219,13 @@ TEST_F(SinceOf1100, SummaryListsAScriptedTurnInOrder) {
     const int raid = at(who + " raided " + Name(raided) + ": no loss, booty 0 gold");
     const int vote = at(parley, true);
     const int heresy = at("Heresy! in " + Name(raided));
+    // The area was in unrest: the heresy takes it out of the empire.
+    const int independent = at(Name(raided) + " broke away: independent");
     EXPECT_LT(lost, raid);
     EXPECT_LT(raid, vote);
     EXPECT_LT(vote, heresy);
-    EXPECT_EQ(heresy, shown.size() - 1) << "the scripted turn is the last before the victim's";
+    EXPECT_EQ(independent, heresy + 1);
+    EXPECT_EQ(independent, shown.size() - 1) << "the scripted turn is the last before the victim's";
 
     // Nothing since the last turn: no window.
     ResetTurnWindows();

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "app/menus.h"
 #include "app/speed.h"
 #include "app/talveron.h"
+#include "app/tlutils.h"
 #include "ops/armymtnc.h"
 #include "ops/move.h"
 #include "state/areadef.h"
@@ -23,6 +26,7 @@
 #include "support/requesters.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
+#include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
@@ -206,6 +210,81 @@ TEST_F(SpeedOf1100, SkipStopsAtTheFirstQuestionToAPerson) {
     EXPECT_EQ(ChosenComputerSpeed(), ComputerSpeed::Fast);
     for (const auto& q : watch.seen) EXPECT_FALSE(q.skipping) << q.caption.toStdString() << " came with the skip on";
     EXPECT_FALSE(Skipping());
+}
+
+// At Instant and at the real pacing, a computer's timed message in its turn
+// goes at once, while a question to a person in the same turn (a card trade
+// the computer proposes) stays until the person answers.
+TEST_F(SpeedOf1100, AtInstantAPersonsQuestionStillWaitsForItsAnswer) {
+    SetComputerSpeed(ComputerSpeed::Instant);
+    bool asked = false;
+    PlayRound([&] {
+        if (!Empires[ActiveEmp].IsComputer) {
+            PersonEndsTurn();
+            return;
+        }
+        if (asked) return;
+        asked = true;
+        HeldGameMessages inTurn;
+        SetPacing(Pacing::Paced);
+        QElapsedTimer clock;
+        clock.start();
+        TTempMsgDlg("France has accepted\na ROC for a Sub", 300, 200, 25, GameWin).Execute();
+        EXPECT_LT(clock.elapsed(), 1000) << "a timed message of 2.5 s in the computer's turn";
+        bool stillOpen = false;
+        ownAnswer = [&](QDialog& d) {
+            QTest::qWait(300);
+            stillOpen = d.isVisible();
+            EXPECT_TRUE(ClickAnswer(d, IDYES));
+            return true;
+        };
+        clock.restart();
+        const int answer = MessageBox(GameWin, "England: Accept a ROC\nfor a Sub card?", "Trade Proposal", MB_YESNO);
+        ownAnswer = nullptr;
+        SetPacing(Pacing::Instant);
+        EXPECT_TRUE(stillOpen) << "the question closed before its answer";
+        EXPECT_GE(clock.elapsed(), 300);
+        EXPECT_EQ(answer, IDYES);
+    });
+    EXPECT_TRUE(asked);
+}
+
+// A right click in the game window is the skip's neighbour of the left click
+// that pauses: in a computer's turn it skips to my turn, and ends a pause
+// under way; in a person's turn it does nothing.
+TEST_F(SpeedOf1100, ARightClickSkipsToMyTurn) {
+    SetComputerSpeed(ComputerSpeed::Fast);
+    QuestionWatch watch;
+    bool clicked = false;
+    int personTurns = 0;
+    PlayRound([&] {
+        const QPoint onMap = MapWn->rect().center();
+        if (Empires[ActiveEmp].IsComputer) {
+            if (clicked) return;
+            clicked = true;
+            HeldGameMessages inTurn;
+            // Both clicks come while the game looks for a pause between two waits.
+            QObject clicks;
+            QTimer::singleShot(0, &clicks, [&] { ClickAt(MapWn, onMap); });
+            QTimer::singleShot(20, &clicks, [&] { ClickAt(MapWn, onMap, Qt::RightButton); });
+            QTimer::singleShot(3000, &clicks, [&] { ClickAt(MapWn, onMap); });  // resumes a pause the skip left
+            QElapsedTimer waited;
+            waited.start();
+            EXPECT_FALSE(PollPause());
+            EXPECT_LT(waited.elapsed(), 2000) << "the right click did not end the pause";
+            EXPECT_TRUE(Skipping()) << "the right click started no skip";
+            return;
+        }
+        ++personTurns;
+        EXPECT_FALSE(Skipping());
+        ClickAt(MapWn, onMap, Qt::RightButton);
+        EXPECT_FALSE(Skipping()) << "a right click in a person's turn started a skip";
+        PersonEndsTurn();
+    });
+    EXPECT_TRUE(clicked);
+    EXPECT_GT(personTurns, 0);
+    for (const auto& q : watch.seen) EXPECT_FALSE(q.skipping) << q.caption.toStdString() << " came with the skip on";
+    EXPECT_EQ(ChosenComputerSpeed(), ComputerSpeed::Fast);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QStringList>
 
+#include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "ops/turn_fixture.h"
 #include "state/areadef.h"
 #include "support/input.h"
@@ -22,6 +25,12 @@ namespace {
 
 constexpr int R99(int roll) { return RandFor(100, roll); }
 constexpr uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
+
+QStringList JournalTexts(int emp) {
+    QStringList texts;
+    for (const JournalLine& line : JournalSince(emp)) texts << line.Text;
+    return texts;
+}
 
 // Empire 1 (a person) holds its court in area 1; area 2 is empire 2's.
 class Deaths : public TurnFixture {
@@ -67,8 +76,14 @@ TEST_F(Deaths, AnHeirlessDeathCostsCardsClaimsAndTheExcommunication) {
     // Longevity, the ratings kept, area 1 drawn in (the court stays), the
     // claim in area 2 lost, area 2 left alone.
     ScriptRandom({R99(50), RandFor(5, 0), R99(50), R99(0), R99(34), R99(99)});
+    ClearJournals();
     Heirless(1, false);
     EXPECT_EQ(ScriptedRandomLeft(), 0);
+    // Each journal hears of the death; the lost claim is the dying king's
+    // empire's, not the area's owner's.
+    EXPECT_EQ(JournalTexts(1), (QStringList{"Your king died after 30 years, heirless: your cards are lost",
+                                            "Claim on " + DisplayText(Areas[2].Name) + " lost at the king's death"}));
+    EXPECT_EQ(JournalTexts(2), QStringList{"The king of " + JournalWho(1) + " died after 30 years, heirless"});
     const EmpireRecord& e = Empires[1];
     EXPECT_EQ(int(e.Heirless), 1);
     EXPECT_EQ(int(e.Excommunicated), 0);

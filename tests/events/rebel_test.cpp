@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/talveron.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "events/journal.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/route.h"
@@ -189,6 +191,25 @@ TEST_F(RebelFixture, BreakingAwayClearsTheAreaAndCutsTheRouteBeyond) {
     EXPECT_FALSE(MakeIndependant(3, nullptr));
     EXPECT_EQ(int(Areas[3].Forts), 0);
     EXPECT_TRUE(boxes.empty());  // a window is needed only for a court
+}
+
+// The journals hear who lost an area and who had it back: a breakaway that
+// stays independent, and one that goes back to the sole claimant.
+TEST_F(RebelFixture, TheJournalsHearOfAreasBreakingAwayAndComingBack) {
+    ClearJournals();
+    MakeIndependant(3, nullptr);
+    Areas[2].Ties = Areas[2].Claims = Bits({3});
+    MakeIndependant(2, nullptr);
+    ASSERT_EQ(int(Areas[2].Owner), 3);
+    const auto texts = [](int emp) {
+        QStringList lines;
+        for (const JournalLine& line : JournalSince(emp)) lines << line.Text;
+        return lines;
+    };
+    EXPECT_EQ(texts(1), QStringList{"Gamma broke away: independent"});
+    EXPECT_EQ(texts(2), QStringList{"Beta broke away and went back to Thirdland"});
+    EXPECT_EQ(texts(3), QStringList{"Beta came back to you"});
+    EXPECT_TRUE(texts(4).isEmpty());
 }
 
 TEST_F(RebelFixture, AnAreaRevertsOnlyToTheSoleTieHolderWithAClaim) {

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <string>
 
+#include "app/filetext.h"
 #include "events/hcards.h"
+#include "events/journal.h"
 #include "events/rebel.h"
 #include "events/vote.h"
 #include "ops/turn_fixture.h"
@@ -26,6 +29,12 @@ namespace {
 
 constexpr int R100(int roll) { return RandFor(100, roll - 1); }
 constexpr uint16_t Bit(int e) { return static_cast<uint16_t>(1u << e); }
+
+QStringList JournalTexts(int emp) {
+    QStringList texts;
+    for (const JournalLine& line : JournalSince(emp)) texts << line.Text;
+    return texts;
+}
 
 // These tests are about the cards' rules: they hand the command its areas
 // (the fixture's map has no shapes to press on) and most answers directly. A
@@ -247,6 +256,7 @@ TEST_F(Cards, DynasticInheritanceContestedInAParley) {
 TEST_F(Cards, TwoDiplomaticCoupsClearAForeignClaim) {
     Areas[3].Ties = Bit(1) | Bit(2);
     Areas[3].Claims = Bit(2);
+    ClearJournals();
     for (int round = 1; round <= 2; ++round) {
         Hand(HcDipCoup);
         new TDipCoup();
@@ -258,6 +268,9 @@ TEST_F(Cards, TwoDiplomaticCoupsClearAForeignClaim) {
     EXPECT_EQ(int(Areas[3].Ties), Bit(1));
     EXPECT_EQ(int(Areas[3].Claims), Bit(1));
     EXPECT_EQ(Shown(), "Now Claimed");
+    // The empire that lost them hears of each.
+    const QString played = JournalWho(1) + " played Diplomatic Coup on " + DisplayText(Areas[3].Name);
+    EXPECT_EQ(JournalTexts(2), (QStringList{played + ": your claim lost", played + ": your tie lost"}));
     // Nothing foreign left anywhere: the card stays.
     Hand(HcDipCoup);
     new TDipCoup();
@@ -299,8 +312,12 @@ TEST_F(Cards, SubversionOfMinorPowersAndEmpires) {
     ASSERT_TRUE(Select(2));
     EXPECT_EQ(int(BaseAWn->ShownRating), v);
     ScriptRandom({R100(rebel)});
+    ClearJournals();
     OpCmd->HandleAreaRequester(ReqYes);
     EXPECT_NE(int(Areas[2].Owner), 2);
+    EXPECT_EQ(JournalTexts(2),
+              (QStringList{JournalWho(1) + " played Subversion on " + DisplayText(Areas[2].Name) + ": a rebellion",
+                           DisplayText(Areas[2].Name) + " broke away: independent"}));
     EXPECT_EQ(int(Empires[2].EnemyRating[1]), -2);
     EXPECT_FALSE(HasHCard(1, HcSubversion));
 

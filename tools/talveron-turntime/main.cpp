@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/options.h"
 #include "app/speed.h"
 #include "app/talveron.h"
+#include "app/tlutils.h"
 #include "state/areadef.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
@@ -57,11 +59,72 @@ void Answer(QDialog& d) {
     AnswerDialog(d, IDOK);
 }
 
+// Where the waits of a run go: each wait by the moment it is in and what it
+// is, with the wall time until the next wait began.
+class WaitTally {
+public:
+    void Note(int askedMs) {
+        const Clock::time_point now = Clock::now();
+        if (!last_.empty()) tally_[last_].wall += std::chrono::duration<double>(now - lastAt_).count();
+        last_ = Moment() + " | " + What(askedMs);
+        lastAt_ = now;
+        Entry& e = tally_[last_];
+        ++e.count;
+        e.asked += askedMs / 1000.0;
+    }
+    void Print() const {
+        std::vector<std::pair<std::string, Entry>> rows(tally_.begin(), tally_.end());
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.wall > b.second.wall; });
+        std::map<std::string, double> byMoment;
+        for (const auto& [key, e] : rows) byMoment[key.substr(0, key.find(" | "))] += e.wall;
+        std::printf("wall seconds by moment:");
+        for (const auto& [moment, wall] : byMoment) std::printf("  %s %.1f", moment.c_str(), wall);
+        std::printf("\nwaits (moment | what: count, seconds asked at Normal, wall seconds until the next wait):\n");
+        for (const auto& [key, e] : rows)
+            if (e.wall >= 0.5) std::printf("  %s: %ld, %.1f, %.1f\n", key.c_str(), e.count, e.asked, e.wall);
+    }
+
+private:
+    struct Entry {
+        long count = 0;
+        double asked = 0, wall = 0;
+    };
+    static std::string Moment() {
+        if (!GameWin) return "start";
+        switch (GameWin->Phase()) {
+            case SeqPhase::RoundStarting:
+            case SeqPhase::RoundDue:
+                return "round start";
+            case SeqPhase::RoundEnding:
+            case SeqPhase::RoundEndDue:
+                return "round end";
+            case SeqPhase::TurnDue:
+            case SeqPhase::TurnStarting:
+            case SeqPhase::InTurn:
+            case SeqPhase::TurnEndDue:
+            case SeqPhase::TurnEnding:
+                if (ActiveEmp < 1 || ActiveEmp > NumPlayers) return "between turns";
+                return Empires[ActiveEmp].IsComputer ? "computer's turn" : "person's turn";
+            default:
+                return "start";
+        }
+    }
+    static std::string What(int askedMs) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const std::string in = modal ? std::string(" in ") + modal->metaObject()->className() : "";
+        if (askedMs % DelayTickMs == 0) return "Delay(" + std::to_string(askedMs / DelayTickMs) + ")" + in;
+        return "timer of " + std::to_string(askedMs) + " ms" + in;
+    }
+    std::map<std::string, Entry> tally_;
+    std::string last_;
+    Clock::time_point lastAt_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: talveron-turntime SCENARIO normal|fast|instant [ROUNDS]\n");
+        std::fprintf(stderr, "usage: talveron-turntime SCENARIO normal|fast|instant [ROUNDS [--waits]]\n");
         return 2;
     }
     const std::string speedName = argv[2];
@@ -89,6 +152,9 @@ int main(int argc, char** argv) {
         return folder.filePath(d.Kind == FileDialogKind::Save ? "turntime.TL" : scenario.fileName());
     });
     SetCapturedWaitHook([](QWidget*) { AbandonCapturedWait(); });  // no defence: answered at once
+    const bool tallied = argc > 4 && std::string(argv[4]) == "--waits";
+    WaitTally tally;
+    if (tallied) SetWaitObserver([&](int asked, int, bool) { tally.Note(asked); });
 
     AllocGlobalData();
     ComputeClientMetrics();
@@ -116,6 +182,11 @@ int main(int argc, char** argv) {
             waits.push_back(std::chrono::duration<double>(Clock::now() - *ended).count());
             std::printf("round %d: End to next turn %.1f s\n", int(Round), waits.back());
         }
+        // The waits of the stretch just measured, then the next one's afresh.
+        if (tallied) {
+            tally.Print();
+            tally = WaitTally{};
+        }
         std::fflush(stdout);
         ended = Clock::now();
         PostGameMessage(GameWin, MsgEndOfTurn);  // the person's "End", with nothing played
@@ -126,6 +197,7 @@ int main(int argc, char** argv) {
                 ComputerSpeedName(speed), first, waits.size(), median);
     for (double w : waits) std::printf(" %.1f", w);
     std::printf(" )\n");
+    SetWaitObserver(nullptr);
     GameEnding = 1;
     delete MainWin;
     MainWin = nullptr;

@@ -10,6 +10,7 @@ bool skipping = false;
 int personMoments = 0;
 std::function<bool()> computerMoment;
 ComputerWaits computerWaits;
+WaitObserver waitObserver;
 
 bool ComputerPaced() { return personMoments == 0 && computerMoment && computerMoment(); }
 }  // namespace
@@ -48,11 +49,15 @@ int SpeedMs(int ms) {
 
 int PacedMs(int ms) {
     const int wanted = SpeedMs(ms);
-    if (ComputerPaced()) {
+    const bool computer = ComputerPaced();
+    if (computer) {
         ++computerWaits.waits;
         computerWaits.ms += wanted;
     }
+    if (waitObserver) waitObserver(ms, wanted, computer);
     return current == Pacing::Instant ? 0 : wanted;
 }
 
 ComputerWaits ComputerWaitsSoFar() { return computerWaits; }
+
+void SetWaitObserver(WaitObserver observer) { waitObserver = std::move(observer); }

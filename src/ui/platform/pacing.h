@@ -52,3 +52,10 @@ struct ComputerWaits {
     long ms = 0;
 };
 ComputerWaits ComputerWaitsSoFar();
+
+// Told of every wait as it starts: the milliseconds asked for before the speed
+// and after it, and whether it is in the computer's moments (for the tools
+// that measure where a person's time goes). A timed message's timer is one
+// wait of its tick.
+using WaitObserver = std::function<void(int askedMs, int takenMs, bool computer)>;
+void SetWaitObserver(WaitObserver observer);
