@@ -2,6 +2,7 @@
 #include "app/options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/colourvision.h"
 #include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
@@ -20,6 +22,7 @@
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
+#include "ui/titlebar.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
@@ -337,6 +340,19 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     options->addWidget(handover_);
     controls_[IdSummary] = summary_;
     controls_[IdHandover] = handover_;
+    // The palette and the owners' marks are the player's, like the speed.
+    auto* coloursRow = new QHBoxLayout;
+    colours_ = new QComboBox(this);
+    for (int v = 0; v < NumColourVisions; ++v) colours_->addItem(ColourVisionName(ColourVision(v)));
+    auto* coloursLabel = new QLabel("&Colours", this);
+    coloursLabel->setBuddy(colours_);
+    coloursRow->addWidget(coloursLabel);
+    coloursRow->addWidget(colours_, 1);
+    options->addLayout(coloursRow);
+    ownerMarks_ = new QCheckBox("Mark each area with its owner's initial", this);
+    options->addWidget(ownerMarks_);
+    controls_[IdColours] = colours_;
+    controls_[IdOwnerMarks] = ownerMarks_;
     options->addStretch();
     row->addLayout(options);
 
@@ -382,6 +398,8 @@ void TGameOptDlg::SetupWindow() {
     speeds_[int(ChosenComputerSpeed())]->setChecked(true);
     summary_->setChecked(SummaryWanted());
     handover_->setChecked(HandoverWanted());
+    colours_->setCurrentIndex(int(ColourVisionInUse()));
+    ownerMarks_->setChecked(OwnerMarksWanted());
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -408,6 +426,13 @@ void TGameOptDlg::CmOk() {
         }
     if (summary_->isChecked() != SummaryWanted()) SetSummaryWanted(summary_->isChecked());
     if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
+    const auto vision = ColourVision(colours_->currentIndex());
+    const bool marks = ownerMarks_->isChecked();
+    if (vision != ColourVisionInUse() || marks != OwnerMarksWanted()) {
+        SetColourVisionSetting(int(vision));
+        SetOwnerMarksWanted(marks);
+        ApplyColourSettings();
+    }
     done(IDOK);
 }
 

@@ -40,3 +40,33 @@ void KeepPlayerSettingsInMemory(bool summaryOn, bool handoverOn) {
     summary = summaryOn;
     handover = handoverOn;
 }
+
+namespace {
+
+int visionInMemory = 0;
+bool ownerMarksInMemory = false;
+
+constexpr const char* ColoursKey = "player/colours";
+constexpr const char* OwnerMarksKey = "player/ownerMarks";
+
+}  // namespace
+
+int ColourVisionSetting() {
+    if (inMemory) return visionInMemory;
+    return PlayerSettingsStore().value(ColoursKey, 0).toInt();
+}
+
+void SetColourVisionSetting(int vision) {
+    visionInMemory = vision;
+    if (!inMemory) PlayerSettingsStore().setValue(ColoursKey, vision);
+}
+
+bool OwnerMarksWanted() {
+    if (inMemory) return ownerMarksInMemory;
+    return PlayerSettingsStore().value(OwnerMarksKey, false).toBool();
+}
+
+void SetOwnerMarksWanted(bool on) {
+    ownerMarksInMemory = on;
+    if (!inMemory) PlayerSettingsStore().setValue(OwnerMarksKey, on);
+}

@@ -17,3 +17,11 @@ void SetHandoverWanted(bool on);
 // Keeps the settings in memory only, starting from these values (tests, so
 // the player's own settings are neither read nor written).
 void KeepPlayerSettingsInMemory(bool summary, bool handover);
+
+// The colours of the map and windows (ColourVision as a number); Standard,
+// 0, by default.
+int ColourVisionSetting();
+void SetColourVisionSetting(int vision);
+// Each area's status box marked with its owner's initial; off by default.
+bool OwnerMarksWanted();
+void SetOwnerMarksWanted(bool on);

@@ -1,6 +1,7 @@
 /** @file talveron.cpp Start-up of the program and its main window. */
 #include "app/talveron.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <QCloseEvent>
@@ -13,10 +14,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/colourvision.h"
 #include "app/datafolder.h"
 #include "app/gamewin.h"
 #include "app/speed.h"
 #include "app/menus.h"
+#include "app/playersettings.h"
 #include "state/areadef.h"
 #include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
@@ -122,6 +125,7 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(GameWindowIcon());
     UseGameStyle();
     LoadComputerSpeed();
+    UseColourVision(ColourVision(std::clamp(ColourVisionSetting(), 0, NumColourVisions - 1)));
 }
 
 namespace {
