@@ -126,6 +126,13 @@ ColourVision ColourVisionInUse() { return inUse; }
 
 const VisionPalette* VisionPaletteInUse() { return PaletteOf(inUse); }
 
+int LanguageGroupOf(int index) {
+    int end = 0;
+    for (int g = 0; g < NumGroups; ++g)
+        if (index < (end += GroupSizes[g])) return index >= 0 ? g : -1;
+    return -1;
+}
+
 uint32_t AltShade(uint32_t colour) { return Mix(colour, 0.3); }
 
 uint32_t TextShade(uint32_t colour) { return Mix(colour, 0.45); }

@@ -37,6 +37,9 @@ void UseColourVision(ColourVision vision);
 ColourVision ColourVisionInUse();
 const VisionPalette* VisionPaletteInUse();
 
+// The group (0..8) of a language index, -1 outside the table.
+int LanguageGroupOf(int index);
+
 // The lighter shades a palette derives from an empire's colour: areas held
 // without a claim, and its text on the dark panels.
 uint32_t AltShade(uint32_t colour);

@@ -41,8 +41,17 @@ void TMapWn::DrawOwnerMark(int16_t area) {
 }
 
 void TMapWn::UseColourSettings() {
+    const bool marked = OwnerMarks;
     OwnerMarks = OwnerMarksWanted();
     if (!Areas) return;
+    // A box on the sea goes back to the sea; one inside is painted over with its area.
+    if (marked && !OwnerMarks)
+        for (int16_t area = 1; MapArea(area); ++area) {
+            const AreaRecord& a = Areas[area];
+            if (!a.BoxOutside || a.BoxInfo != 0) continue;
+            dc_.FillRect(TRect{a.BoxX + 1, a.BoxY + 1, a.BoxX + 8, a.BoxY + 12}, TBrush(TColor(RGB(0, 0, 0))));
+            Invalidate(TRect{a.BoxX, a.BoxY, a.BoxX + MapBoxWidth, a.BoxY + MapBoxHeight});
+        }
     repaintAll_ = true;
     RedisplayMap(false);
     repaintAll_ = false;
