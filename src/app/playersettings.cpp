@@ -70,3 +70,20 @@ void SetOwnerMarksWanted(bool on) {
     ownerMarksInMemory = on;
     if (!inMemory) PlayerSettingsStore().setValue(OwnerMarksKey, on);
 }
+
+namespace {
+
+bool mapKeysInMemory = true;
+constexpr const char* MapKeysKey = "player/mapKeys";
+
+}  // namespace
+
+bool MapKeysWanted() {
+    if (inMemory) return mapKeysInMemory;
+    return PlayerSettingsStore().value(MapKeysKey, true).toBool();
+}
+
+void SetMapKeysWanted(bool on) {
+    mapKeysInMemory = on;
+    if (!inMemory) PlayerSettingsStore().setValue(MapKeysKey, on);
+}

@@ -25,3 +25,7 @@ void SetColourVisionSetting(int vision);
 // Each area's status box marked with its owner's initial; off by default.
 bool OwnerMarksWanted();
 void SetOwnerMarksWanted(bool on);
+// The map's keyboard cursor and the keys of the command menus and
+// requesters; on by default (nothing shows until a key is pressed).
+bool MapKeysWanted();
+void SetMapKeysWanted(bool on);

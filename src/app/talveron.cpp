@@ -21,6 +21,7 @@
 #include "app/menus.h"
 #include "app/playersettings.h"
 #include "state/areadef.h"
+#include "ui/gamekeys.h"
 #include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
@@ -65,10 +66,12 @@ TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::Win
     move(0, 0);
     SetGameFrame(this);
     SetFileDialogOwner(this);
+    InstallGameKeys(this);
 }
 
 TMainWin::~TMainWin() {
     if (MainWin == this) MainWin = nullptr;
+    RemoveGameKeys();
     SetGameFrame(nullptr);
     SetFileDialogOwner(nullptr);
     FreeAreas();

@@ -41,6 +41,11 @@ public:
     bool GetCmdBox(QPoint point, short& index) const;
     // Where box `box` lies (a row of a one-column menu).
     TRect BoxRect(short box) const;
+    // A digit presses the box of that number, a letter the first command box
+    // whose label starts with it (titles and figures are not commands).
+    TKeyAnswer EvKey(const QKeyEvent& key) override;
+    // The label drawn in a box, empty when none.
+    QString BoxLabel(short box) const { return box >= 0 && box < MaxBoxes ? labels_[box] : QString(); }
 
     // The menu and the map's phase header share the corner: a header hides
     // the menu until it goes (TMapWn::DispPhaseHdr). Hidden or shown for any
@@ -68,6 +73,8 @@ protected:
     void Invalidated() override { frameStale_ = true; }
 
 private:
+    QString labels_[MaxBoxes];          ///< each box's label as last drawn
+    bool commands_[MaxBoxes] = {};     ///< the box is a command (its label drawn in black)
     QImage frame_;                ///< MenuImage with the boxes drawn, as last painted
     bool frameStale_ = true;      ///< the boxes changed since frame_ was drawn
     bool underPhaseHdr_ = false;  ///< hidden by the phase header, shown again when it goes

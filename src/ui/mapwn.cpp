@@ -151,24 +151,29 @@ void TMapWn::EvLButtonDown(QPoint point) {
     if (!ValidEmp()) return;
     const int16_t area = FindArea(point);
     if (area != 0) {
-        if (OpCmd) {
-            OpCmd->HandleAreaSelection(area);
-            return;
-        }
-        OpenBaseAWn(area);
-        if (!BaseAWn) {
-            FatalError("MapWnLBDown");
-            return;
-        }
-        if (ScenEdFlag) return;
-        const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
-        if (noOps)
-            BaseAWn->DispMsg("No Operations", ORANGE, false);
-        else
-            BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
+        ClickArea(area);
         return;
     }
     if (MsgRect.Contains(point.x(), point.y())) DispLegendWn();
+}
+
+void TMapWn::ClickArea(int16_t area) {
+    if (!ValidEmp() || !MapArea(area)) return;
+    if (OpCmd) {
+        OpCmd->HandleAreaSelection(area);
+        return;
+    }
+    OpenBaseAWn(area);
+    if (!BaseAWn) {
+        FatalError("MapWnLBDown");
+        return;
+    }
+    if (ScenEdFlag) return;
+    const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
+    if (noOps)
+        BaseAWn->DispMsg("No Operations", ORANGE, false);
+    else
+        BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
 }
 
 void TMapWn::OpenBaseAWn(int16_t area) {

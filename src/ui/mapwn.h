@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
+#include <vector>
 
 #include "app/colourvision.h"
 #include "state/areadef.h"
@@ -90,6 +91,19 @@ public:
     QImage& MapImage() { return Image(); }
 
     void EvLButtonDown(QPoint point) override;
+    // What a click on the area does: the command's pick, else its area window.
+    void ClickArea(int16_t area);
+
+    // The keyboard's area cursor (mapwn_cursor.cpp), an outline drawn over
+    // the picture: arrows move it to the linked area nearest that way, Tab
+    // and Shift+Tab through the active empire's areas, Return clicks its
+    // area and Escape takes it away.
+    int16_t CursorArea() const { return cursor_; }
+    void SetCursorArea(int16_t area);  ///< 0 takes it away
+    void MoveCursor(int dx, int dy);
+    void CycleCursor(bool backwards);
+    TKeyAnswer EvKey(const QKeyEvent& key) override;
+    void Paint(QPainter& painter, const TRect& invalid) override;
 
     // Colouring and boxes; areas outside 1..NumAreas are ignored.
     void FillArea(int16_t area, uint32_t colour);
@@ -162,6 +176,12 @@ public:
     int16_t DispMode = 0;              ///< mode shown, and described by the legend
     bool OwnerMarks = false;           ///< each owned area's box shows its owner's initial
 
+signals:
+    // The cursor went to another area (0: it went away).
+    void CursorMoved(int16_t area);
+
+public:
+
 private:
     void DrawFixedLayout();
     void PaintShape(int16_t area, uint32_t colour);
@@ -176,6 +196,8 @@ private:
     uint32_t ShownFill(int16_t area) const;
     Painted painted_[MaxAreas + 1] = {};
     bool repaintAll_ = false;  ///< every area is painted again, even in its own colour
+    int16_t cursor_ = 0;                ///< the keyboard's area, 0 = none
+    std::vector<QPoint> outline_[2];    ///< the cursor's rings: outer white, inner black
     void DrawIconLines(int16_t area, std::initializer_list<QPoint> points);
     void MoveCheckMark(int16_t mode);
     void ShowMapOnArea(int16_t mode, int16_t area);

@@ -24,6 +24,7 @@ void TWindow::EvLButtonDown(QPoint) {}
 void TWindow::EvTimer(int) {}
 void TWindow::EvGameMessage(int) {}
 bool TWindow::EvCommand(int) { return false; }
+TKeyAnswer TWindow::EvKey(const QKeyEvent&) { return {}; }
 
 bool TWindow::SetTimer(int id, int ms) {
     StartPacedTimer(timers_[id], ms, this);

@@ -5,10 +5,19 @@
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "ui/platform/rect.h"
 
+class QKeyEvent;
 class QPainter;
+
+// What a key means to a game window: nothing (not used), something the
+// window did itself, or a press at a point of it (in its coordinates).
+struct TKeyAnswer {
+    bool used = false;
+    std::optional<QPoint> press;
+};
 
 // A window of the game: placed at a fixed rectangle of its parent, it never
 // erases its background, and hands paints, left clicks (in client
@@ -27,6 +36,8 @@ public:
     virtual void EvGameMessage(int message);
     // A menu command; true when the window handled it.
     virtual bool EvCommand(int id);
+    // A key of a person at the keyboard; the default takes none.
+    virtual TKeyAnswer EvKey(const QKeyEvent& key);
 
     // Starts (or restarts) timer `id` firing every ms milliseconds, under
     // the pacing switch. False when it cannot be started.
