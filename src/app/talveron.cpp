@@ -21,6 +21,7 @@
 #include "app/menus.h"
 #include "app/playersettings.h"
 #include "state/areadef.h"
+#include "ui/access.h"
 #include "ui/gamekeys.h"
 #include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
@@ -67,6 +68,7 @@ TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::Win
     SetGameFrame(this);
     SetFileDialogOwner(this);
     InstallGameKeys(this);
+    InstallGameAccessibility();
 }
 
 TMainWin::~TMainWin() {

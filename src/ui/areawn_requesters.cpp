@@ -7,6 +7,7 @@
 #include "app/tlcolors.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "ui/access.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/platform/loops.h"
@@ -112,6 +113,7 @@ void TAreaWn::OfferRequester(int16_t kind, std::initializer_list<int> answering)
     ShownMsg.clear();  // the buttons cover the message strip
     for (uint8_t& enabled : ReqEnabled) enabled = 0;
     for (int choice : answering) ReqEnabled[choice] = 1;
+    AnnounceChange(this);
 }
 
 void TAreaWn::ExGoldReq(int16_t n) {

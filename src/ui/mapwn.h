@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -175,6 +176,7 @@ public:
     int16_t BoxOverlay = 0;            ///< box code drawn over the map, 0 = none
     int16_t DispMode = 0;              ///< mode shown, and described by the legend
     bool OwnerMarks = false;           ///< each owned area's box shows its owner's initial
+    QStringList PanelLines;            ///< the message panel's lines as drawn, for a screen reader
 
 signals:
     // The cursor went to another area (0: it went away).

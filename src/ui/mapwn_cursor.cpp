@@ -6,6 +6,7 @@
 #include "app/playersettings.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
+#include "ui/access.h"
 #include "ui/mapwn.h"
 #include "ui/platform/drawing.h"
 
@@ -70,6 +71,7 @@ void TMapWn::SetCursorArea(int16_t area) {
         dirty(area);
     }
     emit CursorMoved(area);
+    AnnounceChange(this);
 }
 
 void TMapWn::MoveCursor(int dx, int dy) {
