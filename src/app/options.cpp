@@ -353,6 +353,9 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     options->addWidget(ownerMarks_);
     controls_[IdColours] = colours_;
     controls_[IdOwnerMarks] = ownerMarks_;
+    mapKeys_ = new QCheckBox("Play the map with the keyboard", this);
+    options->addWidget(mapKeys_);
+    controls_[IdMapKeys] = mapKeys_;
     options->addStretch();
     row->addLayout(options);
 
@@ -400,6 +403,7 @@ void TGameOptDlg::SetupWindow() {
     handover_->setChecked(HandoverWanted());
     colours_->setCurrentIndex(int(ColourVisionInUse()));
     ownerMarks_->setChecked(OwnerMarksWanted());
+    mapKeys_->setChecked(MapKeysWanted());
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -426,6 +430,10 @@ void TGameOptDlg::CmOk() {
         }
     if (summary_->isChecked() != SummaryWanted()) SetSummaryWanted(summary_->isChecked());
     if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
+    if (mapKeys_->isChecked() != MapKeysWanted()) {
+        SetMapKeysWanted(mapKeys_->isChecked());
+        if (!MapKeysWanted() && MapWn) MapWn->SetCursorArea(0);
+    }
     const auto vision = ColourVision(colours_->currentIndex());
     const bool marks = ownerMarks_->isChecked();
     if (vision != ColourVisionInUse() || marks != OwnerMarksWanted()) {

@@ -68,6 +68,7 @@ public:
         IdHandover = 113,    // the hand-over notice: the player's setting
         IdColours = 130,     // the player's palette
         IdOwnerMarks = 131,  // owners' initials in the status boxes: the player's setting
+        IdMapKeys = 132,     // the map's cursor and the menus' keys: the player's setting
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -92,6 +93,7 @@ private:
     QCheckBox* handover_ = nullptr;
     QComboBox* colours_ = nullptr;
     QCheckBox* ownerMarks_ = nullptr;
+    QCheckBox* mapKeys_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

@@ -9,6 +9,7 @@
 
 #include "app/gamewin.h"
 #include "app/miscfont.h"
+#include "app/playersettings.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "editor/scened.h"
@@ -265,6 +266,7 @@ TRect TCmdMenu::BoxRect(short box) const {
 void TCmdMenu::DrawBoxes(TDC&) {}
 
 TKeyAnswer TCmdMenu::EvKey(const QKeyEvent& key) {
+    if (!MapKeysWanted()) return {};
     if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return {};
     const QString text = key.text();
     if (text.size() != 1 || !text[0].isLetterOrNumber()) return {};
