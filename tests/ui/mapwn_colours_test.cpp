@@ -38,7 +38,7 @@ protected:
     }
     static std::vector<uint32_t> FillColours() {
         std::vector<uint32_t> fills;
-        for (int a = 1; a <= NumAreas; ++a) fills.push_back(Areas[a].FillColor);
+        for (int a = 1; a <= NumAreas; ++a) fills.push_back(uint32_t{Areas[a].FillColor});  // copied: packed field
         return fills;
     }
 };
@@ -48,7 +48,7 @@ protected:
 TEST_F(MapColours, APaletteRepaintsTheMapAndLeavesTheRecords) {
     const QImage standard = map->Image().copy();
     const std::vector<uint32_t> fills = FillColours();
-    ASSERT_EQ(Areas[1].FillColor, FixtureMain(2));
+    ASSERT_EQ(uint32_t{Areas[1].FillColor}, FixtureMain(2));
 
     Choose(ColourVision::Deuteranopia, false);
     const VisionPalette& p = *PaletteOf(ColourVision::Deuteranopia);
@@ -70,7 +70,7 @@ TEST_F(MapColours, APaletteRepaintsTheMapAndLeavesTheRecords) {
     Areas[1].PopVal = -3;
     map->ShowMap(ModePopulation, -1, false);
     EXPECT_EQ(AreaPx(1), p.rating[0]);
-    EXPECT_EQ(Areas[1].FillColor, RatingColor[0]);
+    EXPECT_EQ(uint32_t{Areas[1].FillColor}, RatingColor[0]);
     map->ShowMap(ModePolitical, -1, false);
     SaveScreenshot(map.get(), "map-deuteranopia");
 }
