@@ -61,8 +61,7 @@ LabColour SeenAs(uint32_t colour, Deficiency deficiency) {
     const double in[3] = {Linear(colour & 0xFF), Linear(colour >> 8 & 0xFF), Linear(colour >> 16 & 0xFF)};
     const Matrix& m = MatrixOf(deficiency);
     double rgb[3];
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+    for (int i = 0; i < 3; ++i) rgb[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
     const double x = 0.4124564 * rgb[0] + 0.3575761 * rgb[1] + 0.1804375 * rgb[2];
     const double y = 0.2126729 * rgb[0] + 0.7151522 * rgb[1] + 0.0721750 * rgb[2];
     const double z = 0.0193339 * rgb[0] + 0.1191920 * rgb[1] + 0.9503041 * rgb[2];

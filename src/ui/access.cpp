@@ -90,9 +90,7 @@ public:
     ~WindowAccessible() override { DropParts(); }
     Window* Shown() const { return static_cast<Window*>(widget()); }
     int childCount() const override { return Parts(); }
-    QAccessibleInterface* child(int index) const override {
-        return Part(const_cast<WindowAccessible*>(this), index);
-    }
+    QAccessibleInterface* child(int index) const override { return Part(const_cast<WindowAccessible*>(this), index); }
     int indexOfChild(const QAccessibleInterface* child) const override { return IndexOf(child); }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < Parts(); ++i)
@@ -223,8 +221,10 @@ QString AreaText(int16_t area) {
     if (!MapArea(area)) return QString();
     const AreaRecord& a = Areas[area];
     QString owner = QStringLiteral("independent");
-    if (a.Owner >= 1 && a.Owner <= MaxEmpires) owner = EmpireName(a.Owner);
-    else if (a.MinorOwner != 0) owner = QStringLiteral("a minor power");
+    if (a.Owner >= 1 && a.Owner <= MaxEmpires)
+        owner = EmpireName(a.Owner);
+    else if (a.MinorOwner != 0)
+        owner = QStringLiteral("a minor power");
     QString text = QStringLiteral("%1, %2").arg(DisplayText(a.Name), owner);
     if (a.Court) text += QStringLiteral(", court");
     text += QStringLiteral(", social state %1").arg(int(a.CurSS));
@@ -240,7 +240,9 @@ QString RequesterChoiceName(int16_t kind, int16_t choice, const QString& yesText
         case ReqKindGold:
             return QStringLiteral("%1 gold").arg(choice);
         case ReqKindTax:
-            return choice == 0 ? QStringLiteral("Tax") : choice == 1 ? QStringLiteral("Cancel") : QStringLiteral("Exploit");
+            return choice == 0   ? QStringLiteral("Tax")
+                   : choice == 1 ? QStringLiteral("Cancel")
+                                 : QStringLiteral("Exploit");
         case ReqKindYesNo:
             return yesText.isEmpty() ? QStringLiteral("Yes") : yesText;
         default:

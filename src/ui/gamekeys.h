@@ -1,4 +1,5 @@
-/** @file gamekeys.h The keys of a person's turn outside the waits: the map's cursor, the command menus and requesters. */
+/** @file gamekeys.h The keys of a person's turn outside the waits: the map's cursor, the command menus and requesters.
+ */
 #pragma once
 
 class QWidget;

@@ -14,7 +14,9 @@ namespace {
 
 // Where an area stands for the cursor's moves, and where Return presses: the
 // middle of its status box, which a click selects the area by.
-QPoint BoxCentre(int16_t area) { return QPoint(Areas[area].BoxX + MapBoxWidth / 2, Areas[area].BoxY + MapBoxHeight / 2); }
+QPoint BoxCentre(int16_t area) {
+    return QPoint(Areas[area].BoxX + MapBoxWidth / 2, Areas[area].BoxY + MapBoxHeight / 2);
+}
 
 bool InShape(const AreaRecord& a, const QImage& mask, int x, int y) {
     return x >= 0 && y >= 0 && x < a.MaskWidth && y < a.MaskHeight && x < mask.width() && y < mask.height() &&

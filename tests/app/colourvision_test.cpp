@@ -21,14 +21,15 @@ double Smallest(std::initializer_list<uint32_t> colours, Deficiency eye) {
 // Published figures for two sets of eight colours: the scenarios' empires
 // and the Okabe-Ito set. Another simulation or difference formula misses them.
 TEST(ColourDifference, ReproducesKnownFigures) {
-    const auto today = {RGB(192, 0, 0),  RGB(0, 0, 240),  RGB(192, 192, 0), RGB(255, 96, 0),
+    const auto today = {RGB(192, 0, 0),   RGB(0, 0, 240),   RGB(192, 192, 0), RGB(255, 96, 0),
                         RGB(192, 64, 96), RGB(128, 0, 128), RGB(0, 128, 0),   RGB(0, 128, 128)};
-    const auto okabeIto = {RGB(0, 0, 0),     RGB(230, 159, 0), RGB(86, 180, 233),  RGB(0, 158, 115),
+    const auto okabeIto = {RGB(0, 0, 0),      RGB(230, 159, 0), RGB(86, 180, 233), RGB(0, 158, 115),
                            RGB(240, 228, 66), RGB(0, 114, 178), RGB(213, 94, 0),   RGB(204, 121, 167)};
     const struct {
         Deficiency eye;
         double today, okabeIto;
-    } cases[] = {{Deficiency::Deuteranopia, 2.2, 11.6}, {Deficiency::Protanopia, 4.4, 12.2},
+    } cases[] = {{Deficiency::Deuteranopia, 2.2, 11.6},
+                 {Deficiency::Protanopia, 4.4, 12.2},
                  {Deficiency::Tritanopia, 5.8, 10.9}};
     for (const auto& c : cases) {
         EXPECT_NEAR(Smallest(today, c.eye), c.today, 0.05);

@@ -50,8 +50,8 @@ struct LooksOf1100 : NewGameOf1100 {
                 // The cursor wanders and a screen reader reads every window.
                 for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Left})
                     Key(MapWn, key);
-                for (QObject* window : {static_cast<QObject*>(MapWn), static_cast<QObject*>(TitleBarWn),
-                                        static_cast<QObject*>(MainMenu)})
+                for (QObject* window :
+                     {static_cast<QObject*>(MapWn), static_cast<QObject*>(TitleBarWn), static_cast<QObject*>(MainMenu)})
                     if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window)) {
                         face->text(QAccessible::Value);
                         for (int i = 0; i < face->childCount(); ++i) face->child(i)->text(QAccessible::Name);

@@ -1,5 +1,7 @@
 /** @file access_test.cpp What a screen reader finds in the game's drawn windows, read through QAccessible in a new game
  * of 1100. */
+#include "ui/access.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,7 +17,6 @@
 #include "support/input.h"
 #include "support/newgame.h"
 #include "support/requesters.h"
-#include "ui/access.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"

@@ -190,7 +190,8 @@ TEST_F(KeyboardOf1100, ArrowsMoveToALinkedAreaThatWay) {
                 const int16_t to = MapWn->CursorArea();
                 if (!linkThatWay) continue;
                 bool linked = false;
-                for (int k = 0; k < MaxLinks && Areas[from].Links[k] != 0; ++k) linked = linked || Areas[from].Links[k] == to;
+                for (int k = 0; k < MaxLinks && Areas[from].Links[k] != 0; ++k)
+                    linked = linked || Areas[from].Links[k] == to;
                 EXPECT_TRUE(linked) << "from area " << from << " the arrow went to " << to;
                 const QPoint v = centre(to) - centre(from);
                 EXPECT_GT(v.x() * arrow.dx + v.y() * arrow.dy, 0) << "from area " << from << " to " << to;

@@ -1,4 +1,5 @@
-/** @file main.cpp talveron-colours: the smallest colour differences of every palette, as each colour-blind eye sees them. */
+/** @file main.cpp talveron-colours: the smallest colour differences of every palette, as each colour-blind eye sees
+ * them. */
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
             row.empires = std::min(row.empires, row.rest.empires);
         }
     }
-    std::printf("| palette | eye | empires | religions | language groups | ratings | route costs | social state | forces |\n");
+    std::printf(
+        "| palette | eye | empires | religions | language groups | ratings | route costs | social state | forces |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& r : rows)
         std::printf("| %s | %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", ColourVisionName(r.palette),
