@@ -2,6 +2,7 @@
 #include "app/options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/colourvision.h"
 #include "app/filetext.h"
 #include "app/gamewin.h"
 #include "app/menus.h"
@@ -20,6 +22,7 @@
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
+#include "ui/titlebar.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
@@ -343,6 +346,22 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     options->addWidget(hints_);
     controls_[IdChances] = chances_;
     controls_[IdHints] = hints_;
+    // The palette and the owners' marks are the player's, like the speed.
+    auto* coloursRow = new QHBoxLayout;
+    colours_ = new QComboBox(this);
+    for (int v = 0; v < NumColourVisions; ++v) colours_->addItem(ColourVisionName(ColourVision(v)));
+    auto* coloursLabel = new QLabel("&Colours", this);
+    coloursLabel->setBuddy(colours_);
+    coloursRow->addWidget(coloursLabel);
+    coloursRow->addWidget(colours_, 1);
+    options->addLayout(coloursRow);
+    ownerMarks_ = new QCheckBox("Mark each area with its owner's initial", this);
+    options->addWidget(ownerMarks_);
+    controls_[IdColours] = colours_;
+    controls_[IdOwnerMarks] = ownerMarks_;
+    mapKeys_ = new QCheckBox("Play the map with the keyboard", this);
+    options->addWidget(mapKeys_);
+    controls_[IdMapKeys] = mapKeys_;
     options->addStretch();
     row->addLayout(options);
 
@@ -390,6 +409,9 @@ void TGameOptDlg::SetupWindow() {
     handover_->setChecked(HandoverWanted());
     chances_->setChecked(ChancesWanted());
     hints_->setChecked(HintsWanted());
+    colours_->setCurrentIndex(int(ColourVisionInUse()));
+    ownerMarks_->setChecked(OwnerMarksWanted());
+    mapKeys_->setChecked(MapKeysWanted());
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -418,6 +440,17 @@ void TGameOptDlg::CmOk() {
     if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
     if (chances_->isChecked() != ChancesWanted()) SetChancesWanted(chances_->isChecked());
     if (hints_->isChecked() != HintsWanted()) SetHintsWanted(hints_->isChecked());
+    if (mapKeys_->isChecked() != MapKeysWanted()) {
+        SetMapKeysWanted(mapKeys_->isChecked());
+        if (!MapKeysWanted() && MapWn) MapWn->SetCursorArea(0);
+    }
+    const auto vision = ColourVision(colours_->currentIndex());
+    const bool marks = ownerMarks_->isChecked();
+    if (vision != ColourVisionInUse() || marks != OwnerMarksWanted()) {
+        SetColourVisionSetting(int(vision));
+        SetOwnerMarksWanted(marks);
+        ApplyColourSettings();
+    }
     done(IDOK);
 }
 

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 class TNumBoxStatic;
 
@@ -67,6 +68,9 @@ public:
         IdHandover = 113,    // the hand-over notice: the player's setting
         IdChances = 130,     // "Show chances" on the gold requester: the player's setting
         IdHints = 131,       // the hints of a first game: the player's setting
+        IdColours = 133,     // the player's palette
+        IdOwnerMarks = 134,  // owners' initials in the status boxes: the player's setting
+        IdMapKeys = 135,     // the map's cursor and the menus' keys: the player's setting
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -91,6 +95,9 @@ private:
     QCheckBox* handover_ = nullptr;
     QCheckBox* chances_ = nullptr;
     QCheckBox* hints_ = nullptr;
+    QComboBox* colours_ = nullptr;
+    QCheckBox* ownerMarks_ = nullptr;
+    QCheckBox* mapKeys_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

@@ -79,3 +79,49 @@ void SetHintsSeen(int seen) {
     store.setValue(HintsSeenKey, seen);
 }
 void KeepPlayerSettingsInStore() { inMemory = false; }
+namespace {
+
+int visionInMemory = 0;
+bool ownerMarksInMemory = false;
+
+constexpr const char* ColoursKey = "player/colours";
+constexpr const char* OwnerMarksKey = "player/ownerMarks";
+
+}  // namespace
+
+int ColourVisionSetting() {
+    if (inMemory) return visionInMemory;
+    return PlayerSettingsStore().value(ColoursKey, 0).toInt();
+}
+
+void SetColourVisionSetting(int vision) {
+    visionInMemory = vision;
+    if (!inMemory) PlayerSettingsStore().setValue(ColoursKey, vision);
+}
+
+bool OwnerMarksWanted() {
+    if (inMemory) return ownerMarksInMemory;
+    return PlayerSettingsStore().value(OwnerMarksKey, false).toBool();
+}
+
+void SetOwnerMarksWanted(bool on) {
+    ownerMarksInMemory = on;
+    if (!inMemory) PlayerSettingsStore().setValue(OwnerMarksKey, on);
+}
+
+namespace {
+
+bool mapKeysInMemory = true;
+constexpr const char* MapKeysKey = "player/mapKeys";
+
+}  // namespace
+
+bool MapKeysWanted() {
+    if (inMemory) return mapKeysInMemory;
+    return PlayerSettingsStore().value(MapKeysKey, true).toBool();
+}
+
+void SetMapKeysWanted(bool on) {
+    mapKeysInMemory = on;
+    if (!inMemory) PlayerSettingsStore().setValue(MapKeysKey, on);
+}

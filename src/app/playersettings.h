@@ -30,3 +30,15 @@ void SetHintsSeen(int seen);
 // Back to the player's settings file after KeepPlayerSettingsInMemory (tests
 // of the file itself).
 void KeepPlayerSettingsInStore();
+
+// The colours of the map and windows (ColourVision as a number); Standard,
+// 0, by default.
+int ColourVisionSetting();
+void SetColourVisionSetting(int vision);
+// Each area's status box marked with its owner's initial; off by default.
+bool OwnerMarksWanted();
+void SetOwnerMarksWanted(bool on);
+// The map's keyboard cursor and the keys of the command menus and
+// requesters; on by default (nothing shows until a key is pressed).
+bool MapKeysWanted();
+void SetMapKeysWanted(bool on);

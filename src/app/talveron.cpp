@@ -1,6 +1,7 @@
 /** @file talveron.cpp Start-up of the program and its main window. */
 #include "app/talveron.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <QCloseEvent>
@@ -13,11 +14,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/colourvision.h"
 #include "app/datafolder.h"
 #include "app/gamewin.h"
 #include "app/speed.h"
 #include "app/menus.h"
+#include "app/playersettings.h"
 #include "state/areadef.h"
+#include "ui/access.h"
+#include "ui/gamekeys.h"
 #include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
@@ -62,10 +67,13 @@ TMainWin::TMainWin(TGameWin* client) : QMainWindow(nullptr, Qt::Window | Qt::Win
     move(0, 0);
     SetGameFrame(this);
     SetFileDialogOwner(this);
+    InstallGameKeys(this);
+    InstallGameAccessibility();
 }
 
 TMainWin::~TMainWin() {
     if (MainWin == this) MainWin = nullptr;
+    RemoveGameKeys();
     SetGameFrame(nullptr);
     SetFileDialogOwner(nullptr);
     FreeAreas();
@@ -122,6 +130,7 @@ TTalveronApp::TTalveronApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(GameWindowIcon());
     UseGameStyle();
     LoadComputerSpeed();
+    UseColourVision(ColourVision(std::clamp(ColourVisionSetting(), 0, NumColourVisions - 1)));
 }
 
 namespace {

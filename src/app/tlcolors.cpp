@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "app/colourvision.h"
+
 // Every named colour with its start-up value, in the order the palette
 // and the tables refer to them.
 // clang-format off
@@ -149,6 +151,8 @@ void RestoreStartColors() {
 }
 
 uint32_t GetRelColor(int religion) {
+    if (const VisionPalette* p = VisionPaletteInUse(); p && religion >= 0 && religion < NumReligions)
+        return p->religion[religion];
     switch (religion) {
         case Catholic:
             return DARKYELLOW;
@@ -169,6 +173,7 @@ uint32_t GetRelColor(int religion) {
 
 uint32_t GetLangIndexColor(int index) {
     if (index < 0 || index >= NumLanguages) return BlackColor;
+    if (const VisionPalette* p = VisionPaletteInUse()) return p->language[index];
     return LangColors[index];
 }
 
@@ -176,6 +181,7 @@ uint32_t GetLangColor(int code) { return GetLangIndexColor(GetLangIndex(code)); 
 
 uint32_t GetRatingColor(int value) {
     if (value < MinRating || value > MaxRating) return BlackColor;
+    if (const VisionPalette* p = VisionPaletteInUse()) return p->rating[value - MinRating];
     return RatingColor[value - MinRating];
 }
 
@@ -187,24 +193,56 @@ uint32_t GetMPColor(int minor) {
 uint32_t GetPureEmpColor(int e) {
     if (e < 0) return NEUTRAL;
     if (e == 0) return WHITE;
+    if (const VisionPalette* p = VisionPaletteInUse(); p && ValidEmpireSlot(e)) return TextShade(p->empire[e - 1]);
     return ValidEmpireSlot(e) ? uint32_t{Empires[e].TextColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetEmpColor(int e) {
     if (e < 0) return MinorColorOf(e);
     if (e == 0) return OFFRED;
+    if (const VisionPalette* p = VisionPaletteInUse(); p && ValidEmpireSlot(e)) return p->empire[e - 1];
     return ValidEmpireSlot(e) ? uint32_t{Empires[e].MainColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetEmpColor2(int e) {
     if (e < 0) return MinorColorOf(e);
     if (e == 0) return OFFRED;
+    if (const VisionPalette* p = VisionPaletteInUse(); p && ValidEmpireSlot(e)) return AltShade(p->empire[e - 1]);
     return ValidEmpireSlot(e) ? uint32_t{Empires[e].AltColor} : BlackColor;  // copied: packed field
 }
 
 uint32_t GetNeutralColor(int any) {
     (void)any;
     return MEDGRAY;
+}
+
+uint32_t GetRangeColor(int cost) {
+    if (const VisionPalette* p = VisionPaletteInUse()) return p->range[cost >= 0 && cost <= 2 ? cost : 3];
+    switch (cost) {
+        case 0:
+            return LTBLUE;
+        case 1:
+            return GREEN;
+        case 2:
+            return RED;
+        default:
+            return BLACK;
+    }
+}
+
+uint32_t GetSSColor(bool belowNormal) {
+    if (const VisionPalette* p = VisionPaletteInUse()) return belowNormal ? p->belowNormal : p->aboveNormal;
+    return belowNormal ? LTORANGE : LTGREEN;
+}
+
+uint32_t GetFortColor() {
+    const VisionPalette* p = VisionPaletteInUse();
+    return p ? p->fort : YELLOW;
+}
+
+uint32_t GetArmyColor() {
+    const VisionPalette* p = VisionPaletteInUse();
+    return p ? p->army : GREEN;
 }
 
 QImage LoadDIBFromResource(const QString& name) {

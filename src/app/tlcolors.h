@@ -83,6 +83,12 @@ uint32_t GetPureEmpColor(int e);
 uint32_t GetEmpColor(int e);
 uint32_t GetEmpColor2(int e);
 uint32_t GetNeutralColor(int any);
+// The steps of the box displays: route cost 0, 1, 2 and beyond; the social
+// state's stripes below and above 0; a fort's and an army's stripe.
+uint32_t GetRangeColor(int cost);
+uint32_t GetSSColor(bool belowNormal);
+uint32_t GetFortColor();
+uint32_t GetArmyColor();
 
 // Bitmaps of the program by resource name, e.g. "AWNBM", stored as
 // resources/bitmaps/NAME.png (see resources/README.md). Null when missing.

@@ -78,6 +78,12 @@ public:
     void Paint(QPainter& painter, const TRect& invalid) override;
     void EvLButtonDown(QPoint point) override;
     QString ToolTipAt(QPoint point) const override;
+    // The requester's keys: a digit its amount, T, C and E the tax buttons,
+    // Y (or the button's first letter) yes, and C, N or Escape Cancel.
+    TKeyAnswer EvKey(const QKeyEvent& key) override;
+    // The middle of the button of a choice, in the picture; null when the
+    // requester offered has no such answering button.
+    std::optional<QPoint> ReqChoicePoint(int16_t choice) const;
 
     void DisplayNewArea(int16_t area);
     // Redraws forces and social state only where the area's values changed.

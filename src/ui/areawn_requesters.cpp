@@ -1,10 +1,13 @@
 /** @file areawn_requesters.cpp The area windows' message strip, cost and rating boxes, requesters and the gold wait. */
+#include <QKeyEvent>
 #include <QPointer>
 #include <cstdio>
 
+#include "app/playersettings.h"
 #include "app/tlcolors.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "ui/access.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/platform/loops.h"
@@ -111,6 +114,7 @@ void TAreaWn::OfferRequester(int16_t kind, std::initializer_list<int> answering)
     for (uint8_t& enabled : ReqEnabled) enabled = 0;
     for (int choice : answering) ReqEnabled[choice] = 1;
     for (int16_t& chance : ReqChance) chance = -1;
+    AnnounceChange(this);
 }
 
 void TAreaWn::ExGoldReq(int16_t n) {
@@ -247,4 +251,55 @@ int16_t TAreaWn::GetExGold() {
         },
         [&] { return GameEnding != 0 || !self; });
     return GameEnding ? int16_t(ReqCancel) : choice;
+}
+
+// ---- keys ----
+
+std::optional<QPoint> TAreaWn::ReqChoicePoint(int16_t choice) const {
+    if (choice < 0 || choice > ReqCancel || !ReqEnabled[choice]) return std::nullopt;
+    int left = -1, right = -1;
+    switch (ReqKind) {
+        case ReqKindGold:
+            if (choice == ReqCancel)
+                left = GoldCancelLeft, right = AreaPicWidth;
+            else if (choice < GoldAmounts)
+                left = GoldButtonWidth * choice, right = left + GoldButtonWidth;
+            break;
+        case ReqKindTax: {
+            const int edges[] = {0, TaxMiddleLeft, TaxExpLeft, AreaPicWidth};
+            if (choice <= 2) left = edges[choice], right = edges[choice + 1];
+            break;
+        }
+        case ReqKindYesNo:
+            if (choice == 1) left = 0, right = YesNoCancelLeft;
+            if (choice == ReqCancel) left = YesNoCancelLeft, right = AreaPicWidth;
+            break;
+        default:
+            break;
+    }
+    if (left < 0) return std::nullopt;
+    const QPoint middle((left + right) / 2, (AWnReqTop + AWnReqBottom) / 2);
+    if (ReqChoiceAt(middle) != choice) return std::nullopt;
+    return middle;
+}
+
+TKeyAnswer TAreaWn::EvKey(const QKeyEvent& key) {
+    if (ReqKind == ReqKindNone || !MapKeysWanted()) return {};
+    if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return {};
+    int16_t choice = NoReqChoice;
+    const QString text = key.text().toUpper();
+    const QChar c = text.size() == 1 ? text[0] : QChar();
+    if (key.key() == Qt::Key_Escape) {
+        choice = ReqCancel;
+    } else if (ReqKind == ReqKindGold) {
+        if (c.isDigit()) choice = static_cast<int16_t>(c.digitValue());
+        if (c == 'C') choice = ReqCancel;
+    } else if (ReqKind == ReqKindTax) {
+        choice = c == 'T' ? 0 : c == 'C' ? 1 : c == 'E' ? 2 : NoReqChoice;
+    } else if (ReqKind == ReqKindYesNo) {
+        if (c == 'Y' || c == 'N' || c == 'C') choice = c == 'Y' ? 1 : ReqCancel;
+    }
+    const std::optional<QPoint> at = ReqChoicePoint(choice);
+    if (!at) return {};
+    return {true, *at + PictureOrigin()};
 }

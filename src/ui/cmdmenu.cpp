@@ -2,6 +2,7 @@
  * editor. */
 #include "ui/cmdmenu.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "app/gamewin.h"
 #include "app/hints.h"
 #include "app/miscfont.h"
+#include "app/playersettings.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "editor/scened.h"
@@ -264,8 +266,34 @@ TRect TCmdMenu::BoxRect(short box) const {
 
 void TCmdMenu::DrawBoxes(TDC&) {}
 
+TKeyAnswer TCmdMenu::EvKey(const QKeyEvent& key) {
+    if (!MapKeysWanted()) return {};
+    if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return {};
+    const QString text = key.text();
+    if (text.size() != 1 || !text[0].isLetterOrNumber()) return {};
+    const QChar c = text[0].toUpper();
+    // The press lands on the left of the box, which a one-column menu takes as its row.
+    const auto pressOn = [this](short box) {
+        const TRect r = BoxRect(box);
+        return TKeyAnswer{true, QPoint(r.left + 10, (r.top + r.bottom) / 2)};
+    };
+    const int count = std::min<int>(CmdCount, MaxBoxes);
+    if (c.isDigit()) {
+        const int box = c.digitValue() - 1;
+        if (box >= 0 && box < count && commands_[box]) return pressOn(static_cast<short>(box));
+        return {};
+    }
+    for (short box = 0; box < count; ++box)
+        if (commands_[box] && !labels_[box].isEmpty() && labels_[box][0].toUpper() == c) return pressOn(box);
+    return {};
+}
+
 void TCmdMenu::DrawBox(TDC& dc, short box, const QString& label, uint32_t textColour) {
     const TRect rect = BoxRect(box);
+    if (box >= 0 && box < MaxBoxes) {
+        labels_[box] = label;
+        commands_[box] = textColour == BLACK;
+    }
     dc.FillRect(rect, TBrush(Hilight[box] ? LTORANGE : NEUTRAL));
     dc.SetFont(MenuFont);
     dc.SetTextColor(TColor(textColour));

@@ -45,6 +45,11 @@ public:
     QString ToolTipAt(QPoint point) const override;
     // What box `box` (a row of a one-column menu) does; none by default.
     virtual QString BoxTip(short box) const;
+    // A digit presses the box of that number, a letter the first command box
+    // whose label starts with it (titles and figures are not commands).
+    TKeyAnswer EvKey(const QKeyEvent& key) override;
+    // The label drawn in a box, empty when none.
+    QString BoxLabel(short box) const { return box >= 0 && box < MaxBoxes ? labels_[box] : QString(); }
 
     // The menu and the map's phase header share the corner: a header hides
     // the menu until it goes (TMapWn::DispPhaseHdr). Hidden or shown for any
@@ -72,6 +77,8 @@ protected:
     void Invalidated() override { frameStale_ = true; }
 
 private:
+    QString labels_[MaxBoxes];          ///< each box's label as last drawn
+    bool commands_[MaxBoxes] = {};     ///< the box is a command (its label drawn in black)
     QImage frame_;                ///< MenuImage with the boxes drawn, as last painted
     bool frameStale_ = true;      ///< the boxes changed since frame_ was drawn
     bool underPhaseHdr_ = false;  ///< hidden by the phase header, shown again when it goes

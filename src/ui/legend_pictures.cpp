@@ -120,13 +120,13 @@ void DrawSocialState(TDC& dc) {
     const int tops[] = {23, 59, 95};
     // 1 with a maximum of 2: one green level, one more within reach, the top one out of reach.
     DrawBigBox(dc, 14, tops[0], [](TDC& b) {
-        Stripe(b, 1, LTGREEN);
+        Stripe(b, 1, GetSSColor(false));
         Stripe(b, 3, PureBlack);
     }, SmallBoxScale);
     DrawBigBox(dc, 14, tops[1], [](TDC&) {}, SmallBoxScale);
     DrawBigBox(dc, 14, tops[2], [](TDC& b) {
-        Stripe(b, 1, LTORANGE);
-        Stripe(b, 2, LTORANGE);
+        Stripe(b, 1, GetSSColor(true));
+        Stripe(b, 2, GetSSColor(true));
     }, SmallBoxScale);
     const char* labels[] = {"1 (Max 2)", "0", "-2"};
     for (int i = 0; i < 3; ++i)
@@ -136,15 +136,15 @@ void DrawSocialState(TDC& dc) {
 
 void DrawForces(TDC& dc) {
     DrawTitle(dc, "Forces");
-    DrawBigBox(dc, 4, 24, [](TDC& b) { Stripe(b, 1, YELLOW); });
-    DrawBigBox(dc, 50, 24, [](TDC& b) { Stripe(b, 1, GREEN); });
+    DrawBigBox(dc, 4, 24, [](TDC& b) { Stripe(b, 1, GetFortColor()); });
+    DrawBigBox(dc, 50, 24, [](TDC& b) { Stripe(b, 1, GetArmyColor()); });
     DrawBigBox(dc, 96, 24, [](TDC& b) {
         // As the map draws a fort beside an army: a yellow block in a black
         // outline reaching into the frame, and green beside it.
         b.SetPen(TPen(TColor(PureBlack)));
-        b.SetBrush(TBrush(TColor(YELLOW)));
+        b.SetBrush(TBrush(TColor(GetFortColor())));
         b.Rectangle(TRect{0, 8, 5, 13});
-        b.FillRect(TRect{5, 9, 8, 12}, TBrush(TColor(GREEN)));
+        b.FillRect(TRect{5, 9, 8, 12}, TBrush(TColor(GetArmyColor())));
     });
     const int labelTop = 24 + BigBoxHeight(BoxScale) + 4;
     Label(dc, 8, labelTop, "Fort", YELLOW);
@@ -191,7 +191,7 @@ void DrawRange(TDC& dc) {
     dc.SetTextColor(TColor(GOLD));
     dc.DrawText("Range in Gold", TRect{0, 54, 140, 76}, DtCenter | DtSingleLine);
     // Samples as the range display fills the boxes, each over its cost.
-    const uint32_t colours[] = {LTBLUE, GREEN, RED};
+    const uint32_t colours[] = {GetRangeColor(0), GetRangeColor(1), GetRangeColor(2)};
     const char* costs[] = {"0", "1", "2"};
     dc.SetFont(LabelFont());
     dc.SetTextColor(TColor(YELLOW));

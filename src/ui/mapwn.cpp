@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/miscfont.h"
+#include "app/playersettings.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
@@ -43,6 +44,7 @@ TMapWn::TMapWn(QWidget* parent, const TRect& rect)
     NameWn = new TNameWn(this);
     hide();
     setEnabled(false);
+    OwnerMarks = OwnerMarksWanted();
     SetupWindow();
 }
 
@@ -83,11 +85,26 @@ void TMapWn::PaintShape(int16_t area, uint32_t colour) {
                          TColor(colour));
 }
 
+uint32_t TMapWn::ShownFill(int16_t area) const {
+    const Painted& p = painted_[area];
+    return p.standard == Areas[area].FillColor ? p.shown : Areas[area].FillColor;
+}
+
 void TMapWn::FillArea(int16_t area, uint32_t colour) {
+    if (!MapArea(area)) return;
+    const uint32_t kept = Areas[area].FillColor;
+    FillArea(area, colour == kept && kept != 0 ? ShownFill(area) : colour, colour);
+}
+
+void TMapWn::FillArea(int16_t area, uint32_t colour, uint32_t standard) {
     if (!MapArea(area)) return;
     AreaRecord& a = Areas[area];
     // FillColor 0 means "not painted yet", so nothing counts as the same colour.
-    const bool same = a.FillColor != 0 && Low24(a.FillColor) == Low24(colour);
+    const bool same = !repaintAll_ && a.FillColor != 0 && Low24(ShownFill(area)) == Low24(colour);
+    if (same && VisionPaletteInUse()) {
+        a.FillColor = Low24(standard) == 0 ? FillColorPaintedBlack : standard;
+        painted_[area] = {a.FillColor, colour};
+    }
     if (same && a.BoxInfo == 0) return;
     TRect box;
     SetBoxRect(area, box);
@@ -101,7 +118,8 @@ void TMapWn::FillArea(int16_t area, uint32_t colour) {
         Invalidate(box);
         return;
     }
-    a.FillColor = Low24(colour) == 0 ? FillColorPaintedBlack : colour;
+    a.FillColor = Low24(standard) == 0 ? FillColorPaintedBlack : standard;
+    painted_[area] = {a.FillColor, colour};
     PaintShape(area, colour);
     Invalidate(InvalRectOf(a));
 }
@@ -109,16 +127,15 @@ void TMapWn::FillArea(int16_t area, uint32_t colour) {
 void TMapWn::ColorArea(int16_t area) {
     if (!MapArea(area)) return;
     const AreaRecord& a = Areas[area];
-    uint32_t colour;
-    if (a.Owner > 0) {
-        const bool claimed = a.Owner <= MaxEmpires && (a.Claims & (1u << a.Owner));
-        colour = claimed ? GetEmpColor(a.Owner) : GetEmpColor2(a.Owner);
-    } else if (a.MinorOwner != 0) {
-        colour = GetMPColor(a.MinorOwner);
-    } else {
-        colour = GetNeutralColor(0);
-    }
-    FillArea(area, colour);
+    FillAreaBy(area, [&a] {
+        if (a.Owner > 0) {
+            const bool claimed = a.Owner <= MaxEmpires && (a.Claims & (1u << a.Owner));
+            return claimed ? GetEmpColor(a.Owner) : GetEmpColor2(a.Owner);
+        }
+        if (a.MinorOwner != 0) return GetMPColor(a.MinorOwner);
+        return GetNeutralColor(0);
+    });
+    if (OwnerMarks) DrawOwnerMark(area);
 }
 
 void TMapWn::SetBoxRect(int16_t area, TRect& out) const {
@@ -134,24 +151,29 @@ void TMapWn::EvLButtonDown(QPoint point) {
     if (!ValidEmp()) return;
     const int16_t area = FindArea(point);
     if (area != 0) {
-        if (OpCmd) {
-            OpCmd->HandleAreaSelection(area);
-            return;
-        }
-        OpenBaseAWn(area);
-        if (!BaseAWn) {
-            FatalError("MapWnLBDown");
-            return;
-        }
-        if (ScenEdFlag) return;
-        const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
-        if (noOps)
-            BaseAWn->DispMsg("No Operations", ORANGE, false);
-        else
-            BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
+        ClickArea(area);
         return;
     }
     if (MsgRect.Contains(point.x(), point.y())) DispLegendWn();
+}
+
+void TMapWn::ClickArea(int16_t area) {
+    if (!ValidEmp() || !MapArea(area)) return;
+    if (OpCmd) {
+        OpCmd->HandleAreaSelection(area);
+        return;
+    }
+    OpenBaseAWn(area);
+    if (!BaseAWn) {
+        FatalError("MapWnLBDown");
+        return;
+    }
+    if (ScenEdFlag) return;
+    const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
+    if (noOps)
+        BaseAWn->DispMsg("No Operations", ORANGE, false);
+    else
+        BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
 }
 
 void TMapWn::OpenBaseAWn(int16_t area) {

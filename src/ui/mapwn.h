@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
+#include "app/colourvision.h"
+#include "state/areadef.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/window.h"
 
@@ -88,9 +92,32 @@ public:
     QImage& MapImage() { return Image(); }
 
     void EvLButtonDown(QPoint point) override;
+    // What a click on the area does: the command's pick, else its area window.
+    void ClickArea(int16_t area);
+
+    // The keyboard's area cursor (mapwn_cursor.cpp), an outline drawn over
+    // the picture: arrows move it to the linked area nearest that way, Tab
+    // and Shift+Tab through the active empire's areas, Return clicks its
+    // area and Escape takes it away.
+    int16_t CursorArea() const { return cursor_; }
+    void SetCursorArea(int16_t area);  ///< 0 takes it away
+    void MoveCursor(int dx, int dy);
+    void CycleCursor(bool backwards);
+    TKeyAnswer EvKey(const QKeyEvent& key) override;
+    void Paint(QPainter& painter, const TRect& invalid) override;
 
     // Colouring and boxes; areas outside 1..NumAreas are ignored.
     void FillArea(int16_t area, uint32_t colour);
+    // Paints `shown`; the record keeps `standard`, what the standard colours
+    // give, so a palette changes no saved game. FillArea(area, colour) paints
+    // both alike, and with the record's own colour repaints what it showed.
+    void FillArea(int16_t area, uint32_t shown, uint32_t standard);
+    template <typename Lookup>
+    void FillAreaBy(int16_t area, Lookup lookup) {
+        FillArea(area, lookup(), StandardColourOf(lookup));
+    }
+    // Takes the player's palette and owners' marks and redraws the map.
+    void UseColourSettings();
     void ColorArea(int16_t area);
     void SetBoxRect(int16_t area, TRect& out) const;
     void FillAreaBox(int16_t area, uint32_t colour);
@@ -148,12 +175,31 @@ public:
     int16_t BaseMode = 0;              ///< last colouring mode 1..4 shown over the whole map, 0 = none yet
     int16_t BoxOverlay = 0;            ///< box code drawn over the map, 0 = none
     int16_t DispMode = 0;              ///< mode shown, and described by the legend
+    bool OwnerMarks = false;           ///< each owned area's box shows its owner's initial
+    QStringList PanelLines;            ///< the message panel's lines as drawn, for a screen reader
+
+signals:
+    // The cursor went to another area (0: it went away).
+    void CursorMoved(int16_t area);
+
+public:
 
 private:
     void DrawFixedLayout();
     void PaintShape(int16_t area, uint32_t colour);
     void AndBoxMask(int x, int y);
     void FillStripe(int x, int y, int k, uint32_t colour, int right = 8);
+    void DrawOwnerMark(int16_t area);
+    // The colour an area shows, beside the one its record keeps.
+    struct Painted {
+        uint32_t standard = 0;  ///< the record's FillColor when painted
+        uint32_t shown = 0;     ///< the colour on the map
+    };
+    uint32_t ShownFill(int16_t area) const;
+    Painted painted_[MaxAreas + 1] = {};
+    bool repaintAll_ = false;  ///< every area is painted again, even in its own colour
+    int16_t cursor_ = 0;                ///< the keyboard's area, 0 = none
+    std::vector<QPoint> outline_[2];    ///< the cursor's rings: outer white, inner black
     void DrawIconLines(int16_t area, std::initializer_list<QPoint> points);
     void MoveCheckMark(int16_t mode);
     void ShowMapOnArea(int16_t mode, int16_t area);
@@ -167,6 +213,10 @@ private:
 };
 
 extern TMapWn* MapWn;
+
+// Takes the player's palette and owners' marks (Game Options) and redraws
+// the map and the title bar with them.
+void ApplyColourSettings();
 
 // True for an area index that may be used on the map now.
 bool MapArea(int area);

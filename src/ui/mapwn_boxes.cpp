@@ -66,10 +66,10 @@ void TMapWn::DispSS(int16_t area, int16_t code) {
     }
     a.BoxInfo = code;
     if (a.CurSS < 0) {
-        StripeBox(area, LTORANGE, static_cast<int16_t>(-a.CurSS));
+        StripeBox(area, GetSSColor(true), static_cast<int16_t>(-a.CurSS));
         return;
     }
-    StripeBox(area, LTGREEN, a.CurSS);
+    StripeBox(area, GetSSColor(false), a.CurSS);
     // Black marks the levels above the highest the area can reach.
     const int reach = std::min(a.NormSS + 2, NumStripes);
     for (int k = NumStripes; k >= 1 && reach < k; --k) FillStripe(a.BoxX, a.BoxY, k, PureBlack);
@@ -91,15 +91,15 @@ void TMapWn::DispFA(int16_t area) {
             // A yellow block in a black outline that reaches into the frame,
             // beside a green one.
             const TPen oldPen = dc_.SetPen(TPen(TColor(PureBlack)));
-            const TBrush oldBrush = dc_.SetBrush(TBrush(TColor(YELLOW)));
+            const TBrush oldBrush = dc_.SetBrush(TBrush(TColor(GetFortColor())));
             dc_.Rectangle(TRect{x, StripeTop(y, k) - 1, x + 5, StripeBottom(y, k) + 1});
             dc_.SetPen(oldPen);
             dc_.SetBrush(oldBrush);
-            dc_.FillRect(TRect{x + 5, StripeTop(y, k), x + 8, StripeBottom(y, k)}, TBrush(TColor(GREEN)));
+            dc_.FillRect(TRect{x + 5, StripeTop(y, k), x + 8, StripeBottom(y, k)}, TBrush(TColor(GetArmyColor())));
         } else if (fort) {
-            FillStripe(x, y, k, YELLOW);
+            FillStripe(x, y, k, GetFortColor());
         } else if (army) {
-            FillStripe(x, y, k, GREEN);
+            FillStripe(x, y, k, GetArmyColor());
         }
     }
 }

@@ -58,13 +58,13 @@ void TMapWn::ShowMapOnArea(int16_t mode, int16_t area) {
             ColorArea(area);
             break;
         case ModeReligion:
-            FillArea(area, GetRelColor(a.Religion));
+            FillAreaBy(area, [&a] { return GetRelColor(a.Religion); });
             break;
         case ModeLanguage:
-            FillArea(area, GetLangColor(a.Language));
+            FillAreaBy(area, [&a] { return GetLangColor(a.Language); });
             break;
         case ModePopulation:
-            FillArea(area, GetRatingColor(a.PopVal));
+            FillAreaBy(area, [&a] { return GetRatingColor(a.PopVal); });
             break;
         case ModeSocialState:
         case ModeUnrestSS:
@@ -179,7 +179,7 @@ void TMapWn::ShowRange(int16_t area) {
         for (int i = 1; i <= listed; ++i) {
             const int16_t other = entry->Listed(i);
             if (!MapArea(other)) continue;
-            const uint32_t colour = i <= entry->Count[0] ? LTBLUE : i <= entry->Count[1] ? GREEN : RED;
+            const uint32_t colour = GetRangeColor(i <= entry->Count[0] ? 0 : i <= entry->Count[1] ? 1 : 2);
             FillAreaBox(other, colour);
             Areas[other].BoxInfo = ModeRange;
         }
@@ -189,21 +189,7 @@ void TMapWn::ShowRange(int16_t area) {
 
 void TMapWn::ShowRouteCost(int16_t area) {
     if (!MapArea(area)) return;
-    uint32_t colour;
-    switch (Areas[area].CourtCost) {
-        case 0:
-            colour = LTBLUE;
-            break;
-        case 1:
-            colour = GREEN;
-            break;
-        case 2:
-            colour = RED;
-            break;
-        default:
-            colour = BLACK;
-            break;
-    }
+    const uint32_t colour = GetRangeColor(Areas[area].CourtCost);
     FillAreaBox(area, colour);
     Areas[area].BoxInfo = ModeRange;
 }

@@ -5,6 +5,7 @@
 #include "app/miscfont.h"
 #include "app/tlcolors.h"
 #include "state/areadef.h"
+#include "ui/access.h"
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/legend.h"
@@ -82,6 +83,7 @@ void TMapWn::ClearAWn() {
     if (LegendWn) LegendWn->hide();
     dc_.FillRect(MsgRect, TBrush(PureBlack));
     ShowNow(MsgRect);
+    PanelLines.clear();
 }
 
 void TMapWn::CenterAWnText(const char* text, int16_t dy, uint32_t colour) {
@@ -90,6 +92,8 @@ void TMapWn::CenterAWnText(const char* text, int16_t dy, uint32_t colour) {
         CentreLine(MsgPanelCentreX, MsgRect.top + dy, text);
     }
     ShowNow(MsgRect);
+    PanelLines << Text(text);
+    AnnouncePanel(this, PanelLines);
 }
 
 void TMapWn::CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour) {
@@ -100,6 +104,8 @@ void TMapWn::CenterAWn2Lines(const char* t1, const char* t2, uint32_t colour) {
         CentreLine(MsgPanelCentreX, MsgRect.top + TwoLineTops[1], t2);
     }
     ShowNow(MsgRect);
+    PanelLines = QStringList{Text(t1), Text(t2)};
+    AnnouncePanel(this, PanelLines);
 }
 
 void TMapWn::CenterAWn3Lines(const char* t1, const char* t2, const char* t3, uint32_t colour) {
@@ -111,6 +117,8 @@ void TMapWn::CenterAWn3Lines(const char* t1, const char* t2, const char* t3, uin
         CentreLine(MsgPanelCentreX, MsgRect.top + ThreeLineTops[2], t3);
     }
     ShowNow(MsgRect);
+    PanelLines = QStringList{Text(t1), Text(t2), Text(t3)};
+    AnnouncePanel(this, PanelLines);
 }
 
 // ---- year and round ----

@@ -10,6 +10,7 @@
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "state/areadef.h"
+#include "ui/access.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
 
@@ -157,6 +158,8 @@ void TTitleBarWn::DispStatureBox(TDC& dc, int stature, const TRect& rect) {
 
 void TTitleBarWn::DispEmpHdr(int e) {
     const TTitleBarLayout& l = layout_;
+    ShownEmp = e;
+    AnnounceChange(this);
     AutoUpdate = false;
     const int home = HomeAreaOf(e);
     {

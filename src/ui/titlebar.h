@@ -71,6 +71,7 @@ public:
 
     const TTitleBarLayout& Layout() const { return layout_; }
     QImage& TitleImage() { return Image(); }
+    int ShownEmp = 0;        ///< the empire (or -m, a minor power) the bar shows
     bool AutoUpdate = true;  ///< each display marks its part for the next wait; off while the whole bar is redrawn
 
     // The icon strip, loaded while a bar exists; the area windows draw no

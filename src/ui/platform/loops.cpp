@@ -125,6 +125,14 @@ protected:
         // captured it or the focus widget: it is judged there.
         if (target->isWindowType()) return false;
         if (IsOutsideTheGame(target)) return false;
+        if (!done_ && event->type() == QEvent::KeyPress && target->isWidgetType()) {
+            // A key the window takes for one of its presses answers as that press.
+            if (auto* window = qobject_cast<TWindow*>(window_.data())) {
+                const TKeyAnswer answer = window->EvKey(*static_cast<QKeyEvent*>(event));
+                if (answer.press && onPress_(*answer.press)) done_ = true;
+            }
+            return true;
+        }
         if (done_ || !window_ || !IsLeftPress(event) || !target->isWidgetType()) return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPoint point = GamePixelAt(window_->mapFromGlobal(mouse->globalPosition()));

@@ -27,6 +27,7 @@ void TWindow::EvTimer(int) {}
 void TWindow::EvGameMessage(int) {}
 bool TWindow::EvCommand(int) { return false; }
 QString TWindow::ToolTipAt(QPoint) const { return {}; }
+TKeyAnswer TWindow::EvKey(const QKeyEvent&) { return {}; }
 
 bool TWindow::SetTimer(int id, int ms) {
     StartPacedTimer(timers_[id], ms, this);

@@ -5,10 +5,19 @@
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "ui/platform/rect.h"
 
+class QKeyEvent;
 class QPainter;
+
+// What a key means to a game window: nothing (not used), something the
+// window did itself, or a press at a point of it (in its coordinates).
+struct TKeyAnswer {
+    bool used = false;
+    std::optional<QPoint> press;
+};
 
 // A window of the game: placed at a fixed rectangle of its parent, it never
 // erases its background, and hands paints, left clicks (in client
@@ -30,6 +39,8 @@ public:
     // What the part under a point (in client pixels) is and does, in one
     // line, for its tooltip; empty where there is nothing to say.
     virtual QString ToolTipAt(QPoint point) const;
+    // A key of a person at the keyboard; the default takes none.
+    virtual TKeyAnswer EvKey(const QKeyEvent& key);
 
     // Starts (or restarts) timer `id` firing every ms milliseconds, under
     // the pacing switch. False when it cannot be started.
