@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cpu/cpustyle.h"
 #include "state/areadef.h"
 
 // Chooses and carries out one endeavour of the active empire, through the
@@ -49,6 +50,20 @@ public:
     bool cpMoveFromNegSS(short minArmies, short maxSS);
     void MakeTradeList();
 
+    // Every style but Standard + Balanced: the same choosers, the list
+    // weighed by the personality and passed over by a weak level, or Hard's
+    // own list.
+    short StyledOperations(CpuStyle style);
+    // Hard's choosers: the conquest and the diplomacy of the best expected
+    // gain (in tenths of a victory point) above minGain.
+    bool hardAttack(int minGain);
+    bool hardDip(int minGain);
+    // Gold a Hard empire keeps for its defence when an enemy stands at a
+    // defended border.
+    short ThreatReserve() const;
+    // A choice the command would refuse for want of gold.
+    bool Unaffordable() const;
+
     EmpireRecord* EmpRec;
     short NumOwn = 0;
     short CourtArea;
@@ -71,6 +86,7 @@ public:
     short BaseArea = 0;
     short TargetArea = 0;
     short ExtraGold = 0;
+    short ReserveGold = 0;  ///< extra gold never spends below this (0: no limit)
 
 private:
     // A chooser's answer, unless the same choice made no progress earlier

@@ -1,6 +1,8 @@
 /** @file combat.cpp Conquest and raid ratings, the defence, the combat and what changes when an area changes hands. */
 #include "ops/combat.h"
 
+#include "cpu/cplevel.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -198,7 +200,8 @@ void Defend(short area, short kind, short& rating, short& payer) {
 
     short x = NoDefence;
     if (computer) {
-        x = CpDefenceChoice(kind, rating, military, left);
+        x = PlaysHard(defender) ? CpDefenceByStake(kind, area, rating, military, left, halved)
+                                : CpDefenceChoice(kind, rating, military, left);
         if (x == NoDefence) {
             Show(TargetAWn, "Does not defend", LTBLUE);
             TargetAWn->DispRating(0);

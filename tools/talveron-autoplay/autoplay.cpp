@@ -97,6 +97,7 @@ void Answer(QDialog& d, Run& run) {
             if (bool(Empires[e].IsComputer) == person) players->HandleEmpBut(e);
         }
         AnswerDialog(d, IDOK);
+        for (const auto& [empire, style] : options.styles) SetCpuStyle(empire, style);
     } else if (auto* gameOptions = qobject_cast<TGameOptDlg*>(&d)) {
         const int freeRunning = int(TGameOptDlg::IdFirstOption) + int(OptFreeRunning);
         if (auto* box = qobject_cast<QAbstractButton*>(gameOptions->Control(freeRunning))) box->setChecked(true);

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "cpu/cpustyle.h"
 
 struct AutoplayOptions {
     std::string scenario;  ///< the scenario file; its folder holds talveron.amf
@@ -15,6 +18,8 @@ struct AutoplayOptions {
     // randomPersons one or two empires chosen by the seed.
     std::vector<int> persons;
     bool randomPersons = false;
+    // Levels and personalities by empire; the rest play Standard + Balanced.
+    std::vector<std::pair<int, CpuStyle>> styles;
 };
 
 // Plays the game and reports it: 0 the game reached its end, 1 it stopped

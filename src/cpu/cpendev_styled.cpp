@@ -1,0 +1,285 @@
+/** @file cpendev_styled.cpp The computer's decision list at every level and personality but the standard one, and
+ * Hard's choosers by expected gain. */
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "cpu/cpendev.h"
+#include "cpu/cplevel.h"
+#include "ops/combat.h"
+#include "ops/dip.h"
+#include "ops/opcmd.h"
+#include "state/route.h"
+#include "ui/platform/random.h"
+
+namespace {
+
+constexpr short NothingMore = 1;
+
+bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
+bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
+bool InMask(uint16_t mask, int emp) { return emp >= 0 && emp < 16 && (mask & (1u << emp)) != 0; }
+
+// One try of the list: a chooser and the endeavour it stands for.
+struct Step {
+    CpuAim aim;
+    std::function<bool()> choose;
+    bool lateFromHere = false;  ///< marks where LatePhase begins
+};
+
+// The empire other than emp with the most victory points, 0 for none.
+short Leader(short emp) {
+    short leader = 0;
+    for (short e = 1; e <= NumPlayers && e <= MaxEmpires; ++e)
+        if (e != emp && (leader == 0 || Empires[e].VP > Empires[leader].VP)) leader = e;
+    return leader;
+}
+
+// Rounds an area won now still pays for, at most six.
+int Horizon() { return std::clamp<int>(NumRoundsInGame - Round + 1, 1, 6); }
+
+// How far an area of this religion and language stays the conqueror's:
+// strangers rebel.
+int Loyalty(short emp, const AreaRecord& a) {
+    const EmpireRecord& e = Empires[emp];
+    return std::max(4 - ReligDiff(a.Religion, e.Religion) - LangDiff(a.Language, e.Language), 1);
+}
+
+short MinorMilitary(const AreaRecord& a) {
+    return a.MinorOwner >= 1 && a.MinorOwner <= MaxMinors ? MinorPower[a.MinorOwner].Statures[Military] : 0;
+}
+
+}  // namespace
+
+short TCPOps::ThreatReserve() const {
+    for (int i = 1; i <= NumOwn; ++i) {
+        const AreaRecord& a = Areas[OwnAreas[i]];
+        if (a.Forts + a.Armies == 0) continue;  // an undefended area cannot buy a defence
+        bool threatened = false;
+        ForRange(OwnAreas[i], 1, [&](short n) {
+            if (IsArea(n) && IsEmpire(Areas[n].Owner) && Areas[n].Owner != ActiveEmp && Areas[n].Armies > 0 &&
+                !InMask(EmpRec->FriendMask, Areas[n].Owner))
+                threatened = true;
+            return !threatened;
+        });
+        if (threatened) return static_cast<short>(std::min(5 + a.CourtCost, 7));
+    }
+    return 0;
+}
+
+bool TCPOps::Unaffordable() const {
+    if (OpCode != CmdMove && OpCode != CmdRaid) return false;
+    if (!IsArea(BaseArea) || !IsArea(TargetArea)) return true;
+    const bool hostile = Areas[TargetArea].Owner != ActiveEmp;
+    const int cost = BaseTargetCost(BaseArea, TargetArea) + (hostile && OpCode == CmdMove ? 2 : 0);
+    return Areas[BaseArea].CourtCost > EmpRec->Gold || cost > EmpRec->Gold;
+}
+
+bool TCPOps::hardAttack(int minGain) {
+    if (Gold < 8) return false;
+    const short leader = Leader(ActiveEmp);
+    const int horizon = Horizon();
+    int best = minGain;
+    short bestBase = 0, bestTarget = 0, bestExtra = 0;
+    for (int i = 1; i <= NumOwn; ++i) {
+        const short d = OwnAreas[i];
+        const AreaRecord& da = Areas[d];
+        if (da.Armies == 0 || da.CourtCost > Gold) continue;
+        ForRange(d, 2, [&](short t) {
+            if (!IsArea(t) || IsOwn(t)) return true;
+            const AreaRecord& ta = Areas[t];
+            const short r = BaseTargetCost(d, t);
+            if (r > 2 || Gold < r + 2) return true;
+            const short owner = IsEmpire(ta.Owner) ? ta.Owner : 0;
+            if (owner && InMask(EmpRec->FriendMask, owner)) return true;
+            if (ta.Court && ta.Forts + ta.Armies > 0 && da.Armies < 2) return true;
+            const int base = CalcConqEff(ActiveEmp, d, t, r);
+            const int defenders = ta.Forts + ta.Armies;
+            int worth = AreaWorth(ActiveEmp, t) * Loyalty(ActiveEmp, ta) / 4 * horizon;
+            if (owner && owner == leader) worth += AreaWorth(owner, t) * horizon / 2;  // the leader loses it
+            const int spare = std::max(Gold - r - 2 - ReserveGold, 0);
+            for (short extra = 0; extra <= std::min<int>(spare, 3); ++extra) {
+                int rating = base + extra;
+                if (defenders > 0) {
+                    if (ta.MinorOwner != 0) {
+                        rating -= MinorMilitary(ta);
+                    } else if (owner && ta.CourtCost <= 2 && Empires[owner].Gold >= ta.CourtCost + 2) {
+                        // The defence the owner could buy, as the owner's own rule would.
+                        const EmpireRecord& o = Empires[owner];
+                        const short left = static_cast<short>(o.Gold - ta.CourtCost - 2);
+                        const short military = o.Statures[Military];
+                        const short x = !o.IsComputer ? std::min<short>(left, 3)
+                                        : PlaysHard(owner)
+                                            ? CpDefenceByStake(CombatConquest, t, static_cast<short>(rating), military,
+                                                               left, ta.CourtCost == 2)
+                                            : CpDefenceChoice(CombatConquest, static_cast<short>(rating), military, left);
+                        if (x >= 0 && x <= 3) rating -= ta.CourtCost == 2 ? (military + x) / 2 : military + x;
+                    }
+                }
+                const int chance = ConquestChance(rating, defenders, da.Armies);
+                // The armies the attack may cost: none up to 10 × rating of 100.
+                const int clamped = std::clamp(rating, 0, 8);
+                const int keepsAll = std::clamp(10 * clamped, 0, 100);
+                const int atMostOne = std::clamp(60 + 5 * clamped, 0, 100);
+                const int lost = (atMostOne - keepsAll) + (da.Armies > 1 ? 2 * (100 - atMostOne) : 100 - atMostOne);
+                const int gain = chance * worth / 10 - 5 * (r + 2 + extra) - 2 * lost / 10;
+                if (gain > best) {
+                    best = gain;
+                    bestBase = d;
+                    bestTarget = t;
+                    bestExtra = extra;
+                }
+            }
+            return true;
+        });
+    }
+    if (!bestBase) return false;
+    BaseArea = bestBase;
+    TargetArea = bestTarget;
+    OpCode = CmdMove;
+    ExtraGold = bestExtra;
+    return true;
+}
+
+bool TCPOps::hardDip(int minGain) {
+    if (CourtArea == 0 || Gold < 6) return false;
+    const short leader = Leader(ActiveEmp);
+    const int horizon = Horizon();
+    int best = minGain;
+    short choice = 0, choiceEff = 0;
+    for (short a = 1; a <= NumAreas && a <= MaxAreas; ++a) {
+        const AreaRecord& r = Areas[a];
+        const bool own = r.Owner == ActiveEmp;
+        const bool tie = HasTie(r);
+        if (own && tie) continue;
+        if (own ? r.CourtCost > 2 : (BaseTargetCost(CourtArea, a) > 1 || r.Armies >= 2)) continue;
+        if (MongolArea(r) || r.Court) continue;
+        const short e = CalcDipEff(ActiveEmp, CourtArea, a);
+        if (e < 1 || (tie && e < 8)) continue;
+        const int chance = DipChance(std::min(e + (Gold >= 18 ? 2 : 0), 8));
+        int value = 0;  // tenths of a victory point over the horizon
+        if (own) {
+            value = r.Ties == 0 && ReligDiff(r.Religion, Religion) < 2 ? 30 * horizon : 5;  // a claim
+        } else {
+            if (!tie) value = 10;  // a tie: a trade partner and a claim to come
+            if (e >= 5) {
+                const int takeover = std::clamp(e + 12, 0, 100);
+                value += takeover * AreaWorth(ActiveEmp, a) * Loyalty(ActiveEmp, r) / 4 * horizon / 10;
+            }
+            if (IsEmpire(r.Owner) && r.Owner == leader) value += value / 2;
+        }
+        const int gain = chance * value / 100 - 5;
+        if (gain > best) {
+            best = gain;
+            choice = a;
+            choiceEff = e;
+        }
+    }
+    if (!choice) return false;
+    return ChooseDip(choice, choiceEff);
+}
+
+short TCPOps::StyledOperations(CpuStyle style) {
+    const EmpireRecord& e = *EmpRec;
+    auto roll = [] { return RandomN(100); };
+    if (e.CourtArea == 0 || e.Operations <= 0) return e.Taxed ? NothingMore : short(CmdTax);
+    const bool hard = style.level >= CpuLevel::Hard;
+    if (hard) ReserveGold = ThreatReserve();
+    LatePhase = false;
+    if (Chosen(cpDipForClaim())) return CmdDip;
+    if (Chosen(cpRule(-1, true, false, false))) return CmdRule;
+    if (!e.Taxed) {
+        const int n = std::clamp(2 * (NumOwn - 1), 4, 15);
+        if (TaxableSS < n && e.Operations > 1 && Chosen(cpRule(1, false, true, true))) return CmdRule;
+        OpCode = CmdTax;
+        return Chosen(true) ? short(CmdTax) : NothingMore;
+    }
+    const bool wantArmies = SpareGold > 8 && TotalArmies < TargetArmies;
+    // Gold spent on building leaves the reserve whole.
+    const bool canBuild = Gold - 6 >= ReserveGold;
+    std::vector<Step> steps;
+    auto add = [&](CpuAim aim, std::function<bool()> choose) { steps.push_back({aim, std::move(choose)}); };
+    if (hard) {
+        const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
+        add(CpuAim::Trade, [&] { return Gold <= g && cpTrade(); });
+        add(CpuAim::Attack, [&] { return hardAttack(25); });
+        add(CpuAim::Dip, [&] { return hardDip(25); });
+        add(CpuAim::Rule, [&] { return Gold < 20 && cpRule(5, false, true, false); });
+        add(CpuAim::Fort, [&] { return canBuild && cpFort(3, true); });
+        add(CpuAim::Move, [&] { return cpMove(2); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(4, true); });
+        add(CpuAim::Attack, [&] { return hardAttack(10); });
+        add(CpuAim::Trade, [&] { return cpTrade(); });
+        add(CpuAim::Dip, [&] { return hardDip(8); });
+        add(CpuAim::Move, [&] { return cpMoveFromNegSS(2, -2); });
+        add(CpuAim::Raid, [&] { return cpRaid(); });
+        add(CpuAim::Rule, [&] { return Gold < 18 && cpRule(4, false, true, false); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(2, false); });
+        add(CpuAim::Rule, [&] { return cpRule(1, false, false, false); });
+        add(CpuAim::Fort, [&] { return canBuild && cpFort(4, false); });
+        steps.push_back({CpuAim::Move, [] { return false; }, true});
+        add(CpuAim::Attack, [&] { return hardAttack(3); });
+        add(CpuAim::Move, [&] { return cpMove(1); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && (cpArmy(1, true) || cpArmy(1, false)); });
+        add(CpuAim::Fort, [&] { return canBuild && cpFort(4, false); });
+        add(CpuAim::Rule, [&] { return cpRule(0, false, false, false); });
+    } else {
+        // The standard list, try by try.
+        const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
+        add(CpuAim::Trade, [&] { return Gold <= g && cpTrade(); });
+        add(CpuAim::Attack, [&] { return MilStat == 9 && e.Operations > 1 && cpAttack(6, 0, 0, 0); });
+        add(CpuAim::Attack, [&] { return MilStat == 9 && e.Operations > 1 && cpAttack(6, 1, 1, 1); });
+        add(CpuAim::Dip, [&] { return cpDip(3, true, 2, 2); });
+        add(CpuAim::Dip, [&] { return roll() < 50 && cpDip(1, true, 2, 2); });
+        add(CpuAim::Rule, [&] { return Gold < 20 && (MilStat < 9 || roll() < 40) && cpRule(5, false, true, false); });
+        add(CpuAim::Fort, [&] { return roll() < Round + 55 && cpFort(3, true); });
+        add(CpuAim::Dip, [&] { return roll() < 60 && cpDip(4, false, 0, 0); });
+        add(CpuAim::Move, [&] { return cpMove(2); });
+        add(CpuAim::Army, [&] { return wantArmies && cpArmy(4, true); });
+        add(CpuAim::Attack, [&] { return cpAttack(4, 1, 1, 0); });
+        add(CpuAim::Attack, [&] { return cpAttack(1, 0, 0, 0); });
+        add(CpuAim::Attack, [&] { return cpAttack(1, 0, 0, 1); });
+        add(CpuAim::Dip, [&] { return cpDip(4, false, 1, 1); });
+        add(CpuAim::Attack, [&] { return cpAttack(1, 1, 1, 0); });
+        add(CpuAim::Attack, [&] { return cpAttack(2, 1, 1, 1); });
+        add(CpuAim::Move, [&] { return cpMoveFromNegSS(2, -2); });
+        add(CpuAim::Raid, [&] { return roll() < 35 && cpRaid(); });
+        add(CpuAim::Rule, [&] { return Gold < 18 && cpRule(4, false, true, false); });
+        add(CpuAim::Army, [&] { return wantArmies && cpArmy(2, false); });
+        add(CpuAim::Attack, [&] { return cpAttack(3, 2, 2, 1); });
+        add(CpuAim::Attack, [&] { return cpAttack(1, 2, 2, 1); });
+        add(CpuAim::Attack, [&] { return cpAttack(0, 1, 1, 1); });
+        add(CpuAim::Rule, [&] { return roll() < 50 && Gold < 18 && cpRule(1, false, false, false); });
+        add(CpuAim::Fort, [&] { return roll() < Round + 60 && cpFort(4, false); });
+        steps.push_back({CpuAim::Move, [] { return false; }, true});
+        add(CpuAim::Attack, [&] { return Gold > 13 && cpAttack(2, 2, 2, 1); });
+        add(CpuAim::Move, [&] { return cpMove(1); });
+        add(CpuAim::Army, [&] { return wantArmies && (cpArmy(1, true) || cpArmy(1, false)); });
+        add(CpuAim::Fort, [&] { return cpFort(4, false); });
+        add(CpuAim::Rule, [&] { return cpRule(0, false, false, false); });
+    }
+    // A personality tries the endeavours it likes earlier and those it
+    // dislikes later: each try moves to its place divided by its weight.
+    if (style.personality != CpuPersonality::Balanced) {
+        std::vector<std::pair<double, size_t>> order;
+        for (size_t i = 0; i < steps.size(); ++i)
+            order.push_back({steps[i].lateFromHere ? double(i + 1) : (i + 1) / AimWeight(style.personality, steps[i].aim), i});
+        std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<Step> sorted;
+        for (auto& [key, i] : order) sorted.push_back(std::move(steps[i]));
+        steps = std::move(sorted);
+    }
+    // A weak level passes over some of what it finds, for what comes later.
+    const int misjudge = MisjudgeChance(style.level);
+    for (const Step& step : steps) {
+        if (step.lateFromHere) {
+            LatePhase = true;
+            continue;
+        }
+        if (!step.choose() || !Chosen(true)) continue;
+        if (hard && Unaffordable()) continue;
+        if (misjudge > 0 && roll() < misjudge) continue;
+        return OpCode;
+    }
+    return NothingMore;
+}
