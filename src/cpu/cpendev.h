@@ -51,13 +51,13 @@ public:
     void MakeTradeList();
 
     // Every style but Standard + Balanced: the same choosers, the list
-    // weighed by the personality and passed over by a weak level, or Hard's
-    // own list.
+    // weighed by the personality and passed over by a weak level; Hard
+    // takes the best candidate of a try by expected gain and keeps a reserve.
     short StyledOperations(CpuStyle style);
-    // Hard's choosers: the conquest and the diplomacy of the best expected
-    // gain (in tenths of a victory point) above minGain.
-    bool hardAttack(int minGain);
-    bool hardDip(int minGain);
+    // Expected gains, in tenths of a victory point, of a conquest of t from
+    // d over route r and of a diplomacy on area at rating e.
+    int ConquestGain(short d, short t, short r) const;
+    int DipGain(short area, short e) const;
     // Gold a Hard empire keeps for its defence when an enemy stands at a
     // defended border.
     short ThreatReserve() const;
@@ -87,6 +87,8 @@ public:
     short TargetArea = 0;
     short ExtraGold = 0;
     short ReserveGold = 0;  ///< extra gold never spends below this (0: no limit)
+    bool ByGain = false;    ///< conquest and diplomacy take the best candidate, not the first
+    static constexpr int MinConquestGain = 20;
 
 private:
     // A chooser's answer, unless the same choice made no progress earlier

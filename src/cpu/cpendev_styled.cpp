@@ -1,5 +1,5 @@
 /** @file cpendev_styled.cpp The computer's decision list at every level and personality but the standard one, and
- * Hard's choosers by expected gain. */
+ * Hard's expected gains. */
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -15,6 +15,7 @@
 namespace {
 
 constexpr short NothingMore = 1;
+
 
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
@@ -75,108 +76,63 @@ bool TCPOps::Unaffordable() const {
     return Areas[BaseArea].CourtCost > EmpRec->Gold || cost > EmpRec->Gold;
 }
 
-bool TCPOps::hardAttack(int minGain) {
-    if (Gold < 8) return false;
-    const short leader = Leader(ActiveEmp);
+int TCPOps::ConquestGain(short d, short t, short r) const {
+    const AreaRecord& da = Areas[d];
+    const AreaRecord& ta = Areas[t];
+    const short owner = IsEmpire(ta.Owner) ? ta.Owner : 0;
     const int horizon = Horizon();
-    int best = minGain;
-    short bestBase = 0, bestTarget = 0, bestExtra = 0;
-    for (int i = 1; i <= NumOwn; ++i) {
-        const short d = OwnAreas[i];
-        const AreaRecord& da = Areas[d];
-        if (da.Armies == 0 || da.CourtCost > Gold) continue;
-        ForRange(d, 2, [&](short t) {
-            if (!IsArea(t) || IsOwn(t)) return true;
-            const AreaRecord& ta = Areas[t];
-            const short r = BaseTargetCost(d, t);
-            if (r > 2 || Gold < r + 2) return true;
-            const short owner = IsEmpire(ta.Owner) ? ta.Owner : 0;
-            if (owner && InMask(EmpRec->FriendMask, owner)) return true;
-            if (ta.Court && ta.Forts + ta.Armies > 0 && da.Armies < 2) return true;
-            const int base = CalcConqEff(ActiveEmp, d, t, r);
-            const int defenders = ta.Forts + ta.Armies;
-            int worth = AreaWorth(ActiveEmp, t) * Loyalty(ActiveEmp, ta) / 4 * horizon;
-            if (owner && owner == leader) worth += AreaWorth(owner, t) * horizon / 2;  // the leader loses it
-            const int spare = std::max(Gold - r - 2 - ReserveGold, 0);
-            for (short extra = 0; extra <= std::min<int>(spare, 3); ++extra) {
-                int rating = base + extra;
-                if (defenders > 0) {
-                    if (ta.MinorOwner != 0) {
-                        rating -= MinorMilitary(ta);
-                    } else if (owner && ta.CourtCost <= 2 && Empires[owner].Gold >= ta.CourtCost + 2) {
-                        // The defence the owner could buy, as the owner's own rule would.
-                        const EmpireRecord& o = Empires[owner];
-                        const short left = static_cast<short>(o.Gold - ta.CourtCost - 2);
-                        const short military = o.Statures[Military];
-                        const short x = !o.IsComputer ? std::min<short>(left, 3)
-                                        : PlaysHard(owner)
-                                            ? CpDefenceByStake(CombatConquest, t, static_cast<short>(rating), military,
-                                                               left, ta.CourtCost == 2)
-                                            : CpDefenceChoice(CombatConquest, static_cast<short>(rating), military, left);
-                        if (x >= 0 && x <= 3) rating -= ta.CourtCost == 2 ? (military + x) / 2 : military + x;
-                    }
-                }
-                const int chance = ConquestChance(rating, defenders, da.Armies);
-                // The armies the attack may cost: none up to 10 × rating of 100.
-                const int clamped = std::clamp(rating, 0, 8);
-                const int keepsAll = std::clamp(10 * clamped, 0, 100);
-                const int atMostOne = std::clamp(60 + 5 * clamped, 0, 100);
-                const int lost = (atMostOne - keepsAll) + (da.Armies > 1 ? 2 * (100 - atMostOne) : 100 - atMostOne);
-                const int gain = chance * worth / 10 - 5 * (r + 2 + extra) - 2 * lost / 10;
-                if (gain > best) {
-                    best = gain;
-                    bestBase = d;
-                    bestTarget = t;
-                    bestExtra = extra;
-                }
+    const int base = CalcConqEff(ActiveEmp, d, t, r);
+    const int defenders = ta.Forts + ta.Armies;
+    int worth = AreaWorth(ActiveEmp, t) * Loyalty(ActiveEmp, ta) / 4 * horizon;
+    if (owner && owner == Leader(ActiveEmp)) worth += AreaWorth(owner, t) * horizon / 2;  // the leader loses it
+    int best = -9999;
+    const int spare = std::max(Gold - r - 2 - ReserveGold, 0);
+    for (int extra = 0; extra <= std::min(spare, 3); ++extra) {
+        int rating = base + extra;
+        if (defenders > 0) {
+            if (ta.MinorOwner != 0) {
+                rating -= MinorMilitary(ta);
+            } else if (owner && ta.CourtCost <= 2 && Empires[owner].Gold >= ta.CourtCost + 2) {
+                // The defence the owner could buy, by the owner's own rule.
+                const EmpireRecord& o = Empires[owner];
+                const short left = static_cast<short>(o.Gold - ta.CourtCost - 2);
+                const short military = o.Statures[Military];
+                const short x = !o.IsComputer ? std::min<short>(left, 3)
+                                : PlaysHard(owner)
+                                    ? CpDefenceByStake(CombatConquest, t, static_cast<short>(rating), military, left,
+                                                       ta.CourtCost == 2)
+                                    : CpDefenceChoice(CombatConquest, static_cast<short>(rating), military, left);
+                if (x >= 0 && x <= 3) rating -= ta.CourtCost == 2 ? (military + x) / 2 : military + x;
             }
-            return true;
-        });
+        }
+        const int chance = ConquestChance(rating, defenders, da.Armies);
+        // The armies the attack may cost: none up to 10 × rating of 100.
+        const int clamped = std::clamp(rating, 0, 8);
+        const int keepsAll = std::clamp(10 * clamped, 0, 100);
+        const int atMostOne = std::clamp(60 + 5 * clamped, 0, 100);
+        const int lost = (atMostOne - keepsAll) + (da.Armies > 1 ? 2 * (100 - atMostOne) : 100 - atMostOne);
+        const int gain = chance * worth / 10 - 5 * (r + 2 + extra) - 2 * lost / 10;
+        best = std::max(best, gain);
     }
-    if (!bestBase) return false;
-    BaseArea = bestBase;
-    TargetArea = bestTarget;
-    OpCode = CmdMove;
-    ExtraGold = bestExtra;
-    return true;
+    return best;
 }
 
-bool TCPOps::hardDip(int minGain) {
-    if (CourtArea == 0 || Gold < 6) return false;
-    const short leader = Leader(ActiveEmp);
+int TCPOps::DipGain(short area, short e) const {
+    const AreaRecord& r = Areas[area];
     const int horizon = Horizon();
-    int best = minGain;
-    short choice = 0, choiceEff = 0;
-    for (short a = 1; a <= NumAreas && a <= MaxAreas; ++a) {
-        const AreaRecord& r = Areas[a];
-        const bool own = r.Owner == ActiveEmp;
-        const bool tie = HasTie(r);
-        if (own && tie) continue;
-        if (own ? r.CourtCost > 2 : (BaseTargetCost(CourtArea, a) > 1 || r.Armies >= 2)) continue;
-        if (MongolArea(r) || r.Court) continue;
-        const short e = CalcDipEff(ActiveEmp, CourtArea, a);
-        if (e < 1 || (tie && e < 8)) continue;
-        const int chance = DipChance(std::min(e + (Gold >= 18 ? 2 : 0), 8));
-        int value = 0;  // tenths of a victory point over the horizon
-        if (own) {
-            value = r.Ties == 0 && ReligDiff(r.Religion, Religion) < 2 ? 30 * horizon : 5;  // a claim
-        } else {
-            if (!tie) value = 10;  // a tie: a trade partner and a claim to come
-            if (e >= 5) {
-                const int takeover = std::clamp(e + 12, 0, 100);
-                value += takeover * AreaWorth(ActiveEmp, a) * Loyalty(ActiveEmp, r) / 4 * horizon / 10;
-            }
-            if (IsEmpire(r.Owner) && r.Owner == leader) value += value / 2;
+    const int chance = DipChance(std::min(e + (Gold >= 18 ? 2 : 0), 8));
+    int value = 0;  // tenths of a victory point over the horizon
+    if (r.Owner == ActiveEmp) {
+        value = r.Ties == 0 && ReligDiff(r.Religion, Religion) < 2 ? 30 * horizon : 5;  // a claim
+    } else {
+        if (!HasTie(r)) value = 10;  // a tie: a trade partner and a claim to come
+        if (e >= 5 && r.Armies < 2) {
+            const int takeover = std::clamp(e + 12, 0, 100);
+            value += takeover * AreaWorth(ActiveEmp, area) * Loyalty(ActiveEmp, r) / 4 * horizon / 10;
         }
-        const int gain = chance * value / 100 - 5;
-        if (gain > best) {
-            best = gain;
-            choice = a;
-            choiceEff = e;
-        }
+        if (IsEmpire(r.Owner) && r.Owner == Leader(ActiveEmp)) value += value / 2;
     }
-    if (!choice) return false;
-    return ChooseDip(choice, choiceEff);
+    return chance * value / 100 - 5;
 }
 
 short TCPOps::StyledOperations(CpuStyle style) {
@@ -196,34 +152,11 @@ short TCPOps::StyledOperations(CpuStyle style) {
     }
     const bool wantArmies = SpareGold > 8 && TotalArmies < TargetArmies;
     // Gold spent on building leaves the reserve whole.
-    const bool canBuild = Gold - 6 >= ReserveGold;
+    const bool canBuild = !hard || Gold - 6 >= ReserveGold;
     std::vector<Step> steps;
     auto add = [&](CpuAim aim, std::function<bool()> choose) { steps.push_back({aim, std::move(choose)}); };
-    if (hard) {
-        const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
-        add(CpuAim::Trade, [&] { return Gold <= g && cpTrade(); });
-        add(CpuAim::Attack, [&] { return hardAttack(25); });
-        add(CpuAim::Dip, [&] { return hardDip(25); });
-        add(CpuAim::Rule, [&] { return Gold < 20 && cpRule(5, false, true, false); });
-        add(CpuAim::Fort, [&] { return canBuild && cpFort(3, true); });
-        add(CpuAim::Move, [&] { return cpMove(2); });
-        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(4, true); });
-        add(CpuAim::Attack, [&] { return hardAttack(10); });
-        add(CpuAim::Trade, [&] { return cpTrade(); });
-        add(CpuAim::Dip, [&] { return hardDip(8); });
-        add(CpuAim::Move, [&] { return cpMoveFromNegSS(2, -2); });
-        add(CpuAim::Raid, [&] { return cpRaid(); });
-        add(CpuAim::Rule, [&] { return Gold < 18 && cpRule(4, false, true, false); });
-        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(2, false); });
-        add(CpuAim::Rule, [&] { return cpRule(1, false, false, false); });
-        add(CpuAim::Fort, [&] { return canBuild && cpFort(4, false); });
-        steps.push_back({CpuAim::Move, [] { return false; }, true});
-        add(CpuAim::Attack, [&] { return hardAttack(3); });
-        add(CpuAim::Move, [&] { return cpMove(1); });
-        add(CpuAim::Army, [&] { return wantArmies && canBuild && (cpArmy(1, true) || cpArmy(1, false)); });
-        add(CpuAim::Fort, [&] { return canBuild && cpFort(4, false); });
-        add(CpuAim::Rule, [&] { return cpRule(0, false, false, false); });
-    } else {
+    if (hard) ByGain = true;
+    {
         // The standard list, try by try.
         const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
         add(CpuAim::Trade, [&] { return Gold <= g && cpTrade(); });
@@ -232,10 +165,10 @@ short TCPOps::StyledOperations(CpuStyle style) {
         add(CpuAim::Dip, [&] { return cpDip(3, true, 2, 2); });
         add(CpuAim::Dip, [&] { return roll() < 50 && cpDip(1, true, 2, 2); });
         add(CpuAim::Rule, [&] { return Gold < 20 && (MilStat < 9 || roll() < 40) && cpRule(5, false, true, false); });
-        add(CpuAim::Fort, [&] { return roll() < Round + 55 && cpFort(3, true); });
+        add(CpuAim::Fort, [&] { return roll() < Round + 55 && canBuild && cpFort(3, true); });
         add(CpuAim::Dip, [&] { return roll() < 60 && cpDip(4, false, 0, 0); });
         add(CpuAim::Move, [&] { return cpMove(2); });
-        add(CpuAim::Army, [&] { return wantArmies && cpArmy(4, true); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(4, true); });
         add(CpuAim::Attack, [&] { return cpAttack(4, 1, 1, 0); });
         add(CpuAim::Attack, [&] { return cpAttack(1, 0, 0, 0); });
         add(CpuAim::Attack, [&] { return cpAttack(1, 0, 0, 1); });
@@ -245,17 +178,17 @@ short TCPOps::StyledOperations(CpuStyle style) {
         add(CpuAim::Move, [&] { return cpMoveFromNegSS(2, -2); });
         add(CpuAim::Raid, [&] { return roll() < 35 && cpRaid(); });
         add(CpuAim::Rule, [&] { return Gold < 18 && cpRule(4, false, true, false); });
-        add(CpuAim::Army, [&] { return wantArmies && cpArmy(2, false); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && cpArmy(2, false); });
         add(CpuAim::Attack, [&] { return cpAttack(3, 2, 2, 1); });
         add(CpuAim::Attack, [&] { return cpAttack(1, 2, 2, 1); });
         add(CpuAim::Attack, [&] { return cpAttack(0, 1, 1, 1); });
         add(CpuAim::Rule, [&] { return roll() < 50 && Gold < 18 && cpRule(1, false, false, false); });
-        add(CpuAim::Fort, [&] { return roll() < Round + 60 && cpFort(4, false); });
+        add(CpuAim::Fort, [&] { return roll() < Round + 60 && canBuild && cpFort(4, false); });
         steps.push_back({CpuAim::Move, [] { return false; }, true});
         add(CpuAim::Attack, [&] { return Gold > 13 && cpAttack(2, 2, 2, 1); });
         add(CpuAim::Move, [&] { return cpMove(1); });
-        add(CpuAim::Army, [&] { return wantArmies && (cpArmy(1, true) || cpArmy(1, false)); });
-        add(CpuAim::Fort, [&] { return cpFort(4, false); });
+        add(CpuAim::Army, [&] { return wantArmies && canBuild && (cpArmy(1, true) || cpArmy(1, false)); });
+        add(CpuAim::Fort, [&] { return canBuild && cpFort(4, false); });
         add(CpuAim::Rule, [&] { return cpRule(0, false, false, false); });
     }
     // A personality tries the endeavours it likes earlier and those it
