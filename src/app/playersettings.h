@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include "cpu/cpustyle.h"
+
 // Where every setting of the player is kept (~/.config/talveron/player.conf),
 // whatever the application's organisation.
 QSettings PlayerSettingsStore();
@@ -17,3 +19,9 @@ void SetHandoverWanted(bool on);
 // Keeps the settings in memory only, starting from these values (tests, so
 // the player's own settings are neither read nor written).
 void KeepPlayerSettingsInMemory(bool summary, bool handover);
+
+// The level and personality last chosen in "Players" for the computer at
+// seat emp (1..8): player/cpuStyle<emp> as "Hard/Zealot"; Standard +
+// Balanced until one is chosen or when the value is not understood.
+CpuStyle RememberedCpuStyle(int emp);
+void RememberCpuStyle(int emp, CpuStyle style);

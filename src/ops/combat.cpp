@@ -1,8 +1,6 @@
 /** @file combat.cpp Conquest and raid ratings, the defence, the combat and what changes when an area changes hands. */
 #include "ops/combat.h"
 
-#include "cpu/cplevel.h"
-
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "app/tlutils.h"
 #include "events/journal.h"
 #include "minor/minpower.h"
+#include "cpu/cplevel.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "ops/opcmd.h"
