@@ -58,6 +58,14 @@ public:
     // d over route r and of a diplomacy on area at rating e.
     int ConquestGain(short d, short t, short r) const;
     int DipGain(short area, short e) const;
+    // Expert's look at the replies of the other empires, played as the
+    // standard player plays: what area stands to lose (tenths of a victory
+    // point) to a conquest from a neighbour in the coming turns, held by
+    // these armies and forts.
+    int Exposure(short area, int armies, int forts) const;
+    // Expert's guard: an army or a fort where it lowers the exposure most.
+    bool expertGuard(int minGain);
+    bool Expert = false;
     // Gold a Hard empire keeps for its defence when an enemy stands at a
     // defended border.
     short ThreatReserve() const;

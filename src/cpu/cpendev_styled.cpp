@@ -1,5 +1,5 @@
-/** @file cpendev_styled.cpp The computer's decision list at every level and personality but the standard one, and
- * Hard's expected gains. */
+/** @file cpendev_styled.cpp The computer's decision list at every level and personality but the standard one, Hard's
+ * expected gains and Expert's look at the other empires' replies. */
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -15,6 +15,9 @@
 namespace {
 
 constexpr short NothingMore = 1;
+// What an Expert's guard must save, in tenths of a victory point, to come
+// before the other endeavours.
+constexpr int ExpertGuardGain = 150;
 
 
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
@@ -114,7 +117,58 @@ int TCPOps::ConquestGain(short d, short t, short r) const {
         const int gain = chance * worth / 10 - 5 * (r + 2 + extra) - 2 * lost / 10;
         best = std::max(best, gain);
     }
+    if (Expert && best > -9999) {
+        // The armies move into the conquest and leave the base to its forts.
+        const int kept = std::max<int>(ConquestChance(base, defenders, da.Armies), 0);
+        best -= kept * Exposure(t, da.Armies, 0) / 100;
+        best -= kept * (Exposure(d, 0, da.Forts) - Exposure(d, da.Armies, da.Forts)) / 100;
+    }
     return best;
+}
+
+int TCPOps::Exposure(short area, int armies, int forts) const {
+    const AreaRecord& a = Areas[area];
+    int worst = 0;
+    ForRange(area, 0, [&](short n) {
+        if (!IsArea(n)) return true;
+        const AreaRecord& na = Areas[n];
+        const short o = IsEmpire(na.Owner) ? na.Owner : 0;
+        // The standard player attacks from a stack in a fortified or a poor area.
+        if (!o || o == ActiveEmp || na.Armies == 0 || !(na.Forts > 0 || na.CurSS < 0)) return true;
+        const EmpireRecord& oe = Empires[o];
+        int rating = oe.Statures[Military] + na.CurSS + na.Armies - a.CurSS - forts - armies -
+                     ConqReligDiff(oe.Religion, a.Religion) - LangDiff(oe.Language, a.Language);
+        if (forts + armies > 0 && Gold >= a.CourtCost + 2) rating -= MilStat;  // the defence this empire buys
+        worst = std::max(worst, ConquestChance(rating, forts + armies, na.Armies));
+        return true;
+    });
+    return worst * AreaWorth(ActiveEmp, area) * Horizon() / 10;
+}
+
+bool TCPOps::expertGuard(int minGain) {
+    int best = minGain;
+    short choice = 0, kind = 0;
+    for (int i = 1; i <= NumOwn; ++i) {
+        const short area = OwnAreas[i];
+        const AreaRecord& a = Areas[area];
+        if (Gold < a.CourtCost + 1 + ReserveGold) continue;
+        const int now = Exposure(area, a.Armies, a.Forts);
+        if (now <= best) continue;
+        const int success = std::clamp(8 * std::min<int>(CalcBuildEff(area), 8) + 30, 0, 100);
+        if (a.Armies < 3 && !a.Unrest) {
+            const int gain = (now - Exposure(area, a.Armies + 1, a.Forts)) * success / 100 - 5 * (a.CourtCost + 1);
+            if (gain > best) best = gain, choice = area, kind = CmdArmy;
+        }
+        if (a.Forts < 3) {
+            const int gain = (now - Exposure(area, a.Armies, a.Forts + 1)) * success / 100 - 5 * (a.CourtCost + 1);
+            if (gain > best) best = gain, choice = area, kind = CmdFort;
+        }
+    }
+    if (!choice) return false;
+    BaseArea = choice;
+    OpCode = kind;
+    SetCPGold(false, CalcBuildEff(choice), static_cast<short>(Areas[choice].CourtCost + 1));
+    return true;
 }
 
 int TCPOps::DipGain(short area, short e) const {
@@ -156,6 +210,8 @@ short TCPOps::StyledOperations(CpuStyle style) {
     std::vector<Step> steps;
     auto add = [&](CpuAim aim, std::function<bool()> choose) { steps.push_back({aim, std::move(choose)}); };
     if (hard) ByGain = true;
+    Expert = style.level == CpuLevel::Expert;
+    if (Expert) add(CpuAim::Fort, [&] { return expertGuard(ExpertGuardGain); });
     {
         // The standard list, try by try.
         const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;

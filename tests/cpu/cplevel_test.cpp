@@ -160,7 +160,9 @@ TEST_F(SavedStyles, ASavedGameKeepsItsStyles) {
     ASSERT_EQ(styled.size(), savedGame.size());
     const int reserved2 = scenfile::EmpireField(2, offsetof(EmpireRecord, Reserved));
     for (int i = 0; i < styled.size(); ++i)
-        if (i != reserved2) EXPECT_EQ(styled[i], savedGame[i]) << "byte " << i;
+        if (i != reserved2) {
+            EXPECT_EQ(styled[i], savedGame[i]) << "byte " << i;
+        }
     EXPECT_EQ(uint8_t(styled[reserved2]), CpuStyleByte(style));
 
     ResetCpuStyles();
