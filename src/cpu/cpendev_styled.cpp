@@ -19,7 +19,6 @@ constexpr short NothingMore = 1;
 // before the other endeavours.
 constexpr int ExpertGuardGain = 150;
 
-
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
 bool InMask(uint16_t mask, int emp) { return emp >= 0 && emp < 16 && (mask & (1u << emp)) != 0; }
@@ -252,7 +251,8 @@ short TCPOps::StyledOperations(CpuStyle style) {
     if (style.personality != CpuPersonality::Balanced) {
         std::vector<std::pair<double, size_t>> order;
         for (size_t i = 0; i < steps.size(); ++i)
-            order.push_back({steps[i].lateFromHere ? double(i + 1) : (i + 1) / AimWeight(style.personality, steps[i].aim), i});
+            order.push_back(
+                {steps[i].lateFromHere ? double(i + 1) : (i + 1) / AimWeight(style.personality, steps[i].aim), i});
         std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
         std::vector<Step> sorted;
         for (auto& [key, i] : order) sorted.push_back(std::move(steps[i]));

@@ -12,12 +12,12 @@ namespace {
 
 // By personality, then Trade, Attack, Raid, Dip, Rule, Fort, Army, Move.
 constexpr std::array<std::array<double, 8>, CpuPersonalityCount> aimWeights{{
-    {1, 1, 1, 1, 1, 1, 1, 1},                     // Balanced
-    {0.6, 2.2, 1.6, 0.6, 0.7, 0.8, 2.0, 1.2},     // Conqueror
-    {1.2, 0.5, 0.4, 2.4, 1.0, 0.9, 0.6, 1.0},     // Diplomat
-    {2.6, 0.6, 0.5, 1.3, 1.2, 0.8, 0.7, 1.0},     // Merchant
-    {0.9, 0.6, 0.5, 0.8, 2.0, 2.2, 1.4, 1.0},     // Builder
-    {0.8, 1.3, 1.0, 1.4, 1.4, 1.0, 1.0, 1.0},     // Zealot
+    {1, 1, 1, 1, 1, 1, 1, 1},                  // Balanced
+    {0.6, 2.2, 1.6, 0.6, 0.7, 0.8, 2.0, 1.2},  // Conqueror
+    {1.2, 0.5, 0.4, 2.4, 1.0, 0.9, 0.6, 1.0},  // Diplomat
+    {2.6, 0.6, 0.5, 1.3, 1.2, 0.8, 0.7, 1.0},  // Merchant
+    {0.9, 0.6, 0.5, 0.8, 2.0, 2.2, 1.4, 1.0},  // Builder
+    {0.8, 1.3, 1.0, 1.4, 1.4, 1.0, 1.0, 1.0},  // Zealot
 }};
 
 bool IsCardKind(short kind) { return kind >= 1 && kind <= 12; }

@@ -7,13 +7,13 @@
 #include <map>
 
 #include "../ops/turn_fixture.h"
-#include "state/savegame_fixture.h"
 #include "cpu/cpendev.h"
 #include "ops/combat.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "state/route.h"
 #include "state/savegame.h"
+#include "state/savegame_fixture.h"
 #include "support/newgame.h"
 #include "ui/platform/random.h"
 
