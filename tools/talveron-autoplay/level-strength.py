@@ -17,7 +17,7 @@ def play(job):
     autoplay, scenario, seed, seat, style = job
     args = [autoplay, scenario, "--seed", str(seed)]
     if seat:
-        args += ["--style", f"{seat}={style}"]
+        args += ["--level", f"{seat}={style}"]
     out = subprocess.run(args, capture_output=True, text=True).stdout
     rounds = [l for l in out.splitlines() if l.startswith("round")]
     if not rounds:

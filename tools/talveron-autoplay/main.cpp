@@ -15,7 +15,7 @@ int Usage() {
                  "                         [--persons E[,E...]|random]\n"
                  "  --persons: these empires (1..8) are played by a seeded random person who\n"
                  "  presses and types on whatever the game shows; random: one or two by the seed\n"
-                 "  --style E=LEVEL[/PERSONALITY]: empire E plays at that level (Novice, Easy,\n"
+                 "  --level E=LEVEL[/PERSONALITY]: empire E plays at that level (Novice, Easy,\n"
                  "  Standard, Hard, Expert) and personality (Balanced, Conqueror, Diplomat,\n"
                  "  Merchant, Builder, Zealot); may be repeated, E may be \"all\"\n");
     return 2;
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "talveron-autoplay: --persons takes empire numbers 1..8 (\"1,3\") or random\n");
                 return 2;
             }
-        } else if (arg == "--style" && i + 1 < argc) {
+        } else if (arg == "--level" && i + 1 < argc) {
             if (!ParseStyle(argv[++i], options.styles)) {
-                std::fprintf(stderr, "talveron-autoplay: --style takes E=LEVEL[/PERSONALITY] (\"3=Hard/Zealot\")\n");
+                std::fprintf(stderr, "talveron-autoplay: --level takes E=LEVEL[/PERSONALITY] (\"3=Hard/Zealot\")\n");
                 return 2;
             }
         } else if (arg == "--save" && i + 1 < argc) {
