@@ -206,14 +206,14 @@ short TCPOps::StyledOperations(CpuStyle style) {
     const bool wantArmies = SpareGold > 8 && TotalArmies < TargetArmies;
     // Gold spent on building leaves the reserve whole.
     const bool canBuild = !hard || Gold - 6 >= ReserveGold;
+    const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;  // trade first at this gold or less
     std::vector<Step> steps;
     auto add = [&](CpuAim aim, std::function<bool()> choose) { steps.push_back({aim, std::move(choose)}); };
     if (hard) ByGain = true;
     Expert = style.level == CpuLevel::Expert;
     if (Expert) add(CpuAim::Fort, [&] { return expertGuard(ExpertGuardGain); });
     {
-        // The standard list, try by try.
-        const int g = MilStat == 9 || AdmStat == 9 ? 6 : 8;
+        // The standard list, try by try; every step outlives this block.
         add(CpuAim::Trade, [&] { return Gold <= g && cpTrade(); });
         add(CpuAim::Attack, [&] { return MilStat == 9 && e.Operations > 1 && cpAttack(6, 0, 0, 0); });
         add(CpuAim::Attack, [&] { return MilStat == 9 && e.Operations > 1 && cpAttack(6, 1, 1, 1); });
