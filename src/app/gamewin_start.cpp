@@ -8,8 +8,10 @@
 #include "app/sinceturn.h"
 #include "app/menus.h"
 #include "app/options.h"
+#include "app/playersettings.h"
 #include "app/talveron.h"
 #include "app/tlutils.h"
+#include "cpu/cpustyle.h"
 #include "events/autos.h"
 #include "events/death.h"
 #include "events/journal.h"
@@ -152,6 +154,7 @@ bool TGameWin::ReadResumedGame() {
         int16_t result = ReadScenFile(path);
         if (result == ScenReadOk) {
             resumedPath = path;
+            TakeCpuStylesFromRecords();
             return true;
         }
         DispInitError(path, result);
@@ -193,6 +196,10 @@ void TGameWin::StartEditor() {
 
 // Players and Game Options, also when resuming, so both can be changed.
 bool TGameWin::RunGameDialogs() {
+    // A new game starts from the player's last choice of levels, unless a
+    // program has chosen them already.
+    if (!ResumedGame && AllCpuStylesStandard())
+        for (int e = 1; e <= MaxEmpires; ++e) SetCpuStyle(e, RememberedCpuStyle(e));
     {
         TPlrOptDlg players(this);
         int answer = players.Execute();

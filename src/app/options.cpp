@@ -20,6 +20,7 @@
 #include "app/speed.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
+#include "cpu/cpustyle.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
 #include "ui/titlebar.h"
@@ -224,13 +225,28 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
         button->setFixedSize(ButtonWidth, PanelHeight);
         connect(button, &QPushButton::clicked, this, [this, i] { HandleEmpBut(i); });
         buttons_[i] = button;
+        // The computer's level and personality under the name and the button.
+        auto* level = new QComboBox(this);
+        auto* personality = new QComboBox(this);
+        for (int k = 0; k < CpuLevelCount; ++k) level->addItem(CpuLevelName(static_cast<CpuLevel>(k)));
+        for (int k = 0; k < CpuPersonalityCount; ++k)
+            personality->addItem(CpuPersonalityName(static_cast<CpuPersonality>(k)));
+        const CpuStyle style = GetCpuStyle(i);
+        level->setCurrentIndex(static_cast<int>(style.level));
+        personality->setCurrentIndex(static_cast<int>(style.personality));
+        levels_[i] = level;
+        personalities_[i] = personality;
         // Two columns of four: empires 1..4 on the left, 5..8 on the right.
-        const int row = (i - 1) % 4;
+        const int row = (i - 1) % 4 * 2;
         const int col = (i - 1) / 4 * 2;
         grid->addWidget(panel, row, col);
         grid->addWidget(button, row, col + 1);
+        grid->addWidget(level, row + 1, col);
+        grid->addWidget(personality, row + 1, col + 1);
         controls_[IdFirstPanel - 1 + i] = panel;
         controls_[IdFirstButton - 1 + i] = button;
+        controls_[IdFirstLevel - 1 + i] = level;
+        controls_[IdFirstPersonality - 1 + i] = personality;
     }
     grid->setColumnMinimumWidth(2, PanelWidth + 16);
     column->addLayout(grid);
@@ -257,14 +273,25 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
 
 void TPlrOptDlg::SetupWindow() {
     for (int i = 1; i <= MaxEmpires; ++i) {
-        if (i <= EmpireCount())
+        if (i <= EmpireCount()) {
             LabelButton(i);
-        else
+        } else {
             buttons_[i]->setEnabled(false);
+            levels_[i]->hide();
+            personalities_[i]->hide();
+        }
+        EnableStyle(i);
     }
 }
 
 void TPlrOptDlg::LabelButton(int emp) { buttons_[emp]->setText(PlayerLabel(Empires[emp].IsComputer)); }
+
+void TPlrOptDlg::EnableStyle(int emp) {
+    // The scenario editor keeps no styles: a scenario starts every game at Standard.
+    const bool computer = !ScenEdFlag && emp <= EmpireCount() && Empires[emp].IsComputer;
+    levels_[emp]->setEnabled(computer);
+    personalities_[emp]->setEnabled(computer);
+}
 
 void TPlrOptDlg::HandleEmpBut(int emp) {
     if (emp < 1 || emp > EmpireCount()) return;
@@ -273,6 +300,7 @@ void TPlrOptDlg::HandleEmpBut(int emp) {
     uint8_t& isComputer = Empires[emp].IsComputer;
     isComputer = isComputer ? 0 : 255;
     LabelButton(emp);
+    EnableStyle(emp);
 }
 
 void TPlrOptDlg::CmOk() {
@@ -291,6 +319,14 @@ void TPlrOptDlg::CmOk() {
     if (ScenEdFlag && !EditChangeFlag) {
         for (int i = 1; i <= EmpireCount(); ++i)
             if (Empires[i].IsComputer != oldIsComputer_[i]) EditChangeFlag = 1;
+    }
+    if (!ScenEdFlag) {
+        for (int i = 1; i <= EmpireCount(); ++i) {
+            const CpuStyle style{static_cast<CpuLevel>(levels_[i]->currentIndex()),
+                                 static_cast<CpuPersonality>(personalities_[i]->currentIndex())};
+            SetCpuStyle(i, style);
+            if (Empires[i].IsComputer) RememberCpuStyle(i, style);
+        }
     }
     done(IDOK);
 }

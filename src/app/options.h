@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 
+
 #include "state/areadef.h"
 #include "ui/platform/dialogs.h"
 
 class QAbstractButton;
+class QComboBox;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -23,6 +25,8 @@ public:
         IdSeparator = 109,
         IdHelpPanel = 110,
         IdFirstButton = 201,  // 200 + empire: "Computer" or "Player"
+        IdFirstLevel = 301,   // 300 + empire: the computer's level
+        IdFirstPersonality = 401,  // 400 + empire: the computer's personality
     };
     explicit TPlrOptDlg(QWidget* parent);
 
@@ -41,9 +45,13 @@ public:
 private:
     void SetupWindow();
     void LabelButton(int emp);
+    // A person's empire has no level or personality to choose.
+    void EnableStyle(int emp);
 
     uint8_t oldIsComputer_[MaxEmpires + 1] = {};     ///< IsComputer of empires 1..8 when the dialog opened
     QAbstractButton* buttons_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
+    QComboBox* levels_[MaxEmpires + 1] = {};         ///< by empire; slot 0 unused
+    QComboBox* personalities_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
     std::map<int, QWidget*> controls_;
     bool handedTurn_ = false;
 };

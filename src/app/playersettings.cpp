@@ -2,6 +2,10 @@
 #include "app/playersettings.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <array>
+
+#include "state/areadef.h"
 
 namespace {
 
@@ -124,4 +128,30 @@ bool MapKeysWanted() {
 void SetMapKeysWanted(bool on) {
     mapKeysInMemory = on;
     if (!inMemory) PlayerSettingsStore().setValue(MapKeysKey, on);
+namespace {
+
+std::array<CpuStyle, MaxEmpires + 1> rememberedStyles{};
+
+QString CpuStyleKey(int emp) { return QString("player/cpuStyle%1").arg(emp); }
+
+}  // namespace
+
+CpuStyle RememberedCpuStyle(int emp) {
+    if (emp < 1 || emp > MaxEmpires) return CpuStyle{};
+    if (inMemory) return rememberedStyles[emp];
+    const QStringList parts = PlayerSettingsStore().value(CpuStyleKey(emp)).toString().split('/');
+    if (parts.size() != 2) return CpuStyle{};
+    const auto level = CpuLevelFromName(parts[0].toStdString());
+    const auto personality = CpuPersonalityFromName(parts[1].toStdString());
+    if (!level || !personality) return CpuStyle{};
+    return CpuStyle{*level, *personality};
+}
+
+void RememberCpuStyle(int emp, CpuStyle style) {
+    if (emp < 1 || emp > MaxEmpires) return;
+    rememberedStyles[emp] = style;
+    if (inMemory) return;
+    QSettings store = PlayerSettingsStore();
+    store.setValue(CpuStyleKey(emp),
+                   QString("%1/%2").arg(CpuLevelName(style.level), CpuPersonalityName(style.personality)));
 }

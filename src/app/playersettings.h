@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include "cpu/cpustyle.h"
+
 // Where every setting of the player is kept (~/.config/talveron/player.conf),
 // whatever the application's organisation.
 QSettings PlayerSettingsStore();
@@ -42,3 +44,9 @@ void SetOwnerMarksWanted(bool on);
 // requesters; on by default (nothing shows until a key is pressed).
 bool MapKeysWanted();
 void SetMapKeysWanted(bool on);
+
+// The level and personality last chosen in "Players" for the computer at
+// seat emp (1..8): player/cpuStyle<emp> as "Hard/Zealot"; Standard +
+// Balanced until one is chosen or when the value is not understood.
+CpuStyle RememberedCpuStyle(int emp);
+void RememberCpuStyle(int emp, CpuStyle style);

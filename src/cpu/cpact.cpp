@@ -10,6 +10,7 @@
 #include "app/gamewin.h"
 #include "app/tlutils.h"
 #include "cpu/cpendev.h"
+#include "cpu/cplevel.h"
 #include "events/death.h"
 #include "events/hcards.h"
 #include "events/spopcmds.h"
@@ -58,7 +59,11 @@ struct Refused {
 bool CardPass(short emp, Refused& refused) {
     EmpireRecord& e = Empires[emp];
     const bool downward = RandomN(2) == 1;
-    auto holds = [&](short kind) { return HasHCard(emp, kind) && !refused.Card(kind); };
+    const CpuStyle style = GetCpuStyle(emp);
+    const bool standard = style == CpuStyle{};
+    // A weak level or a personality that cares little for a card holds it
+    // back for a later pass.
+    auto holds = [&](short kind) { return HasHCard(emp, kind) && !refused.Card(kind) && PlaysCardNow(style, kind); };
     // Plays a card through its command; one that stays in the hand failed.
     auto play = [&](short kind, short area) {
         cpSpecOp(kind, area);
@@ -67,7 +72,8 @@ bool CardPass(short emp, Refused& refused) {
     };
 
     if (e.Operations == 0 && !e.ExtraOpsBought) {
-        const short buy = CPExtraOpsWanted(e.Gold, e.Statures[Military]);
+        short buy = CPExtraOpsWanted(e.Gold, e.Statures[Military]);
+        if (!standard) buy = ExtraOpsForLevel(style.level, buy);
         if (buy > 0) {
             RunCPExOpsDlg(buy);
             if (GameEnding) return false;
@@ -90,7 +96,7 @@ bool CardPass(short emp, Refused& refused) {
     }
     if (holds(HcDipCoup))
         if (const short area = BestDCPlay(emp)) return play(HcDipCoup, area);
-    if (!e.Excommunicated && IsChristian(e.Religion) && (HasHCard(emp, HcExtraVotes) || RandomN(100) < 5)) {
+    if (!e.Excommunicated && IsChristian(e.Religion) && (HasHCard(emp, HcExtraVotes) || RandomN(100) < ParleyChance(style))) {
         const short area =
             FirstInScan(downward, [&](short a) { return ChkClaimByParley(emp, a) && !refused.Parley(a); });
         if (area) {

@@ -150,6 +150,8 @@ void TCPOps::SetCPGold(bool eager, short rating, short cost) {
     if (extra + rating < 0) extra = -rating;  // enough to lift the rating to 0
     while (extra > left && extra > 0) --extra;
     if (extra + rating < 0) extra = 0;
+    if (ReserveGold > 0 && extra > left - ReserveGold && extra + rating > 0)
+        extra = std::max({left - ReserveGold, -rating, 0});
     ExtraGold = static_cast<short>(extra);
 }
 
@@ -210,6 +212,7 @@ bool TCPOps::Chosen(bool found) const {
 short TCPOps::CPOperations() {
     const EmpireRecord& e = *EmpRec;
     auto roll = [] { return RandomN(100); };
+    if (const CpuStyle style = GetCpuStyle(ActiveEmp); !(style == CpuStyle{})) return StyledOperations(style);
     if (e.CourtArea == 0 || e.Operations <= 0) return e.Taxed ? NothingMore : short(CmdTax);
     LatePhase = false;
     if (Chosen(cpDipForClaim())) return CmdDip;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cpu/cpustyle.h"
 #include "state/areadef.h"
 
 // Chooses and carries out one endeavour of the active empire, through the
@@ -49,6 +50,28 @@ public:
     bool cpMoveFromNegSS(short minArmies, short maxSS);
     void MakeTradeList();
 
+    // Every style but Standard + Balanced: the same choosers, the list
+    // weighed by the personality and passed over by a weak level; Hard
+    // takes the best candidate of a try by expected gain and keeps a reserve.
+    short StyledOperations(CpuStyle style);
+    // Expected gains, in tenths of a victory point, of a conquest of t from
+    // d over route r and of a diplomacy on area at rating e.
+    int ConquestGain(short d, short t, short r) const;
+    int DipGain(short area, short e) const;
+    // Expert's look at the replies of the other empires, played as the
+    // standard player plays: what area stands to lose (tenths of a victory
+    // point) to a conquest from a neighbour in the coming turns, held by
+    // these armies and forts.
+    int Exposure(short area, int armies, int forts) const;
+    // Expert's guard: an army or a fort where it lowers the exposure most.
+    bool expertGuard(int minGain);
+    bool Expert = false;
+    // Gold a Hard empire keeps for its defence when an enemy stands at a
+    // defended border.
+    short ThreatReserve() const;
+    // A choice the command would refuse for want of gold.
+    bool Unaffordable() const;
+
     EmpireRecord* EmpRec;
     short NumOwn = 0;
     short CourtArea;
@@ -71,6 +94,9 @@ public:
     short BaseArea = 0;
     short TargetArea = 0;
     short ExtraGold = 0;
+    short ReserveGold = 0;  ///< extra gold never spends below this (0: no limit)
+    bool ByGain = false;    ///< conquest and diplomacy take the best candidate, not the first
+    static constexpr int MinConquestGain = 20;
 
 private:
     // A chooser's answer, unless the same choice made no progress earlier

@@ -128,6 +128,8 @@ bool TCPOps::cpArmy(short minEff, bool strict) {
 
 bool TCPOps::cpAttack(short minScore, short maxRelig, short maxLang, short range) {
     if (Gold < 8) return false;
+    int bestGain = MinConquestGain, bestScore = 0;
+    short bestBase = 0, bestTarget = 0, bestRoute = 0;
     for (int k = MaxArmies; k >= 1; --k) {
         for (int i = 1; i <= NumOwn; ++i) {
             const short d = OwnAreas[i];
@@ -171,6 +173,11 @@ bool TCPOps::cpAttack(short minScore, short maxRelig, short maxLang, short range
                     }
                 }
                 if (s < minScore) return true;
+                if (ByGain) {  // Hard: every candidate weighed, the best taken
+                    const int gain = ConquestGain(d, t, r);
+                    if (gain > bestGain) bestGain = gain, bestBase = d, bestTarget = t, bestScore = s, bestRoute = r;
+                    return true;
+                }
                 BaseArea = d;
                 TargetArea = t;
                 OpCode = CmdMove;
@@ -181,7 +188,12 @@ bool TCPOps::cpAttack(short minScore, short maxRelig, short maxLang, short range
             if (found) return true;
         }
     }
-    return false;
+    if (!bestBase) return false;
+    BaseArea = bestBase;
+    TargetArea = bestTarget;
+    OpCode = CmdMove;
+    SetCPGold(true, static_cast<short>(bestScore), static_cast<short>(bestRoute + 2));
+    return true;
 }
 
 bool TCPOps::cpRaid() {
@@ -248,6 +260,8 @@ bool TCPOps::cpDipForClaim() {
 
 bool TCPOps::cpDip(short minEff, bool ownOnly, short maxRelig, short maxLang) {
     if (CourtArea == 0 || Gold < 6) return false;
+    int bestGain = 0;
+    short best = 0, bestEff = 0;
     short start = 0, step = 0;
     CalcScan(start, step);
     for (short a = start; a >= 1 && a <= NumAreas; a = static_cast<short>(a + step)) {
@@ -261,9 +275,10 @@ bool TCPOps::cpDip(short minEff, bool ownOnly, short maxRelig, short maxLang) {
         const short e = CalcDipEff(ActiveEmp, CourtArea, a);
         if (e < minEff) continue;
         if (HasTie(r) && e < 8) continue;
-        return ChooseDip(a, e);
+        if (!ByGain) return ChooseDip(a, e);
+        if (const int gain = DipGain(a, e); gain > bestGain) bestGain = gain, best = a, bestEff = e;
     }
-    return false;
+    return best ? ChooseDip(best, bestEff) : false;
 }
 
 void TCPOps::MakeTradeList() {

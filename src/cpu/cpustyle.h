@@ -29,3 +29,18 @@ const char* CpuLevelName(CpuLevel level);
 const char* CpuPersonalityName(CpuPersonality personality);
 std::optional<CpuLevel> CpuLevelFromName(std::string_view name);
 std::optional<CpuPersonality> CpuPersonalityFromName(std::string_view name);
+
+// Every empire at Standard + Balanced.
+bool AllCpuStylesStandard();
+
+// A saved game keeps each empire's style in its record's Reserved byte,
+// which no rule reads: 0 is Standard + Balanced, any other style
+// 0x80 | personality << 3 | level. Any other byte is no style.
+uint8_t CpuStyleByte(CpuStyle style);
+std::optional<CpuStyle> CpuStyleFromByte(uint8_t byte);
+// Before a saved game is written: the styles into the records, once a game
+// has set or read them (a record's other byte is left as it is).
+void PutCpuStylesInRecords();
+// After a saved game is read: the styles from the records; a byte that is
+// no style, as in every older save, reads as Standard + Balanced.
+void TakeCpuStylesFromRecords();

@@ -1,6 +1,7 @@
 /** @file vote_rules.cpp How a computer votes and plays Extra Votes, and the ratings every vote moves. */
 #include <algorithm>
 
+#include "cpu/cplevel.h"
 #include "events/vote.h"
 #include "ui/platform/random.h"
 
@@ -41,6 +42,14 @@ bool TVoteDlg::DecideCPVote() {
         return false;
     }
     const EmpireRecord& voter = Empires[v];
+    // A Hard voter keeps the first empire from growing, whoever asks.
+    if (PlaysHard(v)) {
+        short top = 0;
+        for (short e = 1; e <= NumPlayers && e <= MaxEmpires; ++e)
+            if (top == 0 || Empires[e].VP > Empires[top].VP) top = e;
+        if (top == p) return false;
+        if (top == o) return true;
+    }
     if (o == 0) return !InMask(voter.LeaderMask, p);
     if (o == p) {
         if (InMask(voter.EnemyMask, p)) return false;

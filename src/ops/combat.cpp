@@ -12,6 +12,7 @@
 #include "app/tlutils.h"
 #include "events/journal.h"
 #include "minor/minpower.h"
+#include "cpu/cplevel.h"
 #include "events/hcards.h"
 #include "events/rebel.h"
 #include "ops/chances.h"
@@ -200,7 +201,8 @@ void Defend(short area, short kind, short& rating, short& payer) {
 
     short x = NoDefence;
     if (computer) {
-        x = CpDefenceChoice(kind, rating, military, left);
+        x = PlaysHard(defender) ? CpDefenceByStake(kind, area, rating, military, left, halved)
+                                : CpDefenceChoice(kind, rating, military, left);
         if (x == NoDefence) {
             Show(TargetAWn, "Does not defend", LTBLUE);
             TargetAWn->DispRating(0);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "cpu/cpustyle.h"
 #include "state/areadef.h"
 #include "state/savefile.h"
 #include "state/savegame_ranges.h"
@@ -181,6 +182,7 @@ int16_t ReadScenFile(const std::string& path) {
 int16_t SaveGame() {
     if (SavedFN.empty() && !GetSaveFileName()) return SaveCancelled;
     MendBeforeSaving();
+    if (!ScenEdFlag) PutCpuStylesInRecords();
     // The new file replaces the old one only once it is complete, so a failed
     // save never destroys the previous good one.
     TSaveFile file(SavedFN);

@@ -16,7 +16,10 @@ int Usage() {
                  "                         [--persons E[,E...]|random]\n"
                  "  --persons: these empires (1..8) are played by a seeded random person who\n"
                  "  presses and types on whatever the game shows; random: one or two by the seed\n"
-                 "  --no-drawing: the windows draw nothing; the same game, faster\n");
+                 "  --no-drawing: the windows draw nothing; the same game, faster\n"
+                 "  --level E=LEVEL[/PERSONALITY]: empire E plays at that level (Novice, Easy,\n"
+                 "  Standard, Hard, Expert) and personality (Balanced, Conqueror, Diplomat,\n"
+                 "  Merchant, Builder, Zealot); may be repeated, E may be \"all\"\n");
     return 2;
 }
 
@@ -37,6 +40,30 @@ bool ParsePersons(const std::string& text, std::vector<int>& out) {
         start = comma + 1;
     }
     return !out.empty();
+}
+
+// "3=Hard/Zealot" or "all=Easy".
+bool ParseStyle(const std::string& text, std::vector<std::pair<int, CpuStyle>>& out) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) return false;
+    const std::string who = text.substr(0, equals), what = text.substr(equals + 1);
+    const size_t slash = what.find('/');
+    const auto level = CpuLevelFromName(what.substr(0, slash));
+    if (!level) return false;
+    CpuStyle style{*level, CpuPersonality::Balanced};
+    if (slash != std::string::npos) {
+        const auto personality = CpuPersonalityFromName(what.substr(slash + 1));
+        if (!personality) return false;
+        style.personality = *personality;
+    }
+    long n = 0;
+    if (who == "all") {
+        for (int e = 1; e <= 8; ++e) out.push_back({e, style});
+        return true;
+    }
+    if (!ParseNumber(who.c_str(), 1, 8, n)) return false;
+    out.push_back({int(n), style});
+    return true;
 }
 
 }  // namespace
@@ -64,6 +91,11 @@ int main(int argc, char** argv) {
                 options.randomPersons = true;
             } else if (!ParsePersons(list, options.persons)) {
                 std::fprintf(stderr, "talveron-autoplay: --persons takes empire numbers 1..8 (\"1,3\") or random\n");
+                return 2;
+            }
+        } else if (arg == "--level" && i + 1 < argc) {
+            if (!ParseStyle(argv[++i], options.styles)) {
+                std::fprintf(stderr, "talveron-autoplay: --level takes E=LEVEL[/PERSONALITY] (\"3=Hard/Zealot\")\n");
                 return 2;
             }
         } else if (arg == "--save" && i + 1 < argc) {
