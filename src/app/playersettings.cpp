@@ -128,6 +128,8 @@ bool MapKeysWanted() {
 void SetMapKeysWanted(bool on) {
     mapKeysInMemory = on;
     if (!inMemory) PlayerSettingsStore().setValue(MapKeysKey, on);
+}
+
 namespace {
 
 std::array<CpuStyle, MaxEmpires + 1> rememberedStyles{};
