@@ -3,7 +3,7 @@
 # Debian 12, configures and builds first.
 
 BUILD_DIR ?= build
-PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libfontconfig-dev libxcb1-dev fonts-liberation2 fontconfig \
+PACKAGES := cmake make g++ qt6-base-dev qt6-websockets-dev libgtest-dev libfontconfig-dev libxcb1-dev fonts-liberation2 fontconfig \
             desktop-file-utils appstream dpkg-dev file
 # Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
 CLANG_PACKAGES := clang-14 libclang-rt-14-dev
