@@ -18,6 +18,7 @@
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -64,6 +65,7 @@ void RollMissingStatures(int emp) {
 int TGameWin::EvStartGame() {
     if (GameEnding || !TakeMessage(MsgStartGame)) return 1;
     TStartupDlg startup(this);
+    const AskedScope asked(AskedHost);
     if (startup.Execute() != IDOK || GameEnding) {
         EndProgram();
         return 1;
@@ -186,6 +188,7 @@ void TGameWin::StartEditor() {
 bool TGameWin::RunGameDialogs() {
     {
         TPlrOptDlg players(this);
+        const AskedScope asked(AskedHost);
         int answer = players.Execute();
         if (answer != IDOK || GameEnding) {
             EndProgram();
@@ -196,6 +199,7 @@ bool TGameWin::RunGameDialogs() {
     TitleBarWn->InvalidateNow();
     {
         TGameOptDlg options(this);
+        const AskedScope asked(AskedHost);
         int answer = options.Execute();
         if (answer != IDOK || GameEnding) {
             EndProgram();

@@ -20,6 +20,7 @@
 #include "app/tlutils.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
@@ -105,10 +106,12 @@ int16_t DataAudit() {
     ClearOwnerlessArmies();
     for (int i = 1; i <= EmpireCount(); ++i) CheckForValidClaims(i);
     if (flags == 0) {
+        const AskedScope asked(AskedHost);
         if (ScenEdFlag) MessageBox(GameWin, "No problems encountered", "Data Audit", MB_OK);
         return 0;
     }
     TAuditDlg dialog(GameWin, flags);
+    const AskedScope asked(AskedHost);
     return static_cast<int16_t>(dialog.Execute());
 }
 
@@ -276,6 +279,7 @@ void TPlrOptDlg::CmOk() {
     const bool inTurn = !ScenEdFlag && ActiveEmp >= 1 && ActiveEmp <= EmpireCount();
     if (inTurn && Empires[ActiveEmp].IsComputer && !oldIsComputer_[ActiveEmp]) {
         if (OpCmd && !OpCmd->CanEnd()) {
+            const AskedScope asked(AskedHost);
             MessageBox(this, "Can't switch to a computer player\nuntil end of current operation.", "Message", MB_OK);
             CmCancel();
             return;

@@ -18,6 +18,7 @@
 #include "app/speed.h"
 #include "app/menus.h"
 #include "state/areadef.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/closerequests.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
@@ -205,6 +206,7 @@ int OwlMain(int argc, char** argv) {
     TTalveronApp app(argc, argv);
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
+        const AskedScope asked(AskedHost);
         MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/loops.h"
 #include "ui/titlebar.h"
 
@@ -25,6 +26,7 @@ std::array<QWidget*, 3> InputWindows() { return {MapWn, TitleBarWn, MainMenuWind
 }  // namespace
 
 void FatalError(const char* text) {
+    const AskedScope asked(AskedHost);
     MessageBox(GameWin, QString::fromUtf8(text ? text : ""), "Fatal Error", MB_OK | MB_ICONSTOP);
 }
 
@@ -49,6 +51,7 @@ long DelayTicksWaited() { return delayTicks; }
 bool PollPause() {
     PaintWindows();
     bool paused = false;
+    const AskedScope anyone(AskedAnyone);  // any person may pause the computer
     DispatchExceptGameClicks(
         [&] {
             if (GameEnding) return;

@@ -16,6 +16,7 @@
 #include "cpu/cpact.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -126,6 +127,7 @@ void HoldingCard(short emp) {
 
 void Discard(short emp, short newCard) {
     TDiscardDlg dialog(GameWin, emp, newCard);
+    const AskedScope asked(emp);
     dialog.Execute();
     if (TitleBarWn) TitleBarWn->DispSpecOps(emp);
     if (MapWn) MapWn->DispLegendWn();

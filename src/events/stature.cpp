@@ -7,6 +7,7 @@
 #include "app/tlutils.h"
 #include "events/hcards.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -101,6 +102,7 @@ void VolStatCheck(Statures which) {
     if (!IsEmpire(emp)) return;
     const bool computer = Empires[emp].IsComputer != 0;
     TVolChkDlg dialog(GameWin, emp, which);
+    const AskedScope asked(emp);
     const int result = dialog.Execute();
     if (MapWn) MapWn->InvalidateNow();
     if (TitleBarWn) TitleBarWn->InvalidateNow();

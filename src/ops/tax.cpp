@@ -11,6 +11,7 @@
 #include "events/rebel.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
@@ -395,6 +396,7 @@ void TTaxCmd::HandleSpecOp(short slot) {
     if (CalcTaxLevel() == 0) {
         char text[128];
         GetStrRes(19, text, sizeof text);
+        const AskedScope asked(ActiveEmp);
         MessageBox(GameWin, QString::fromLatin1(text), "Message", MB_OK);
         return;  // the card stays
     }
@@ -417,6 +419,7 @@ void TTaxCmd::EndTaxCmd() {
         if (worthTaxing) {
             char question[64];
             GetStrRes(18, question, sizeof question);
+            const AskedScope asked(ActiveEmp);
             const int answer = MessageBox(GameWin, QString::fromLatin1(question), "Taxation", MB_YESNO);
             if (GameEnding) return;
             if (answer != IDYES) {

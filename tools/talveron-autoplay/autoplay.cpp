@@ -24,6 +24,7 @@
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
@@ -266,7 +267,13 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     std::mt19937 fileAnswers(options.seed ^ 0x5A5Au);
     // With persons the setup is answered here, and every later question is
     // left to the clicker, which presses on it through the window.
+    // Every wait for a person names whose question it is, and only a
+    // person's (or the host's, or anyone's, or nobody's) question waits.
+    SetUnaskedWaitHandler([](const char* kind) { Fail(std::string("a ") + kind + " asks nobody"); });
     SetModalHook([&](QDialog& d) {
+        const int asked = WhoIsAsked();
+        if (asked >= 1 && asked <= MaxEmpires && Empires && Empires[asked].IsComputer)
+            Fail("\"" + d.windowTitle().toStdString() + "\" asks the computer's empire " + std::to_string(asked));
         const bool setup = GameWin && (GameWin->Phase() == SeqPhase::Startup || GameWin->Phase() == SeqPhase::Starting);
         if (d.windowTitle() == "Fatal Error") Fail("fatal error: " + MessageBoxText(d).toStdString());
         if (!withPersons || setup || d.windowTitle() == "Fatal Error") Answer(d, run);
@@ -295,5 +302,6 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv) {
     SetModalHook(nullptr);
     SetFileDialogHook(nullptr);
     SetCapturedWaitHook(nullptr);
+    SetUnaskedWaitHandler(nullptr);
     return result;
 }

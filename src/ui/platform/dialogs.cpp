@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "ui/platform/asked.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
@@ -225,7 +226,11 @@ int RunModal(QDialog& dialog, bool useHook) {
     PutPaintsOnScreen();  // what was drawn before the question is on screen with it
     // A dialog that does not close itself waits for a person.
     std::optional<PersonMoment> asked;
-    if (useHook) asked.emplace();
+    std::optional<PersonWait> wait;
+    if (useHook) {
+        asked.emplace();
+        wait.emplace("dialog");
+    }
     int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }
