@@ -65,12 +65,12 @@ soak: clang-deps
 	  SOAK_JOBS=$(SOAK_JOBS) tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
 
 # The coverage-guided fuzz targets (scenario reader, mask reader, scenario
-# then audit), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
+# then audit, network messages), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
 fuzz: clang-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERON_FUZZ=ON -DTALVERON_BUILD_TOOLS=OFF \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_scenario fuzz_mask fuzz_audit
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_scenario fuzz_mask fuzz_audit fuzz_protocol
 	tests/fuzz/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clang-deps:
