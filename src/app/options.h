@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class TNumBoxStatic;
 
@@ -40,11 +41,15 @@ public:
 private:
     void SetupWindow();
     void LabelButton(int emp);
+    // A hosted game's remote seats with their join codes and who has joined.
+    void ShowCodes();
 
     uint8_t oldIsComputer_[MaxEmpires + 1] = {};     ///< IsComputer of empires 1..8 when the dialog opened
     QAbstractButton* buttons_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
     std::map<int, QWidget*> controls_;
     bool handedTurn_ = false;
+    bool oldRemote_[MaxEmpires + 1] = {};  ///< remote seats when the dialog opened (a hosted game)
+    QLabel* codes_ = nullptr;              ///< the remote seats' codes; only in a hosted game
 };
 
 // Set when the Players dialog hands the current turn to the computer, so the

@@ -1,7 +1,9 @@
 /** @file talveron.cpp Start-up of the program and its main window. */
 #include "app/talveron.h"
 
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include "app/gamewin.h"
 #include "app/speed.h"
 #include "app/menus.h"
+#include "net/client.h"
+#include "net/host.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/closerequests.h"
@@ -200,10 +204,67 @@ QRadioButton* TStartupDlg::Choice(int id) const {
     }
 }
 
+namespace {
+
+// Network play from the command line: --host [--port N] [--listen ADDRESS],
+// or --join HOST[:PORT]. Anything else is left to Qt.
+struct NetworkArgs {
+    bool host = false;
+    quint16 port = net::DefaultPort;
+    QHostAddress listen = QHostAddress::Any;
+    QString join;
+    QString error;
+};
+
+NetworkArgs ReadNetworkArgs(int argc, char** argv) {
+    NetworkArgs a;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--host") {
+            a.host = true;
+        } else if (arg == "--port" && hasValue) {
+            bool ok = false;
+            const uint port = QString::fromLocal8Bit(argv[++i]).toUInt(&ok);
+            if (!ok || port == 0 || port > 65535) a.error = "--port takes a number from 1 to 65535";
+            a.port = static_cast<quint16>(port);
+        } else if (arg == "--listen" && hasValue) {
+            if (!a.listen.setAddress(QString::fromLocal8Bit(argv[++i]))) a.error = "--listen takes an IP address";
+        } else if (arg == "--join" && hasValue) {
+            a.join = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--port" || arg == "--listen" || arg == "--join") {
+            a.error = arg + " needs a value";
+        }
+    }
+    if (a.host && !a.join.isEmpty()) a.error = "--host and --join do not go together";
+    return a;
+}
+
+}  // namespace
+
 int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
+    const NetworkArgs network = ReadNetworkArgs(argc, argv);
+    if (!network.error.isEmpty()) {
+        std::fprintf(stderr, "talveron: %s\n", qPrintable(network.error));
+        return 2;
+    }
+    // A joined player's code comes from the environment in scripts, so it
+    // stays out of the list of processes.
+    if (!network.join.isEmpty()) return net::RunClient(network.join, qEnvironmentVariable("TALVERON_JOIN_CODE"));
+    std::unique_ptr<net::Host> host;
+    if (network.host) {
+        host = std::make_unique<net::Host>();
+        QString error;
+        if (!host->Listen(network.listen, network.port, &error)) {
+            std::fprintf(stderr, "talveron: cannot listen on port %u: %s\n", unsigned(network.port), qPrintable(error));
+            return 1;
+        }
+        std::printf("talveron: hosting on port %u\n", unsigned(host->Port()));
+        std::fflush(stdout);
+    }
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
         const AskedScope asked(AskedHost);
@@ -211,6 +272,7 @@ int OwlMain(int argc, char** argv) {
         return 1;
     }
     app.InitMainWindow();
+    if (host) host->SetFrame(MainWin);
     MainWin->show();
     int result = RunProgramLoop();
     delete MainWin;

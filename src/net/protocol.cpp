@@ -144,7 +144,8 @@ std::optional<HostMessage> ReadHostMessage(const QByteArray& bytes, QString* err
             for (const QCborValue& p : parts.toArray()) {
                 const QCborArray a = p.toArray();
                 PicturePart part;
-                if (!p.isArray() || a.size() != 5 || !Rect(a, 0, part.rect) || !a.at(4).isByteArray()) return bad("part");
+                if (!p.isArray() || a.size() != 5 || !Rect(a, 0, part.rect) || !a.at(4).isByteArray())
+                    return bad("part");
                 if (!QRect(QPoint(0, 0), m.place.size()).contains(part.rect) || part.rect.isEmpty())
                     return bad("part outside the window");
                 part.png = a.at(4).toByteArray();
@@ -173,7 +174,7 @@ QByteArray WritePicture(int window, const QString& title, QRect place, const std
     QCborArray list;
     for (const PicturePart& p : parts)
         list.append(QCborArray{p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height(), p.png});
-    QCborMap map{{KeyWindow, window},         {KeyX, place.x()},          {KeyY, place.y()},
+    QCborMap map{{KeyWindow, window},       {KeyX, place.x()},           {KeyY, place.y()},
                  {KeyWidth, place.width()}, {KeyHeight, place.height()}, {KeyParts, list}};
     if (!title.isEmpty()) map.insert(KeyTitle, title);
     return Write(Type::Picture, map);

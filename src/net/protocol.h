@@ -1,4 +1,5 @@
-/** @file protocol.h The network messages between a host and its joined players: types, limits, writers and the checking readers. */
+/** @file protocol.h The network messages between a host and its joined players: types, limits, writers and the checking
+ * readers. */
 #pragma once
 
 #include <QByteArray>
@@ -58,12 +59,12 @@ enum Key : int {
 // A message from a joined player, checked.
 struct ClientMessage {
     Type type = Type::Join;
-    QString code;    ///< Join
-    int x = 0;       ///< Click, within the window
+    QString code;  ///< Join
+    int x = 0;     ///< Click, within the window
     int y = 0;
-    int key = 0;     ///< Key: a Qt::Key value
+    int key = 0;        ///< Key: a Qt::Key value
     int modifiers = 0;  ///< Key: Qt::KeyboardModifiers bits of Shift, Control, Alt only
-    QString text;    ///< Key: the character typed, if any
+    QString text;       ///< Key: the character typed, if any
 };
 
 // One changed rectangle of a window, its pixels as a PNG.
@@ -75,10 +76,10 @@ struct PicturePart {
 // A message from the host, checked.
 struct HostMessage {
     Type type = Type::Status;
-    int seat = 0;      ///< Welcome: the empire of the seat; Status: the empire asked now (0 none, -1 the host's, -2 anyone)
-    QString text;      ///< Welcome: the empire's name; Refused, Status: the line to show; Picture: the window's title
-    int window = 0;    ///< Picture, Closed: 0 is the game window, others dialogs, message boxes and popups
-    QRect place;       ///< Picture: where the window stands within the game window (the game window: 0, 0 and its size)
+    int seat = 0;  ///< Welcome: the empire of the seat; Status: the empire asked now (0 none, -1 the host's, -2 anyone)
+    QString text;  ///< Welcome: the empire's name; Refused, Status: the line to show; Picture: the window's title
+    int window = 0;  ///< Picture, Closed: 0 is the game window, others dialogs, message boxes and popups
+    QRect place;     ///< Picture: where the window stands within the game window (the game window: 0, 0 and its size)
     std::vector<PicturePart> parts;
 };
 

@@ -1,11 +1,11 @@
 /** @file protocol_test.cpp The network messages: what is written reads back, and every malformed message is refused. */
+#include "net/protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
-
-#include "net/protocol.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(Protocol, WhatIsWrittenReadsBack) {
     EXPECT_EQ(key->modifiers, int(Qt::AltModifier));
     EXPECT_EQ(key->text, "y");
 
-    auto picture = ReadHostMessage(WritePicture(3, "Parley", QRect(100, 50, 200, 120),
-                                                {{QRect(0, 0, 200, 120), QByteArray("png")}}));
+    auto picture = ReadHostMessage(
+        WritePicture(3, "Parley", QRect(100, 50, 200, 120), {{QRect(0, 0, 200, 120), QByteArray("png")}}));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->window, 3);
     EXPECT_EQ(picture->text, "Parley");
@@ -71,7 +71,8 @@ TEST(Protocol, RefusesEveryMalformedMessageFromAPlayer) {
         {"click with a text for x", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, "1"}, {KeyY, 1}})},
         {"click without y", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, 1}})},
         {"code too long", WriteJoin(QString(MaxCodeChars + 1, 'A'))},
-        {"code with a control character", WriteJoin(QStringLiteral("AB\x01" "CDEFG"))},
+        {"code with a control character", WriteJoin(QStringLiteral("AB\x01"
+                                                                   "CDEFG"))},
         {"key below space", WriteKey(0x10, 0, QString())},
         {"key with another modifier", WriteKey(Qt::Key_A, Qt::MetaModifier, QString())},
         {"key text too long", WriteKey(Qt::Key_A, 0, "abcde")},

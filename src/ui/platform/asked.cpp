@@ -25,8 +25,10 @@ int WhoIsAsked() { return waitDepth > 0 ? waitWho : AskedNobody; }
 int PersonWaitDepth() { return waitDepth; }
 
 PersonWait::PersonWait(const char* kind) : who_(AskedHost), outerWho_(waitWho) {
-    if (scopeLevel == waitDepth) who_ = scopeWho;
-    else if (unaskedHandler) unaskedHandler(kind);
+    if (scopeLevel == waitDepth)
+        who_ = scopeWho;
+    else if (unaskedHandler)
+        unaskedHandler(kind);
     ++waitDepth;
     waitWho = who_;
 }

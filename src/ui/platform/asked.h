@@ -1,4 +1,5 @@
-/** @file asked.h Who a wait for a person asks: the empire whose player alone may answer, the host's people, or anyone. */
+/** @file asked.h Who a wait for a person asks: the empire whose player alone may answer, the host's people, or anyone.
+ */
 #pragma once
 
 #include <functional>

@@ -1,10 +1,10 @@
 /** @file asked_test.cpp Whose question a wait for a person is: scopes, nesting and the check for a wait without one. */
+#include "ui/platform/asked.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ui/platform/asked.h"
 
 namespace {
 
