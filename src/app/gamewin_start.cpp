@@ -70,6 +70,13 @@ int TGameWin::EvStartGame() {
         EndProgram();
         return 1;
     }
+    if (startup.JoinChosen()) {
+        if (MainWin) MainWin->hide();
+        JoinFromStartup();
+        EndProgram();
+        return 1;
+    }
+    if (startup.HostChosen()) HostFromStartup(this);
     InvalidateNow();
     NumAreas = MaxAreas;
     if (!ChooseAndReadFiles()) return 1;

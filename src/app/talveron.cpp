@@ -6,7 +6,9 @@
 #include <memory>
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/closerequests.h"
+#include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -173,9 +176,17 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     newGame_ = new QRadioButton("New Game", group);
     resumeGame_ = new QRadioButton("Resume Game", group);
     scenEditor_ = new QRadioButton("Scenario Editor", group);
+    joinGame_ = new QRadioButton("Join Network Game", group);
     newGame_->setChecked(true);
     auto* choices = new QVBoxLayout(group);
-    for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_}) choices->addWidget(b);
+    for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_, joinGame_}) choices->addWidget(b);
+    hostGame_ = new QCheckBox("Host Network Game", group);
+    hostGame_->setChecked(net::CurrentHost() != nullptr);
+    hostGame_->setEnabled(net::CurrentHost() == nullptr);
+    choices->addWidget(hostGame_);
+    connect(joinGame_, &QRadioButton::toggled, hostGame_, [this](bool join) {
+        if (!net::CurrentHost()) hostGame_->setEnabled(!join);
+    });
     auto* buttons = new QVBoxLayout;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
@@ -188,7 +199,14 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     setFixedSize(sizeHint());
 }
 
+bool TStartupDlg::HostChosen() const { return hostGame_->isChecked() && !joinGame_->isChecked() && !scenEditor_->isChecked(); }
+bool TStartupDlg::JoinChosen() const { return joinGame_->isChecked(); }
+
 void TStartupDlg::CmOk() {
+    if (JoinChosen()) {
+        done(IDOK);
+        return;
+    }
     if (newGame_->isChecked()) ResumedGame = 0;
     else if (resumeGame_->isChecked()) ResumedGame = 1;
     else ScenEdFlag = 1;
@@ -200,6 +218,7 @@ QRadioButton* TStartupDlg::Choice(int id) const {
         case IdNewGame: return newGame_;
         case IdResumeGame: return resumeGame_;
         case IdScenEditor: return scenEditor_;
+        case IdJoinGame: return joinGame_;
         default: return nullptr;
     }
 }
@@ -242,6 +261,31 @@ NetworkArgs ReadNetworkArgs(int argc, char** argv) {
 
 }  // namespace
 
+namespace {
+std::unique_ptr<net::Host> startupHost;  ///< hosting chosen in "Startup Options"
+}
+
+void HostFromStartup(QWidget* parent) {
+    if (net::CurrentHost()) return;
+    auto host = std::make_unique<net::Host>();
+    QString error;
+    if (!host->Listen(QHostAddress::Any, net::DefaultPort, &error)) {
+        const AskedScope asked(AskedHost);
+        MessageBox(parent, QString("Cannot host on port %1:\n%2").arg(net::DefaultPort).arg(error), "Host Network Game",
+                   MB_OK | MB_ICONSTOP);
+        return;
+    }
+    host->SetFrame(MainWin);
+    startupHost = std::move(host);
+}
+
+void JoinFromStartup() {
+    bool ok = false;
+    const QString where = QInputDialog::getText(nullptr, "Join Network Game", "Host (name or address, :port if not 7341):",
+                                                QLineEdit::Normal, QString(), &ok);
+    if (ok && !where.trimmed().isEmpty()) net::RunClient(where, QString());
+}
+
 int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
@@ -275,6 +319,7 @@ int OwlMain(int argc, char** argv) {
     if (host) host->SetFrame(MainWin);
     MainWin->show();
     int result = RunProgramLoop();
+    startupHost.reset();
     delete MainWin;
     return result;
 }
