@@ -21,11 +21,14 @@ ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
     game->addAction(QStringLiteral("&Leave Game"), this, [this] { End(QString(), 0); });
     setFocusPolicy(Qt::StrongFocus);
     socket_.setMaxAllowedIncomingMessageSize(MaxHostMessageBytes);
-    connect(&socket_, &QWebSocket::connected, this, [this] { socket_.sendBinaryMessage(WriteJoin(code_)); });
+    connect(&socket_, &QWebSocket::connected, this, [this] {
+        reached_ = true;
+        socket_.sendBinaryMessage(WriteJoin(code_));
+    });
     connect(&socket_, &QWebSocket::binaryMessageReceived, this, &ClientWindow::OnMessage);
     connect(&socket_, &QWebSocket::disconnected, this, [this] {
-        End(size_.isEmpty() ? QStringLiteral("The host cannot be reached.") : QStringLiteral("The host has gone."),
-            size_.isEmpty() ? 1 : 0);
+        End(reached_ ? QStringLiteral("The host has gone.") : QStringLiteral("The host cannot be reached."),
+            reached_ ? 0 : 1);
     });
     socket_.open(url);
 }

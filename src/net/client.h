@@ -52,6 +52,7 @@ private:
     int outcome_ = 0;
     QString ending_;
     bool ended_ = false;
+    bool reached_ = false;  ///< the connection was made
 };
 
 // Parses "HOST[:PORT]" into a ws:// URL; an invalid URL when it does not read.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTest>
@@ -194,3 +195,23 @@ TEST_F(HostFixture, TheSamePortServesThePage) {
 }
 
 }  // namespace
+
+// The game's own program joins as a separate process with its seat's code,
+// and when the host goes it says so and ends cleanly.
+TEST_F(HostFixture, AJoinedProgramEndsCleanlyWhenTheHostGoes) {
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TALVERON_JOIN_QUIET", "1");
+    env.insert("TALVERON_JOIN_CODE", host->Seats().Code(3));
+    client.setProcessEnvironment(env);
+    client.start(QCoreApplication::applicationDirPath() + "/talveron",
+                 {"--join", QStringLiteral("127.0.0.1:%1").arg(host->Port())});
+    ASSERT_TRUE(client.waitForStarted(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->Seats().Joined(3); }, 10000));
+    host.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 10000));
+    if (client.state() != QProcess::NotRunning) client.kill();
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+}
