@@ -59,7 +59,7 @@ QString EmpireName(int emp) {
 }
 
 QByteArray Page() {
-    QFile file(QStringLiteral(":/net/index.html"));
+    QFile file(QStringLiteral(":/resources/net/index.html"));
     if (file.open(QIODevice::ReadOnly)) return file.readAll();
     return QByteArrayLiteral("<!doctype html><title>Talveron</title><p>Join with talveron --join HOST:PORT");
 }

@@ -192,6 +192,8 @@ TEST_F(HostFixture, TheSamePortServesThePage) {
         },
         5000));
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK"));
+    EXPECT_TRUE(reply.contains("<canvas"));  // the page itself, with nothing to fetch elsewhere
+    EXPECT_FALSE(reply.contains("src=\"http"));
 }
 
 }  // namespace
