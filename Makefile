@@ -9,6 +9,8 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-websockets-dev libgtest-dev libfontc
 CLANG_PACKAGES := clang-14 libclang-rt-14-dev
 # `make test-x` plays the game on an X server of its own.
 TEST_X_PACKAGES := xvfb xdotool python3
+# `make test-browser` joins a hosted game from the web page in a real browser.
+TEST_BROWSER_PACKAGES := chromium chromium-driver python3-selenium
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -17,7 +19,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: run test test-x build package configure deps sanitize soak fuzz clang-deps test-x-deps clean
+.PHONY: run test test-x test-browser test-browser-deps build package configure deps sanitize soak fuzz clang-deps test-x-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
@@ -29,6 +31,11 @@ test: build
 # screenshots in $(BUILD_DIR)/screenshots/x/.
 test-x: test-x-deps build
 	timeout 600 python3 tests/x/run-x.py $(BUILD_DIR)
+
+# The host's web page in headless Chromium through Selenium
+# (tests/browser/run-browser.py); its screenshot is $(BUILD_DIR)/screenshots/browser.png.
+test-browser: test-browser-deps build
+	timeout 300 /usr/bin/python3 tests/browser/run-browser.py $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -78,6 +85,9 @@ clang-deps:
 
 test-x-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_X_PACKAGES)"
+
+test-browser-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_BROWSER_PACKAGES)"
 
 # Installs the missing packages: directly as root, else through sudo, else
 # prints the one line to run.
