@@ -26,7 +26,6 @@ namespace {
 
 Host* current = nullptr;
 constexpr int MaxRequestBytes = 8192;
-constexpr int CastEveryMs = 30;  ///< at most this often from the waits; the idle timer catches the rest
 constexpr int IdleCastMs = 100;
 
 bool IsInput(const QEvent* event) {
@@ -86,7 +85,8 @@ Host::Host(QObject* parent) : QObject(parent) {
     connect(&idle_, &QTimer::timeout, this, &Host::SendChanges);
     idle_.start();
     SetScreenShownHook([this] {
-        if (clock_.elapsed() - lastCastMs_ >= CastEveryMs || PersonWaitDepth() > 0) SendChanges();
+        // At most this often from the waits; the idle timer catches the rest.
+        if (clock_.elapsed() - lastCastMs_ >= castEveryMs_ || PersonWaitDepth() > 0) SendChanges();
     });
     qApp->installEventFilter(this);
 }
@@ -179,6 +179,7 @@ Host::Player* Host::PlayerOf(QWebSocket* socket) {
 void Host::Send(QWebSocket* socket, const QByteArray& bytes) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
     bytesSent_ += socket->sendBinaryMessage(bytes);
+    if (sentHook_) sentHook_(bytes.size());
 }
 
 void Host::Drop(QWebSocket* socket, const QString& why) {

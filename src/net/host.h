@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     int RefusedInputs() const { return refusedInputs_; }
     int ClosedForFaults() const { return closedForFaults_; }
     qint64 BytesSent() const { return bytesSent_; }
+    // For measuring: the least time between two sendings from the waits
+    // (30 ms; 0 sends at every wait), and a call for every message sent.
+    void SetCastInterval(int ms) { castEveryMs_ = ms; }
+    void SetSentHook(std::function<void(qsizetype bytes)> hook) { sentHook_ = std::move(hook); }
 
 signals:
     void SeatsChanged();
@@ -87,6 +92,8 @@ private:
     int refusedInputs_ = 0;
     int closedForFaults_ = 0;
     qint64 bytesSent_ = 0;
+    int castEveryMs_ = 30;
+    std::function<void(qsizetype)> sentHook_;
     QPointingDevice* mouse_ = nullptr;
     QInputDevice* keyboard_ = nullptr;
 };

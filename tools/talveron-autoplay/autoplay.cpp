@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <algorithm>
+#include <deque>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -21,6 +23,8 @@
 #include "app/options.h"
 #include "app/talveron.h"
 #include "clicker.h"
+#include "net/host.h"
+#include "net/protocol.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
@@ -60,6 +64,40 @@ struct Run {
     Clock::time_point started = Clock::now();
     int lastRoundShown = 0;
     int standingAfter10 = -1;  ///< empires holding an area after round 10
+};
+
+// A joined player watching on loopback: what it receives, and how long each
+// message took from the host's sending to its arrival.
+struct Viewer {
+    net::Host host;
+    QWebSocket socket;
+    std::deque<Clock::time_point> sent;
+    std::vector<double> delaysMs;
+    qint64 received = 0;
+    Viewer() {
+        host.Listen(QHostAddress::LocalHost, 0, nullptr);
+        host.SetCastInterval(0);  // every wait's change goes out, as at the paced game
+        host.Seats().SetRemote(1, true);
+        host.SetSentHook([this](qsizetype) { sent.push_back(Clock::now()); });
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            received += bytes.size();
+            if (sent.empty()) return;
+            delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent.front()).count());
+            sent.pop_front();
+        });
+        QObject::connect(&socket, &QWebSocket::connected, [this] { socket.sendBinaryMessage(net::WriteJoin(host.Seats().Code(1))); });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(host.Port())));
+        // Joined before the game starts, so the whole game is seen.
+        for (int i = 0; i < 500 && !host.Seats().Joined(1); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    void Print(int rounds) {
+        std::sort(delaysMs.begin(), delaysMs.end());
+        auto at = [&](double q) { return delaysMs.empty() ? 0.0 : delaysMs[size_t(q * double(delaysMs.size() - 1))]; };
+        std::printf("viewer: %lld bytes in %zu messages, %lld bytes a round over %d rounds; delay median %.2f ms, "
+                    "95th percentile %.2f ms\n",
+                    static_cast<long long>(received), delaysMs.size(), static_cast<long long>(rounds ? received / rounds : 0),
+                    rounds, at(0.5), at(0.95));
+    }
 };
 
 int EmpiresStanding() {
@@ -164,12 +202,15 @@ int CheckScenario(const std::string& path) {
 }
 
 int PlayGame(Run& run) {
+    std::unique_ptr<Viewer> viewer;
+    if (run.options.viewer) viewer = std::make_unique<Viewer>();
     AllocGlobalData();
     ComputeClientMetrics();
     GameWin = new TGameWin();
     MainWin = new TMainWin(GameWin);
     SeedRandom(run.options.seed);
     MainWin->show();
+    if (viewer) viewer->host.SetFrame(MainWin);
 
     SeqPhase lastPhase = GameWin->Phase();
     int lastTurn = -1, lastRound = -1;
@@ -202,6 +243,11 @@ int PlayGame(Run& run) {
     const bool ended = GameEnded && failure.empty();
     if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
     if (ended) PrintSummary(run);
+    if (viewer) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        viewer->Print(Round);
+        viewer.reset();
+    }
 
     GameEnding = 1;
     delete MainWin;

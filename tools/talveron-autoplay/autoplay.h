@@ -15,6 +15,9 @@ struct AutoplayOptions {
     // randomPersons one or two empires chosen by the seed.
     std::vector<int> persons;
     bool randomPersons = false;
+    // Hosts the game and joins it on loopback as a viewer of empire 1, to
+    // measure what a joined player receives (printed at the end).
+    bool viewer = false;
 };
 
 // Plays the game and reports it: 0 the game reached its end, 1 it stopped

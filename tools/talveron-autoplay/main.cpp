@@ -12,7 +12,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: talveron-autoplay SCENARIO [--seed N] [--rounds R] [--save FILE] [--quiet]\n"
-                 "                         [--persons E[,E...]|random]\n"
+                 "                         [--persons E[,E...]|random] [--viewer]\n"
+                 "  --viewer: hosts the game and measures what a joined player receives\n"
                  "  --persons: these empires (1..8) are played by a seeded random person who\n"
                  "  presses and types on whatever the game shows; random: one or two by the seed\n");
     return 2;
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         long n = 0;
-        if (arg == "--quiet") {
+        if (arg == "--viewer") {
+            options.viewer = true;
+        } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFL, n)) {
             options.seed = static_cast<uint32_t>(n);
