@@ -156,6 +156,21 @@ TEST_F(HostFixture, OnlyTheSeatAskedAnswers) {
     EXPECT_TRUE(tried);
 }
 
+// Keys reach the question too, from its seat only: the Empire's N is
+// dropped, England's N answers No.
+TEST_F(HostFixture, TheSeatAskedAnswersFromTheKeyboard) {
+    std::unique_ptr<Player> england = Join(2);
+    std::unique_ptr<Player> empire = Join(3);
+    SetModalHook([&](QDialog&) {
+        const int refused = host->RefusedInputs();
+        empire->Send(WriteKey(Qt::Key_N, 0, "n"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused; }, 5000));
+        england->Send(WriteKey(Qt::Key_N, 0, "n"));
+    });
+    const AskedScope asked(2);
+    EXPECT_EQ(MessageBox(frame.get(), "England: a question", "Parley", MB_YESNO), IDNO);
+}
+
 // A player who drops while asked is waited for, by name; the same code
 // rejoins and gets the whole picture again.
 TEST_F(HostFixture, ADroppedPlayerIsWaitedForAndRejoins) {
