@@ -111,6 +111,9 @@ quint16 Host::Port() const { return tcp_->serverPort(); }
 void Host::SetFrame(QWidget* frame) {
     frame_ = frame;
     cast_ = std::make_unique<Screencast>(frame);
+    // Who joined before the game window was up learns its size now.
+    for (Player& p : players_)
+        if (p.seat) Send(p.socket, WriteWelcome(p.seat, EmpireName(p.seat), frame->size()));
 }
 
 // The page and the socket share the port: a request asking for a WebSocket
