@@ -2,13 +2,17 @@
  */
 #include "net/client.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <cstdio>
 
 #include "net/host.h"
 
@@ -31,6 +35,27 @@ ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
             reached_ ? 0 : 1);
     });
     socket_.open(url);
+    // A script may play instead of a person: "click X Y" and "key KEY MODIFIERS" lines on standard input.
+    if (qEnvironmentVariableIsSet("TALVERON_JOIN_SCRIPT")) {
+        auto* input = new QSocketNotifier(0, QSocketNotifier::Read, this);
+        connect(input, &QSocketNotifier::activated, this, [this, input] {
+            char bytes[256];
+            const ssize_t n = ::read(0, bytes, sizeof bytes);
+            if (n <= 0) {
+                input->setEnabled(false);
+                return;
+            }
+            script_.append(bytes, n);
+            for (qsizetype end; (end = script_.indexOf('\n')) >= 0; script_.remove(0, end + 1)) {
+                const QByteArray line = script_.left(end);
+                int a = 0, b = 0;
+                if (std::sscanf(line.constData(), "click %d %d", &a, &b) == 2)
+                    socket_.sendBinaryMessage(WriteClick(a, b));
+                else if (std::sscanf(line.constData(), "key %d %d", &a, &b) == 2)
+                    socket_.sendBinaryMessage(WriteKey(a, b, QString()));
+            }
+        });
+    }
 }
 
 void ClientWindow::End(const QString& why, int outcome) {

@@ -52,7 +52,8 @@ private:
     int outcome_ = 0;
     QString ending_;
     bool ended_ = false;
-    bool reached_ = false;  ///< the connection was made
+    bool reached_ = false;
+    QByteArray script_;  ///< what a script wrote on standard input, not yet a whole line  ///< the connection was made
 };
 
 // Parses "HOST[:PORT]" into a ws:// URL; an invalid URL when it does not read.
