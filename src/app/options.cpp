@@ -19,6 +19,7 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "net/host.h"
+#include "net/screencast.h"
 #include "net/seats.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
@@ -239,6 +240,7 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
     if (net::RemoteSeats* seats = net::HostedSeats()) {
         for (int i = 1; i <= EmpireCount(); ++i) oldRemote_[i] = seats->IsRemote(i);
         codes_ = new QLabel(this);
+        setProperty(net::HostOnlyProperty, true);
         codes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(codes_);
         if (net::Host* host = net::CurrentHost()) connect(host, &net::Host::SeatsChanged, this, [this] { ShowCodes(); });

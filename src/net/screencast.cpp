@@ -58,7 +58,8 @@ std::vector<QWidget*> Screencast::WindowsNow() const {
     if (!frame_ || !frame_->isVisible()) return windows;
     windows.push_back(frame_);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != frame_ && w->isVisible() && !w->size().isEmpty()) windows.push_back(w);
+        if (w != frame_ && w->isVisible() && !w->size().isEmpty() && !w->property(HostOnlyProperty).toBool())
+            windows.push_back(w);
     // A modal question stands over the rest.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         auto it = std::find(windows.begin() + 1, windows.end(), modal);

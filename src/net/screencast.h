@@ -12,6 +12,10 @@
 
 namespace net {
 
+// A window with this property true is never sent (the host's Players with
+// the join codes): a joined player must not see another seat's code.
+constexpr const char* HostOnlyProperty = "talveronHostOnly";
+
 class Screencast {
 public:
     explicit Screencast(QWidget* frame) : frame_(frame) {}

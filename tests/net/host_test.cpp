@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpSocket>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "net/protocol.h"
+#include "net/screencast.h"
 #include "state/areadef.h"
 #include "support/input.h"
 #include "ui/platform/asked.h"
@@ -192,6 +194,28 @@ TEST_F(HostFixture, ADroppedPlayerIsWaitedForAndRejoins) {
     const AskedScope asked(2);
     EXPECT_EQ(MessageBox(frame.get(), "England: a question", "Parley", MB_OK), IDOK);
     EXPECT_FALSE(frame->windowTitle().contains("Waiting"));
+}
+
+// The host's Players shows every seat's code: it is never sent.
+TEST_F(HostFixture, AWindowWithTheCodesIsNotSent) {
+    std::unique_ptr<Player> england = Join(2);
+    QDialog codes(frame.get());
+    codes.setProperty(HostOnlyProperty, true);
+    codes.resize(200, 100);
+    QDialog other(frame.get());
+    other.resize(200, 100);
+    codes.show();
+    other.show();
+    host->SendChanges();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::count_if(england->got.begin(), england->got.end(),
+                                 [](const HostMessage& m) { return m.type == Type::Picture && m.window != 0; }) > 0;
+        },
+        5000));
+    int dialogs = 0;
+    for (const HostMessage& m : england->got) dialogs += m.type == Type::Picture && m.window != 0;
+    EXPECT_EQ(dialogs, 1);  // the other one only
 }
 
 TEST_F(HostFixture, TheSamePortServesThePage) {
