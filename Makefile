@@ -3,12 +3,14 @@
 # Debian 12, configures and builds first.
 
 BUILD_DIR ?= build
-PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libfontconfig-dev libxcb1-dev fonts-liberation2 fontconfig \
+PACKAGES := cmake make g++ qt6-base-dev qt6-websockets-dev libgtest-dev libfontconfig-dev libxcb1-dev fonts-liberation2 fontconfig \
             desktop-file-utils appstream dpkg-dev file
 # Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
 CLANG_PACKAGES := clang-14 libclang-rt-14-dev
 # `make test-x` plays the game on an X server of its own.
 TEST_X_PACKAGES := xvfb xdotool python3
+# `make test-browser` joins a hosted game from the web page in a real browser.
+TEST_BROWSER_PACKAGES := chromium chromium-driver python3-selenium
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -17,7 +19,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: run test test-x build package configure deps sanitize soak fuzz clang-deps test-x-deps clean
+.PHONY: run test test-x test-browser test-browser-deps build package configure deps sanitize soak fuzz clang-deps test-x-deps clean
 
 run: build
 	cd data && ../$(BUILD_DIR)/talveron
@@ -29,6 +31,11 @@ test: build
 # screenshots in $(BUILD_DIR)/screenshots/x/.
 test-x: test-x-deps build
 	timeout 600 python3 tests/x/run-x.py $(BUILD_DIR)
+
+# The host's web page in headless Chromium through Selenium
+# (tests/browser/run-browser.py); its screenshot is $(BUILD_DIR)/screenshots/browser.png.
+test-browser: test-browser-deps build
+	timeout 300 /usr/bin/python3 tests/browser/run-browser.py $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -65,12 +72,12 @@ soak: clang-deps
 	  SOAK_JOBS=$(SOAK_JOBS) tools/talveron-autoplay/soak.sh $(SANITIZE_DIR)/tools/talveron-autoplay/talveron-autoplay data $(SOAK_SEEDS)
 
 # The coverage-guided fuzz targets (scenario reader, mask reader, scenario
-# then audit), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
+# then audit, network messages), FUZZ_SECONDS each, on a corpus kept in $(FUZZ_DIR)/fuzz.
 fuzz: clang-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERON_FUZZ=ON -DTALVERON_BUILD_TOOLS=OFF \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_scenario fuzz_mask fuzz_audit
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_scenario fuzz_mask fuzz_audit fuzz_protocol
 	tests/fuzz/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clang-deps:
@@ -78,6 +85,9 @@ clang-deps:
 
 test-x-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_X_PACKAGES)"
+
+test-browser-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_BROWSER_PACKAGES)"
 
 # Installs the missing packages: directly as root, else through sudo, else
 # prints the one line to run.

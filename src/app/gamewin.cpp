@@ -15,6 +15,7 @@
 #include "state/savegame.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/menubar.h"
@@ -33,12 +34,19 @@ TGameWin::TGameWin() : TWindow(nullptr, TRect{0, 0, ClientWidth, ClientHeight}) 
     SetSaveMendHook(ReportSaveMends);
     SetComputerMomentTest(InComputerMoment);
     InstallSkipClick(this);
+    // Between waits the person whose turn it is acts; in the editor, before
+    // a game and between turns, the host's people.
+    SetIdleAsked([] {
+        if (ScenEdFlag || !ValidEmp()) return static_cast<int>(AskedHost);
+        return static_cast<int>(ActiveEmp);
+    });
 }
 
 TGameWin::~TGameWin() {
     GameEnding = 1;  // from here on a command's destructor touches no window
     SetSaveMendHook(nullptr);
     SetComputerMomentTest(nullptr);
+    SetIdleAsked(nullptr);
     StopSkip();
     // Quitting skips CanClose, so a command may still be current; no handler
     // of it is running any more once the event loop has ended.
@@ -149,12 +157,14 @@ bool TGameWin::CanClose() {
 
 bool TGameWin::AskToClose() {
     if (ScenEdFlag) {
+        const AskedScope asked(AskedHost);
         const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) return false;
         return answer != IDYES || SaveScenario(this) == SaveOk;
     }
     // Only Yes ends the game: a box left unanswered goes on where it was.
+    const AskedScope asked(AskedHost);
     return MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -162,5 +172,6 @@ void TGameWin::DispInitError(const std::string& file, int code) {
     QString text = QString("An error occurred while reading\n%1\n\nThe error number is %2")
                        .arg(QString::fromStdString(file))
                        .arg(code);
+    const AskedScope asked(AskedHost);
     MessageBox(this, text, "File Error", MB_OK | MB_ICONSTOP);
 }

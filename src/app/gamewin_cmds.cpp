@@ -18,6 +18,7 @@
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/status.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
@@ -112,9 +113,11 @@ const MenuResponse* FindResponse(int id) {
 int16_t SaveScenario(QWidget* parent) {
     const int16_t result = SaveGame();
     if (result == SaveOk) EditChangeFlag = 0;
-    if (result != SaveOk && result != SaveCancelled && !GameEnding)
+    if (result != SaveOk && result != SaveCancelled && !GameEnding) {
+        const AskedScope asked(AskedHost);
         MessageBox(parent, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
                    MB_OK | MB_ICONSTOP);
+    }
     return result;
 }
 
@@ -227,6 +230,7 @@ bool TGameWin::AskToEndTurn() {
         question = StrOperationsLeft;
     if (question == 0) return true;
     const uint32_t serial = turnSerial_;
+    const AskedScope asked(ActiveEmp);
     const int answer = MessageBox(this, StringResource(question), "End Turn", MB_YESNO | MB_ICONQUESTION);
     // The game goes on behind the box: only the turn that asked may end.
     return answer != IDNO && ValidEmp() && SameTurn(serial);
@@ -234,11 +238,13 @@ bool TGameWin::AskToEndTurn() {
 
 void TGameWin::CmSetPlayers() {
     TPlrOptDlg players(this);
+    const AskedScope asked(AskedHost);  // who plays what is decided at the host
     players.Execute();
 }
 
 void TGameWin::CmSetGameOpts() {
     TGameOptDlg options(this);
+    const AskedScope asked(AskedHost);
     options.Execute();
 }
 
@@ -252,7 +258,10 @@ void TGameWin::CmSetSaveFN() {
     message.Execute();
 }
 
-void TGameWin::CmAboutMsg() { MessageBox(this, "Talveron\nVersion 2.1", "About", MB_OK); }
+void TGameWin::CmAboutMsg() {
+    const AskedScope asked(ActingPerson());
+    MessageBox(this, "Talveron\nVersion 2.1", "About", MB_OK);
+}
 
 // Closing asks first (CanClose).
 void TGameWin::CmEndGame() {
@@ -286,6 +295,7 @@ void TGameWin::CmLoadScen() {
 // cancelled after "No" does not lose them silently.
 bool TGameWin::SaveChangesBeforeLoading() {
     if (!EditChangeFlag) return true;
+    const AskedScope asked(AskedHost);
     const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
                                   MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL || GameEnding) return false;
@@ -412,17 +422,20 @@ void TGameWin::CmDataAudit() { DataAudit(); }
 
 void TGameWin::CmExtraOps() {
     TExOpsDlg dialog(this);
+    const AskedScope asked(ActiveEmp);
     dialog.Execute();
 }
 
 void TGameWin::CmTransferGold() {
     TTransferDlg dialog(this);
+    const AskedScope asked(ActiveEmp);
     dialog.Execute();
 }
 
 void TGameWin::CmTradeSpecOps() {
     if (!EndCurrentCmd()) return;
     TTradeDlg dialog(this);
+    const AskedScope asked(ActiveEmp);
     dialog.Execute();
 }
 

@@ -14,6 +14,7 @@
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/status.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
@@ -155,6 +156,7 @@ int TGameWin::EvEndOfRound() {
         ShowHintNow(Hint::EndOfRound);
         if (GameEnding) return 1;
         // No ends the program: a stray Escape must not.
+        const AskedScope asked(AskedHost);  // No ends the program
         int answer =
             MessageBox(this, StrRes(StrContinueGame), StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding) return 1;
@@ -214,6 +216,7 @@ bool TGameWin::SaveAtEndOfRound() {
 void TGameWin::OfferLastSave() {
     while (!GameEnding) {
         // No ends the game unsaved: a stray Escape must not.
+        const AskedScope asked(AskedHost);
         const int answer = MessageBox(this, "The game has not been saved.\nSave it before the game ends?",
                                       StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
@@ -243,6 +246,7 @@ EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent) {
                 TTempMsgDlg message(StrRes(StrRandomEnd), 300, 200, 25, parent);
                 message.Execute();
             } else {
+                const AskedScope asked(AskedAnyone);
                 MessageBox(parent, StrRes(StrRandomEnd), "ALERT", MB_OK);
             }
             state.EndWarned = 1;
@@ -251,6 +255,7 @@ EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent) {
     }
     // No ends the game: a stray Escape must not.
     const int style = MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE;
+    const AskedScope asked(AskedHost);
     if (Round < MaxRounds && MessageBox(parent, StrRes(StrExtendRound), StrRes(StrGameOver), style) == IDYES) {
         ExtendByOneRound();
         state.ExtraRounds = 0;

@@ -22,6 +22,7 @@
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -70,10 +71,18 @@ void RollMissingStatures(int emp) {
 int TGameWin::EvStartGame() {
     if (GameEnding || !TakeMessage(MsgStartGame)) return 1;
     TStartupDlg startup(this);
+    const AskedScope asked(AskedHost);
     if (startup.Execute() != IDOK || GameEnding) {
         EndProgram();
         return 1;
     }
+    if (startup.JoinChosen()) {
+        if (MainWin) MainWin->hide();
+        JoinFromStartup();
+        EndProgram();
+        return 1;
+    }
+    if (startup.HostChosen()) HostFromStartup(this);
     InvalidateNow();
     NumAreas = MaxAreas;
     if (!ChooseAndReadFiles()) return 1;
@@ -202,6 +211,7 @@ bool TGameWin::RunGameDialogs() {
         for (int e = 1; e <= MaxEmpires; ++e) SetCpuStyle(e, RememberedCpuStyle(e));
     {
         TPlrOptDlg players(this);
+        const AskedScope asked(AskedHost);
         int answer = players.Execute();
         if (answer != IDOK || GameEnding) {
             EndProgram();
@@ -212,6 +222,7 @@ bool TGameWin::RunGameDialogs() {
     TitleBarWn->InvalidateNow();
     {
         TGameOptDlg options(this);
+        const AskedScope asked(AskedHost);
         int answer = options.Execute();
         if (answer != IDOK || GameEnding) {
             EndProgram();

@@ -16,6 +16,7 @@
 #include "state/areadef.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -234,6 +235,7 @@ void TGameWin::AuditIndependentAreas() {
     for (int a = 1; a <= NumAreas; ++a) {
         AreaRecord& area = Areas[a];
         if (area.Owner != 0 || area.MinorOwner != 0 || area.Armies == 0) continue;
+        const AskedScope asked(AskedHost);
         MessageBox(this, QString("%1 has armies").arg(AreaName(a)), "Indep. Audit", MB_OK);
         area.Armies = 0;
         if (GameEnding) return;

@@ -11,6 +11,7 @@
 #include "app/playersettings.h"
 #include "app/speed.h"
 #include "state/areadef.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 
 namespace {
@@ -77,6 +78,7 @@ QString HintText(Hint hint) {
 void ShowHintNow(Hint hint) {
     if (GameEnding || !HintsWanted() || Seen(hint) || !PersonsMoment(hint)) return;
     SetHintsSeen(HintsSeen() | 1 << int(hint));
+    const AskedScope anyone(AskedAnyone);  // a hint is an announcement: any person may close it
     THintDlg dialog(GameWin, hint);
     dialog.Execute();
     if (dialog.never->isChecked()) SetHintsWanted(false);

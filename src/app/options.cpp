@@ -21,8 +21,12 @@
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "cpu/cpustyle.h"
+#include "net/host.h"
+#include "net/screencast.h"
+#include "net/seats.h"
 #include "ops/opcmd.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/titlebar.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
@@ -109,10 +113,12 @@ int16_t DataAudit() {
     ClearOwnerlessArmies();
     for (int i = 1; i <= EmpireCount(); ++i) CheckForValidClaims(i);
     if (flags == 0) {
+        const AskedScope asked(AskedHost);
         if (ScenEdFlag) MessageBox(GameWin, "No problems encountered", "Data Audit", MB_OK);
         return 0;
     }
     TAuditDlg dialog(GameWin, flags);
+    const AskedScope asked(AskedHost);
     return static_cast<int16_t>(dialog.Execute());
 }
 
@@ -250,6 +256,14 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
     }
     grid->setColumnMinimumWidth(2, PanelWidth + 16);
     column->addLayout(grid);
+    if (net::RemoteSeats* seats = net::HostedSeats()) {
+        for (int i = 1; i <= EmpireCount(); ++i) oldRemote_[i] = seats->IsRemote(i);
+        codes_ = new QLabel(this);
+        setProperty(net::HostOnlyProperty, true);
+        codes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(codes_);
+        if (net::Host* host = net::CurrentHost()) connect(host, &net::Host::SeatsChanged, this, [this] { ShowCodes(); });
+    }
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
@@ -284,7 +298,24 @@ void TPlrOptDlg::SetupWindow() {
     }
 }
 
-void TPlrOptDlg::LabelButton(int emp) { buttons_[emp]->setText(PlayerLabel(Empires[emp].IsComputer)); }
+void TPlrOptDlg::LabelButton(int emp) {
+    const net::RemoteSeats* seats = net::HostedSeats();
+    const bool remote = seats && seats->IsRemote(emp) && !Empires[emp].IsComputer;
+    buttons_[emp]->setText(remote ? "Remote" : PlayerLabel(Empires[emp].IsComputer));
+    ShowCodes();
+}
+
+void TPlrOptDlg::ShowCodes() {
+    const net::RemoteSeats* seats = net::HostedSeats();
+    if (!codes_ || !seats) return;
+    QString text;
+    for (int i = 1; i <= EmpireCount(); ++i) {
+        if (!seats->IsRemote(i) || Empires[i].IsComputer) continue;
+        text += QString("%1: code %2%3\n")
+                    .arg(DisplayText(Empires[i].ShortName), seats->Code(i), seats->Joined(i) ? ", joined" : "");
+    }
+    codes_->setText(text.isEmpty() ? QString("No remote seats: \"Remote\" gives one.") : text.trimmed());
+}
 
 void TPlrOptDlg::EnableStyle(int emp) {
     // The scenario editor keeps no styles: a scenario starts every game at Standard.
@@ -298,6 +329,13 @@ void TPlrOptDlg::HandleEmpBut(int emp) {
     // Any non-zero value means the computer, so a stored 1 must become 0 and
     // not 254: a plain complement would keep it computer for ever.
     uint8_t& isComputer = Empires[emp].IsComputer;
+    // In a hosted game a person's seat may be here or remote: Player, Remote, Computer.
+    if (net::RemoteSeats* seats = net::HostedSeats(); seats && !isComputer && !seats->IsRemote(emp)) {
+        seats->SetRemote(emp, true);
+        LabelButton(emp);
+        return;
+    }
+    if (net::RemoteSeats* seats = net::HostedSeats()) seats->SetRemote(emp, false);
     isComputer = isComputer ? 0 : 255;
     LabelButton(emp);
     EnableStyle(emp);
@@ -307,6 +345,7 @@ void TPlrOptDlg::CmOk() {
     const bool inTurn = !ScenEdFlag && ActiveEmp >= 1 && ActiveEmp <= EmpireCount();
     if (inTurn && Empires[ActiveEmp].IsComputer && !oldIsComputer_[ActiveEmp]) {
         if (OpCmd && !OpCmd->CanEnd()) {
+            const AskedScope asked(AskedHost);
             MessageBox(this, "Can't switch to a computer player\nuntil end of current operation.", "Message", MB_OK);
             CmCancel();
             return;
@@ -333,6 +372,8 @@ void TPlrOptDlg::CmOk() {
 
 void TPlrOptDlg::CmCancel() {
     for (int i = 1; i <= EmpireCount(); ++i) Empires[i].IsComputer = oldIsComputer_[i];
+    if (net::RemoteSeats* seats = net::HostedSeats())
+        for (int i = 1; i <= EmpireCount(); ++i) seats->SetRemote(i, oldRemote_[i]);
     done(IDCANCEL);
 }
 

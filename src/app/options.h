@@ -12,6 +12,7 @@ class QAbstractButton;
 class QComboBox;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class TNumBoxStatic;
 
@@ -47,6 +48,8 @@ private:
     void LabelButton(int emp);
     // A person's empire has no level or personality to choose.
     void EnableStyle(int emp);
+    // A hosted game's remote seats with their join codes and who has joined.
+    void ShowCodes();
 
     uint8_t oldIsComputer_[MaxEmpires + 1] = {};     ///< IsComputer of empires 1..8 when the dialog opened
     QAbstractButton* buttons_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
@@ -54,6 +57,8 @@ private:
     QComboBox* personalities_[MaxEmpires + 1] = {};  ///< by empire; slot 0 unused
     std::map<int, QWidget*> controls_;
     bool handedTurn_ = false;
+    bool oldRemote_[MaxEmpires + 1] = {};  ///< remote seats when the dialog opened (a hosted game)
+    QLabel* codes_ = nullptr;              ///< the remote seats' codes; only in a hosted game
 };
 
 // Set when the Players dialog hands the current turn to the computer, so the

@@ -15,6 +15,7 @@
 #include "events/journal.h"
 #include "events/ranevent.h"
 #include "state/areadef.h"
+#include "ui/platform/asked.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void PersonTurnStarts(int emp) {
     lastPerson = emp;
     if (HandoverWanted() && previous != 0 && previous != emp) {
         THandoverDlg notice(GameWin, emp);
+        const AskedScope asked(emp);
         notice.Execute();
         if (GameEnding) return;
     }
@@ -103,6 +105,7 @@ void PersonTurnStarts(int emp) {
 
 void ShowSinceLastTurn(int emp) {
     TSinceDlg dialog(GameWin, emp);
+    const AskedScope asked(emp);
     dialog.Execute();
 }
 

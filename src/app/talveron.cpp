@@ -2,10 +2,14 @@
 #include "app/talveron.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,10 +24,14 @@
 #include "app/speed.h"
 #include "app/menus.h"
 #include "app/playersettings.h"
+#include "net/client.h"
+#include "net/host.h"
 #include "state/areadef.h"
 #include "ui/access.h"
 #include "ui/gamekeys.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/closerequests.h"
+#include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -177,9 +185,17 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     newGame_ = new QRadioButton("New Game", group);
     resumeGame_ = new QRadioButton("Resume Game", group);
     scenEditor_ = new QRadioButton("Scenario Editor", group);
+    joinGame_ = new QRadioButton("Join Network Game", group);
     newGame_->setChecked(true);
     auto* choices = new QVBoxLayout(group);
-    for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_}) choices->addWidget(b);
+    for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_, joinGame_}) choices->addWidget(b);
+    hostGame_ = new QCheckBox("Host Network Game", group);
+    hostGame_->setChecked(net::CurrentHost() != nullptr);
+    hostGame_->setEnabled(net::CurrentHost() == nullptr);
+    choices->addWidget(hostGame_);
+    connect(joinGame_, &QRadioButton::toggled, hostGame_, [this](bool join) {
+        if (!net::CurrentHost()) hostGame_->setEnabled(!join);
+    });
     auto* buttons = new QVBoxLayout;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
@@ -192,7 +208,14 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     setFixedSize(sizeHint());
 }
 
+bool TStartupDlg::HostChosen() const { return hostGame_->isChecked() && !joinGame_->isChecked() && !scenEditor_->isChecked(); }
+bool TStartupDlg::JoinChosen() const { return joinGame_->isChecked(); }
+
 void TStartupDlg::CmOk() {
+    if (JoinChosen()) {
+        done(IDOK);
+        return;
+    }
     if (newGame_->isChecked()) ResumedGame = 0;
     else if (resumeGame_->isChecked()) ResumedGame = 1;
     else ScenEdFlag = 1;
@@ -204,22 +227,108 @@ QRadioButton* TStartupDlg::Choice(int id) const {
         case IdNewGame: return newGame_;
         case IdResumeGame: return resumeGame_;
         case IdScenEditor: return scenEditor_;
+        case IdJoinGame: return joinGame_;
         default: return nullptr;
     }
+}
+
+namespace {
+
+// Network play from the command line: --host [--port N] [--listen ADDRESS],
+// or --join HOST[:PORT]. Anything else is left to Qt.
+struct NetworkArgs {
+    bool host = false;
+    quint16 port = net::DefaultPort;
+    QHostAddress listen = QHostAddress::Any;
+    QString join;
+    QString error;
+};
+
+NetworkArgs ReadNetworkArgs(int argc, char** argv) {
+    NetworkArgs a;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--host") {
+            a.host = true;
+        } else if (arg == "--port" && hasValue) {
+            bool ok = false;
+            const uint port = QString::fromLocal8Bit(argv[++i]).toUInt(&ok);
+            if (!ok || port == 0 || port > 65535) a.error = "--port takes a number from 1 to 65535";
+            a.port = static_cast<quint16>(port);
+        } else if (arg == "--listen" && hasValue) {
+            if (!a.listen.setAddress(QString::fromLocal8Bit(argv[++i]))) a.error = "--listen takes an IP address";
+        } else if (arg == "--join" && hasValue) {
+            a.join = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--port" || arg == "--listen" || arg == "--join") {
+            a.error = arg + " needs a value";
+        }
+    }
+    if (a.host && !a.join.isEmpty()) a.error = "--host and --join do not go together";
+    return a;
+}
+
+}  // namespace
+
+namespace {
+std::unique_ptr<net::Host> startupHost;  ///< hosting chosen in "Startup Options"
+}
+
+void HostFromStartup(QWidget* parent) {
+    if (net::CurrentHost()) return;
+    auto host = std::make_unique<net::Host>();
+    QString error;
+    if (!host->Listen(QHostAddress::Any, net::DefaultPort, &error)) {
+        const AskedScope asked(AskedHost);
+        MessageBox(parent, QString("Cannot host on port %1:\n%2").arg(net::DefaultPort).arg(error), "Host Network Game",
+                   MB_OK | MB_ICONSTOP);
+        return;
+    }
+    host->SetFrame(MainWin);
+    startupHost = std::move(host);
+}
+
+void JoinFromStartup() {
+    bool ok = false;
+    const QString where = QInputDialog::getText(nullptr, "Join Network Game", "Host (name or address, :port if not 7341):",
+                                                QLineEdit::Normal, QString(), &ok);
+    if (ok && !where.trimmed().isEmpty()) net::RunClient(where, QString());
 }
 
 int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
+    const NetworkArgs network = ReadNetworkArgs(argc, argv);
+    if (!network.error.isEmpty()) {
+        std::fprintf(stderr, "talveron: %s\n", qPrintable(network.error));
+        return 2;
+    }
+    // A joined player's code comes from the environment in scripts, so it
+    // stays out of the list of processes.
+    if (!network.join.isEmpty()) return net::RunClient(network.join, qEnvironmentVariable("TALVERON_JOIN_CODE"));
+    std::unique_ptr<net::Host> host;
+    if (network.host) {
+        host = std::make_unique<net::Host>();
+        QString error;
+        if (!host->Listen(network.listen, network.port, &error)) {
+            std::fprintf(stderr, "talveron: cannot listen on port %u: %s\n", unsigned(network.port), qPrintable(error));
+            return 1;
+        }
+        std::printf("talveron: hosting on port %u\n", unsigned(host->Port()));
+        std::fflush(stdout);
+    }
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
+        const AskedScope asked(AskedHost);
         MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);
         return 1;
     }
     app.InitMainWindow();
+    if (host) host->SetFrame(MainWin);
     MainWin->show();
     int result = RunProgramLoop();
+    startupHost.reset();
     delete MainWin;
     return result;
 }

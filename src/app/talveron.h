@@ -8,6 +8,7 @@
 #include "ui/platform/dialogs.h"
 
 class TGameWin;
+class QCheckBox;
 class QRadioButton;
 
 // The classic metrics of a 640 x 480 screen. They are fixed rather than
@@ -63,17 +64,29 @@ public:
 class TStartupDlg : public TDialog {
     Q_OBJECT
 public:
-    enum { IdNewGame = 101, IdResumeGame = 102, IdScenEditor = 103 };
+    enum { IdNewGame = 101, IdResumeGame = 102, IdScenEditor = 103, IdJoinGame = 104, IdHostGame = 105 };
     explicit TStartupDlg(QWidget* parent);
 
     void CmOk() override;
     QRadioButton* Choice(int id) const;
+    // Network play: host this game, or join one hosted elsewhere instead.
+    bool HostChosen() const;
+    bool JoinChosen() const;
 
 private:
     QRadioButton* newGame_;
     QRadioButton* resumeGame_;
     QRadioButton* scenEditor_;
+    QRadioButton* joinGame_;
+    QCheckBox* hostGame_;
 };
+
+// Hosting chosen in "Startup Options": listens on the usual port on every
+// interface (unless already hosting from the command line); says so when it cannot.
+void HostFromStartup(QWidget* parent);
+// Joining chosen in "Startup Options": asks for the host and the code and
+// shows that game until it ends.
+void JoinFromStartup();
 
 extern TMainWin* MainWin;
 

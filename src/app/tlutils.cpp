@@ -12,6 +12,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
 #include "ui/titlebar.h"
@@ -26,6 +27,7 @@ std::array<QWidget*, 3> InputWindows() { return {MapWn, TitleBarWn, MainMenuWind
 }  // namespace
 
 void FatalError(const char* text) {
+    const AskedScope asked(AskedHost);
     MessageBox(GameWin, QString::fromUtf8(text ? text : ""), "Fatal Error", MB_OK | MB_ICONSTOP);
 }
 
@@ -53,6 +55,7 @@ bool PollPause() {
     // Skip to my turn (the key, or the right click) also ends the pause.
     const bool skipping = Skipping();
     auto skipped = [skipping] { return Skipping() && !skipping; };
+    const AskedScope anyone(AskedAnyone);  // any person may pause the computer
     DispatchExceptGameClicks(
         [&] {
             if (GameEnding) return;

@@ -10,6 +10,7 @@
 #include "events/hcards.h"
 #include "events/journal.h"
 #include "ops/dip.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -337,6 +338,7 @@ bool CPSwapHC(short emp, short wanted) {
             .Execute();
         accepted = true;
     } else {
+        const AskedScope asked(partner);
         accepted = MessageBox(GameWin,
                               QStringLiteral("%1: Accept a %2\nfor a %3 card?").arg(ShortNameOf(partner), giveName, wantName),
                               "Trade Proposal", MB_YESNO) == IDYES;

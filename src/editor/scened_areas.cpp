@@ -21,6 +21,7 @@
 #include "state/areadef.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void TAreaEdCmd::HandleAreaSelection(short area) {
     else
         MapWn->OpenBaseAWn(area);
     TAreaEdDlg dialog(GameWin, area);
+    const AskedScope asked(AskedHost);
     const int answer = dialog.Execute();
     if (GameEnding || !MapWn) return;
     MapWn->UpdateWindow();
@@ -341,6 +343,7 @@ void TSetMPDlg::CmOk() {
 
 int RunSetMPDlg(QWidget* parent, short area) {
     TSetMPDlg dialog(parent, area);
+    const AskedScope asked(AskedHost);
     return dialog.Execute();
 }
 
@@ -362,10 +365,12 @@ TSetYearDlg::TSetYearDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Star
 void TSetYearDlg::CmOk() {
     const long long year = ReadNumber(year_->text());
     if (year <= 0) {
+        const AskedScope asked(AskedHost);
         MessageBox(this, QStringLiteral("Invalid year"), QStringLiteral("Start Year"), MB_OK);
         return;
     }
     if (year > MaxStartYear()) {
+        const AskedScope asked(AskedHost);
         MessageBox(this, QStringLiteral("The year must not be above %1").arg(MaxStartYear()), QStringLiteral("Start Year"),
                    MB_OK);
         return;
@@ -377,6 +382,7 @@ void TSetYearDlg::CmOk() {
 
 int RunSetYearDlg(QWidget* parent) {
     TSetYearDlg dialog(parent);
+    const AskedScope asked(AskedHost);
     const int answer = dialog.Execute();
     if (answer == IDOK && MapWn) MapWn->DispYear();
     return answer;

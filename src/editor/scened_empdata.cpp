@@ -12,6 +12,7 @@
 #include "app/tlutils.h"
 #include "editor/scened.h"
 #include "state/areadef.h"
+#include "ui/platform/asked.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void TEmpDataDlg::CmOk() {
     auto refuse = [this](int id) {
         char text[64];
         GetStrRes(id, text, sizeof text);
+        const AskedScope asked(AskedHost);
         MessageBox(this, QString::fromLatin1(text), QStringLiteral("Validation"), MB_OK);
     };
     const std::string longName = EncodeFileText(fields_[0]->text(), LongNameChars);

@@ -16,6 +16,7 @@
 #include "ui/areawn.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/status.h"
@@ -125,6 +126,7 @@ void MoveCourt(int e, short area) {
     AreaRecord& a = Areas[area];
     EmpireRecord& emp = Empires[e];
     if (a.Owner != e) {
+        const AskedScope asked(AskedHost);
         MessageBox(MainWin, QStringLiteral("Area must be controlled"), QString::fromLatin1(TLMsg(20)), MB_OK);
         return;
     }
@@ -295,6 +297,7 @@ void TEmpEdMenu::EvLButtonDown(QPoint point) {
 }
 
 void TEmpEdMenu::RunFunction(short k) {
+    const AskedScope asked(AskedHost);  // the editor is the host's alone
     TMapWn* map = MapWn;
     switch (k) {
         case FnName: {

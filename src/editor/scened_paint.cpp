@@ -9,6 +9,7 @@
 #include "ui/areawn.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 
 namespace {
@@ -164,8 +165,10 @@ void TSFEdCmd::HandleAreaSelection(short area) {
         a.SeaFaring = 0;
     else if (a.SeaZone[0] != 0)
         a.SeaFaring = 1;
-    else
+    else {
+        const AskedScope asked(AskedHost);
         MessageBox(MainWin, QStringLiteral("Can't be SeaFaring"), QStringLiteral("Land-locked"), MB_OK);
+    }
     if (GameEnding || !MapWn) return;
     MapWn->ColorArea(area);
     MapWn->ShowMap(ModeSeaFaring, -1, false);

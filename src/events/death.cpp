@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -230,6 +231,7 @@ void Assassination(short target) {
     short result = 0;
     {
         TRevDlg dlg(GameWin, target);
+        const AskedScope asked(active);
         dlg.Execute();
         result = dlg.Result();
     }

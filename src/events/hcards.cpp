@@ -18,6 +18,7 @@
 #include "events/journal.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -132,6 +133,7 @@ void Discard(short emp, short newCard) {
     TDiscardDlg dialog(GameWin, emp, newCard);
     int held[MaxHoldingCards] = {};
     for (int slot = 0; slot < MaxHoldingCards && IsEmpire(emp); ++slot) held[slot] = Empires[emp].HoldingCards[slot];
+    const AskedScope asked(emp);
     dialog.Execute();
     if (IsEmpire(emp)) {
         // The card that went: the new one, or the one it replaced.

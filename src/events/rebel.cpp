@@ -14,6 +14,7 @@
 #include "state/route.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -89,7 +90,10 @@ void MoveCourt(short emp, short area, TAreaWn* wn) {
 // none comes: the program is closing, there is no map, or the computer has
 // no choice to offer.
 short CourtChoice(short emp) {
-    if (Empires[emp].IsComputer == 0) return GetArea();
+    if (Empires[emp].IsComputer == 0) {
+        const AskedScope asked(emp);
+        return GetArea();
+    }
     short area = 0;
     cpSelectCourt(emp, area);
     return IsArea(area) ? area : 0;

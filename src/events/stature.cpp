@@ -8,6 +8,7 @@
 #include "events/hcards.h"
 #include "events/journal.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
 
@@ -104,6 +105,7 @@ void VolStatCheck(Statures which) {
     if (!IsEmpire(emp)) return;
     const bool computer = Empires[emp].IsComputer != 0;
     TVolChkDlg dialog(GameWin, emp, which);
+    const AskedScope asked(emp);
     const int result = dialog.Execute();
     if (MapWn) MapWn->InvalidateNow();
     if (TitleBarWn) TitleBarWn->InvalidateNow();

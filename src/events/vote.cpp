@@ -13,6 +13,7 @@
 #include "app/tlcolors.h"
 #include "events/hcards.h"
 #include "events/journal.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/timers.h"
 #include "ui/status.h"
@@ -215,11 +216,13 @@ void TVoteDlg::NextVoter() {
         no_->setEnabled(true);
         awaitsPerson_ = true;
         OfferHint(Hint::Parley);
+        AskedNow(Voter);
         return;
     }
     useExtra_->setEnabled(false);
     yes_->setEnabled(false);
     no_->setEnabled(false);
+    AskedNow(AskedNobody);  // the computer votes
     Delay(CPVoteDelay);
     if (GameEnding) {
         done(IDNO);
@@ -263,6 +266,7 @@ void TVoteDlg::EndVote() {
     result_->SetBkColor(passed ? LTGREEN : OFFRED);
     result_->repaint();
     Finished = 1;
+    AskedNow(AskedAnyone);  // every person has seen the votes; any of them closes it
     if (GameOptions[OptFreeRunning]) StartTimer(CloseTicks);
 }
 
@@ -374,6 +378,7 @@ void TVoteDlg::PaintDispArea(TDC& dc) {
 
 int RunVoteDlg(int emp, int area, int kind) {
     TVoteDlg dialog(GameWin, static_cast<short>(emp), static_cast<short>(area), static_cast<short>(kind));
+    const AskedScope asked(AskedNobody);  // each voter in turn
     const bool passed = dialog.Run();
     // Every empire that voted, the proposer and the area's owner hear how each voted.
     QString votes;

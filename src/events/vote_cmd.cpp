@@ -6,6 +6,7 @@
 #include "events/vote.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ bool ValidArea(int area) { return Areas && area >= 1 && area <= std::min<int>(Nu
 void RefuseParley(int id) {
     char text[80];
     GetStrRes(id, text, sizeof text);
+    const AskedScope asked(ActiveEmp);
     MessageBox(GameWin, QString::fromLatin1(text), QStringLiteral("Parley"), MB_OK);
 }
 

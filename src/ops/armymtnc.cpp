@@ -10,6 +10,7 @@
 #include "app/tlutils.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
@@ -314,6 +315,7 @@ void TMtncCmd::EndMtncCmd() {
         char question[64], caption[32];
         GetStrRes(96, question, sizeof question);
         GetStrRes(97, caption, sizeof caption);
+        const AskedScope asked(ActiveEmp);
         const int answer = MessageBox(GameWin, QString::fromLatin1(question), QString::fromLatin1(caption), MB_YESNO);
         if (GameEnding) return;
         if (answer != IDYES) {

@@ -21,6 +21,7 @@
 #include "state/route.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 #include "ui/titlebar.h"
@@ -216,6 +217,7 @@ void Defend(short area, short kind, short& rating, short& payer) {
         if (GameEnding) return;
     } else {
         TargetAWn->ExGoldReq(left);
+        const AskedScope asked(defender);
         ShowHintNow(Hint::Defence);
         if (GameEnding || !TargetAWn) return;
         ShowReqChances(TargetAWn, [&](short gold) {
@@ -430,6 +432,7 @@ void ChkRelocation(short emp, short area) {
         bool relocate = computer;
         if (!computer) {
             const QString text = QStringLiteral("Relocate to your\noriginal court?\n(%1)").arg(AreaName(area));
+            const AskedScope asked(emp);
             relocate = MessageBox(GameWin, text, ShortNameOf(emp), MB_YESNO | MB_ICONQUESTION) == IDYES;
         }
         if (GameEnding) return;

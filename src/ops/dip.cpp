@@ -12,6 +12,7 @@
 #include "ops/combat.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
 
@@ -77,6 +78,7 @@ bool OwnerAcceptsDecision(short owner, const char* question) {
     const EmpireRecord& o = Empires[owner];
     if (o.IsComputer) return RandomN(100) >= OwnerAcceptsFrom;
     const QString text = QString::fromLatin1(question).arg(DisplayText(o.ShortName));
+    const AskedScope asked(owner);
     return MessageBox(GameWin, text, QStringLiteral("Parley"), MB_YESNO) == IDYES;
 }
 

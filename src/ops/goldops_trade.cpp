@@ -17,6 +17,7 @@
 #include "ops/goldops.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "ui/platform/asked.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -205,6 +206,7 @@ void TTradeDlg::CmOk() {
         answer->setFocus();
     } else {
         question_->setText(QStringLiteral("%1: Accept trade?").arg(Name(Partner)));
+        AskedNow(Partner);
         for (QPushButton* answer : {yes_, no_}) {
             answer->setEnabled(true);
             answer->show();

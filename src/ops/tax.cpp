@@ -12,6 +12,7 @@
 #include "events/rebel.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
@@ -397,6 +398,7 @@ void TTaxCmd::HandleSpecOp(short slot) {
     if (CalcTaxLevel() == 0) {
         char text[128];
         GetStrRes(19, text, sizeof text);
+        const AskedScope asked(ActiveEmp);
         MessageBox(GameWin, QString::fromLatin1(text), "Message", MB_OK);
         return;  // the card stays
     }
@@ -419,6 +421,7 @@ void TTaxCmd::EndTaxCmd() {
         if (worthTaxing) {
             char question[64];
             GetStrRes(18, question, sizeof question);
+            const AskedScope asked(ActiveEmp);
             const int answer = MessageBox(GameWin, QString::fromLatin1(question), "Taxation", MB_YESNO);
             if (GameEnding) return;
             if (answer != IDYES) {

@@ -13,6 +13,7 @@
 #include "state/areadef.h"
 #include "state/savefile.h"
 #include "state/savegame_ranges.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/filedialogs.h"
 
 // The records are copied to and from the file as they lie in memory.
@@ -160,6 +161,7 @@ TFileDialogData& ScenarioSaveDialog() {
 }
 
 bool ChooseFile(TFileDialogData& dialog, std::string& path) {
+    const AskedScope asked(AskedHost);  // nobody elsewhere names a file here
     if (!RunFileDialog(dialog)) return false;
     path = dialog.FileName.toStdString();
     return true;

@@ -16,6 +16,7 @@
 #include "ui/areawn_dialogs.h"
 #include "ui/legend.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/fonts.h"
 #include "ui/titlebar.h"
@@ -400,16 +401,19 @@ void TAreaWn::CloseByClick() {
 
 void TAreaWn::OpenRelLangDlg() {
     TAreaRelLangDlg dialog(MapWn ? static_cast<QWidget*>(MapWn) : window(), Area);
+    const AskedScope asked(ActingPerson());
     dialog.Execute();
 }
 
 void TAreaWn::OpenMPDlg() {
     QWidget* parent = MapWn ? static_cast<QWidget*>(MapWn) : window();
     if (ScenEdFlag) {
+        const AskedScope asked(AskedHost);
         RunSetMPDlg(parent, Area);
         return;
     }
     TMPInfoDlg dialog(parent, Area);
+    const AskedScope asked(ActingPerson());
     dialog.Execute();
 }
 

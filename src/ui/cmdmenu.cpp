@@ -24,6 +24,7 @@
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
@@ -66,6 +67,7 @@ void EndTurnFromMenu() {
         char question[64];
         GetStrRes(17, question, sizeof question);
         Hilight(CmdEndTurn, true);
+        const AskedScope asked(ActiveEmp);
         const int answer = MessageBox(GameWin, QString::fromLatin1(question), "End Turn", MB_YESNO | MB_ICONQUESTION);
         Hilight(CmdEndTurn, false);
         // The box is modal but the game goes on behind it: only the turn

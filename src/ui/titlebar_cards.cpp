@@ -9,6 +9,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
+#include "ui/platform/asked.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -69,6 +70,7 @@ void TTitleBarWn::EvLButtonDown(QPoint point) {
     }
     if (layout_.LangFrame.Contains(point.x(), point.y()) && emp >= 1 && emp <= NumPlayers) {
         TRelLangDlg dialog(GameWin ? static_cast<QWidget*>(GameWin) : window(), emp);
+        const AskedScope asked(ActingPerson());
         dialog.Execute();
     }
 }

@@ -24,6 +24,7 @@ failures=0
 check() {
     stand_in scenario 500 0
     stand_in audit 500 0
+    stand_in protocol 500 0
     stand_in mask "$2" "$3"
     rm -rf "$build/fuzz"
     sh "$script" "$build" 1 >"$build/out" 2>&1

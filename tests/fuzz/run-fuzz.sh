@@ -11,16 +11,18 @@ found=0
 total=0
 broken=''
 printf '%-9s %12s %8s %8s %7s %9s\n' target executions exec/s coverage corpus findings
-for target in scenario mask audit; do
+for target in scenario mask audit protocol; do
     corpus=$build/fuzz/corpus/$target
     findings=$build/fuzz/findings/$target
     log=$build/fuzz/$target.log
     mkdir -p "$corpus" "$findings"
     case $target in
         mask) kinds='*.amf' ;;
+        protocol) kinds='*.cbor' ;;
         *) kinds='*.SCN *.TL' ;;
     esac
-    for folder in "$source/data" "$source/tests/fuzz/seeds" "$source/tests/fuzz/regressions/$target"; do
+    for folder in "$source/data" "$source/tests/fuzz/seeds" "$source/tests/fuzz/seeds/$target" \
+        "$source/tests/fuzz/regressions/$target"; do
         for kind in $kinds; do
             for file in "$folder"/$kind; do
                 [ -f "$file" ] && cp "$file" "$corpus/"

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <algorithm>
+#include <deque>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -23,9 +25,12 @@
 #include "app/playersettings.h"
 #include "app/talveron.h"
 #include "clicker.h"
+#include "net/host.h"
+#include "net/protocol.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
@@ -70,6 +75,39 @@ int AreasHeld(int empire) {
     for (int a = 1; a <= NumAreas; ++a) held += Areas[a].Owner == empire;
     return held;
 }
+// A joined player watching on loopback: what it receives, and how long each
+// message took from the host's sending to its arrival.
+struct Viewer {
+    net::Host host;
+    QWebSocket socket;
+    std::deque<Clock::time_point> sent;
+    std::vector<double> delaysMs;
+    qint64 received = 0;
+    Viewer() {
+        host.Listen(QHostAddress::LocalHost, 0, nullptr);
+        host.SetCastInterval(0);  // every wait's change goes out, as at the paced game
+        host.Seats().SetRemote(1, true);
+        host.SetSentHook([this](qsizetype) { sent.push_back(Clock::now()); });
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            received += bytes.size();
+            if (sent.empty()) return;
+            delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent.front()).count());
+            sent.pop_front();
+        });
+        QObject::connect(&socket, &QWebSocket::connected, [this] { socket.sendBinaryMessage(net::WriteJoin(host.Seats().Code(1))); });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(host.Port())));
+        // Joined before the game starts, so the whole game is seen.
+        for (int i = 0; i < 500 && !host.Seats().Joined(1); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    void Print(int rounds) {
+        std::sort(delaysMs.begin(), delaysMs.end());
+        auto at = [&](double q) { return delaysMs.empty() ? 0.0 : delaysMs[size_t(q * double(delaysMs.size() - 1))]; };
+        std::printf("viewer: %lld bytes in %zu messages, %lld bytes a round over %d rounds; delay median %.2f ms, "
+                    "95th percentile %.2f ms\n",
+                    static_cast<long long>(received), delaysMs.size(), static_cast<long long>(rounds ? received / rounds : 0),
+                    rounds, at(0.5), at(0.95));
+    }
+};
 
 int EmpiresStanding() {
     int standing = 0;
@@ -210,12 +248,15 @@ void Describe(const Run& run, AutoplayResult& result) {
 }
 
 int PlayGame(Run& run, AutoplayResult* result) {
+    std::unique_ptr<Viewer> viewer;
+    if (run.options.viewer) viewer = std::make_unique<Viewer>();
     AllocGlobalData();
     ComputeClientMetrics();
     GameWin = new TGameWin();
     MainWin = new TMainWin(GameWin);
     SeedRandom(run.options.seed);
     MainWin->show();
+    if (viewer) viewer->host.SetFrame(MainWin);
 
     SeqPhase lastPhase = GameWin->Phase();
     int lastTurn = -1, lastRound = -1;
@@ -259,6 +300,11 @@ int PlayGame(Run& run, AutoplayResult* result) {
     if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
     if (ended && run.options.summary) PrintSummary(run);
     if (ended && result) Describe(run, *result);
+    if (viewer) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        viewer->Print(Round);
+        viewer.reset();
+    }
 
     GameEnding = 1;
     delete MainWin;
@@ -327,7 +373,13 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, Aut
     std::mt19937 fileAnswers(options.seed ^ 0x5A5Au);
     // With persons the setup is answered here, and every later question is
     // left to the clicker, which presses on it through the window.
+    // Every wait for a person names whose question it is, and only a
+    // person's (or the host's, or anyone's, or nobody's) question waits.
+    SetUnaskedWaitHandler([](const char* kind) { Fail(std::string("a ") + kind + " asks nobody"); });
     SetModalHook([&](QDialog& d) {
+        const int asked = WhoIsAsked();
+        if (asked >= 1 && asked <= MaxEmpires && Empires && Empires[asked].IsComputer)
+            Fail("\"" + d.windowTitle().toStdString() + "\" asks the computer's empire " + std::to_string(asked));
         const bool setup = GameWin && (GameWin->Phase() == SeqPhase::Startup || GameWin->Phase() == SeqPhase::Starting);
         if (d.windowTitle() == "Fatal Error") Fail("fatal error: " + MessageBoxText(d).toStdString());
         if (!withPersons || setup || d.windowTitle() == "Fatal Error") Answer(d, run);
@@ -356,5 +408,6 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, Aut
     SetModalHook(nullptr);
     SetFileDialogHook(nullptr);
     SetCapturedWaitHook(nullptr);
+    SetUnaskedWaitHandler(nullptr);
     return status;
 }

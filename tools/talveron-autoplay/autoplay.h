@@ -22,6 +22,9 @@ struct AutoplayOptions {
     std::vector<std::pair<int, CpuStyle>> styles;
     bool summary = true;  ///< print the game's summary line at its end
     bool drawing = true;  ///< false: the windows draw nothing (the same game, faster)
+    // Hosts the game and joins it on loopback as a viewer of empire 1, to
+    // measure what a joined player receives (printed at the end).
+    bool viewer = false;
 };
 
 // How the game ended, for programs that gather many games.

@@ -12,8 +12,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: talveron-autoplay SCENARIO [--seed N] [--rounds R] [--save FILE] [--quiet]\n"
-                 "                         [--no-drawing]\n"
+                 "                         [--no-drawing] [--viewer]\n"
                  "                         [--persons E[,E...]|random]\n"
+                 "  --viewer: hosts the game and measures what a joined player receives\n"
                  "  --persons: these empires (1..8) are played by a seeded random person who\n"
                  "  presses and types on whatever the game shows; random: one or two by the seed\n"
                  "  --no-drawing: the windows draw nothing; the same game, faster\n"
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         long n = 0;
-        if (arg == "--quiet") {
+        if (arg == "--viewer") {
+            options.viewer = true;
+        } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--no-drawing") {
             options.drawing = false;

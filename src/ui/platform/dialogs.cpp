@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ui/platform/drawing.h"
+#include "ui/platform/asked.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/window.h"
@@ -228,7 +229,11 @@ int RunModal(QDialog& dialog, bool useHook) {
     if (DrawingSkipped()) dialog.setUpdatesEnabled(false);
     // A dialog that does not close itself waits for a person.
     std::optional<PersonMoment> asked;
-    if (useHook) asked.emplace();
+    std::optional<PersonWait> wait;
+    if (useHook) {
+        asked.emplace();
+        wait.emplace("dialog");
+    }
     int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }

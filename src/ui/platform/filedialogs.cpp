@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/platform/asked.h"
+
 namespace {
 
 QPointer<QWidget> dialogOwner;
@@ -139,6 +141,7 @@ TFileDialogData MakeFileDialogData(FileDialogKind kind, int flags, const QString
 }
 
 bool RunFileDialog(TFileDialogData& data) {
+    const PersonWait wait("file dialog");
     std::optional<QString> chosen = dialogHook ? dialogHook(data) : ShowDialog(data);
     if (!chosen || chosen->isEmpty()) return false;
     QString path = WithDefaultExtension(*chosen, data.DefaultExtension);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/scale.h"
@@ -186,6 +187,7 @@ void WaitTicks(int ticks, int tickMs) {
 }
 
 void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const std::function<bool()>& keepWaiting) {
+    const PersonWait wait("pause");
     GameClickInterceptor interceptor(onGameClick);
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -198,6 +200,7 @@ void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPres
                       const std::function<bool()>& abandon) {
     GameMessageHold hold;
     const PersonMoment asked;  // a person picks: paced as specified, and a skip ends here
+    const PersonWait wait("captured mouse");
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;
     const bool outerAbandoned = capturedWaitAbandoned;

@@ -56,7 +56,16 @@ void TWindow::InvalidateNow() {
     update();
 }
 
-void PutPaintsOnScreen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+namespace {
+std::function<void()> screenShownHook;
+}
+
+void PutPaintsOnScreen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (screenShownHook) screenShownHook();
+}
+
+void SetScreenShownHook(std::function<void()> hook) { screenShownHook = std::move(hook); }
 
 void TWindow::paintEvent(QPaintEvent* event) {
     if (DrawingSkipped() && !PaintsWhenDrawingSkipped()) return;

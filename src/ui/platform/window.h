@@ -4,6 +4,7 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -84,6 +85,9 @@ private:
 // dialogs call it first, so a change is on screen before a following delay,
 // timed message or question.
 void PutPaintsOnScreen();
+// Called after PutPaintsOnScreen has put the paints on screen (a hosted game
+// sends what changed from here).
+void SetScreenShownHook(std::function<void()> hook);
 
 // A window that draws into an off-screen picture of its own; painting copies
 // the invalid rectangle of the picture to the screen.

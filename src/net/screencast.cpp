@@ -1,0 +1,127 @@
+/** @file screencast.cpp Capturing the windows, finding what changed and packing it as PNG pictures. */
+#include "net/screencast.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <algorithm>
+#include <cstring>
+
+#include "net/protocol.h"
+
+namespace net {
+
+namespace {
+
+constexpr int Tile = 32;
+
+QByteArray Png(const QImage& image, const QRect& rect) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.copy(rect).save(&buffer, "PNG");
+    return bytes;
+}
+
+bool TileDiffers(const QImage& a, const QImage& b, const QRect& r) {
+    const int bytes = r.width() * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        if (std::memcmp(a.constScanLine(y) + r.left() * 4, b.constScanLine(y) + r.left() * 4, size_t(bytes)) != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<QRect> ChangedRects(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.format() != after.format()) return {after.rect()};
+    std::vector<QRect> rects;
+    for (int y = 0; y < after.height(); y += Tile) {
+        QRect run;
+        for (int x = 0; x < after.width(); x += Tile) {
+            const QRect tile = QRect(x, y, Tile, Tile) & after.rect();
+            if (TileDiffers(before, after, tile)) {
+                run = run.isNull() ? tile : run.united(tile);
+            } else if (!run.isNull()) {
+                rects.push_back(run);
+                run = QRect();
+            }
+        }
+        if (!run.isNull()) rects.push_back(run);
+    }
+    return rects;
+}
+
+QSize Screencast::Size() const { return frame_ ? frame_->size() : QSize(); }
+
+std::vector<QWidget*> Screencast::WindowsNow() const {
+    std::vector<QWidget*> windows;
+    if (!frame_ || !frame_->isVisible()) return windows;
+    windows.push_back(frame_);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != frame_ && w->isVisible() && !w->size().isEmpty() && !w->property(HostOnlyProperty).toBool())
+            windows.push_back(w);
+    // A modal question stands over the rest.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto it = std::find(windows.begin() + 1, windows.end(), modal);
+        if (it != windows.end()) std::rotate(it, it + 1, windows.end());
+    }
+    return windows;
+}
+
+QImage Screencast::Capture(QWidget* window) const {
+    QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Sent in the game's own pixels, whatever the host's scale.
+    if (image.size() != window->size())
+        image = image.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image;
+}
+
+QRect Screencast::PlaceOf(QWidget* window) const {
+    if (window == frame_) return QRect(QPoint(0, 0), window->size());
+    const QPoint at = window->mapToGlobal(QPoint(0, 0)) - frame_->mapToGlobal(QPoint(0, 0));
+    return QRect(at, window->size());
+}
+
+std::vector<QByteArray> Screencast::Changes() {
+    std::vector<QByteArray> messages;
+    const std::vector<QWidget*> now = WindowsNow();
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (!it->window || std::find(now.begin(), now.end(), it->window.data()) == now.end()) {
+            if (it->id != 0) messages.push_back(WriteClosed(it->id));
+            it = shown_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (QWidget* w : now) {
+        auto it = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.window == w; });
+        if (it == shown_.end()) {
+            Shown s;
+            s.window = w;
+            s.id = w == frame_ ? 0 : nextId_++;
+            shown_.push_back(s);
+            it = shown_.end() - 1;
+        }
+        const QImage image = Capture(w);
+        const QRect place = PlaceOf(w);
+        const std::vector<QRect> rects = ChangedRects(it->image, image);
+        if (rects.empty() && place == it->place && w->windowTitle() == it->title) continue;
+        std::vector<PicturePart> parts;
+        for (const QRect& r : rects) parts.push_back({r, Png(image, r)});
+        it->image = image;
+        it->place = place;
+        it->title = w->windowTitle();
+        messages.push_back(WritePicture(it->id, it->title.left(200), place, parts));
+    }
+    return messages;
+}
+
+std::vector<QByteArray> Screencast::Whole() {
+    std::vector<QByteArray> messages;
+    for (const Shown& s : shown_)
+        messages.push_back(
+            WritePicture(s.id, s.title.left(200), s.place, {{s.image.rect(), Png(s.image, s.image.rect())}}));
+    return messages;
+}
+
+}  // namespace net

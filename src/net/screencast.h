@@ -1,0 +1,52 @@
+/** @file screencast.h What a joined player is shown: the game window and every window over it, as pictures of what
+ * changed. */
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace net {
+
+// A window with this property true is never sent (the host's Players with
+// the join codes): a joined player must not see another seat's code.
+constexpr const char* HostOnlyProperty = "talveronHostOnly";
+
+class Screencast {
+public:
+    explicit Screencast(QWidget* frame) : frame_(frame) {}
+    // The messages that take a viewer from what was sent last to the screen
+    // now: changed rectangles, windows opened, moved or closed. Empty when
+    // nothing changed.
+    std::vector<QByteArray> Changes();
+    // Everything as last taken by Changes, for a viewer that joins (take the
+    // changes for the others first).
+    std::vector<QByteArray> Whole();
+    QSize Size() const;
+
+private:
+    struct Shown {
+        QPointer<QWidget> window;
+        int id = 0;
+        QRect place;
+        QString title;
+        QImage image;
+    };
+    std::vector<QWidget*> WindowsNow() const;
+    QImage Capture(QWidget* window) const;
+    QRect PlaceOf(QWidget* window) const;
+
+    QPointer<QWidget> frame_;
+    std::vector<Shown> shown_;
+    int nextId_ = 1;
+};
+
+// The rectangles where two pictures of one size differ, in tiles merged along
+// their rows; the whole picture when the sizes differ.
+std::vector<QRect> ChangedRects(const QImage& before, const QImage& after);
+
+}  // namespace net
