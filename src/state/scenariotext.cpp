@@ -22,6 +22,7 @@ QString ScenarioDescription(const QString& scenarioPath) {
     QFile file(ScenarioTextPath(scenarioPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.read(MaxFileBytes)).simplified();
-    if (text.size() > ScenarioTextMaxChars) text = text.left(ScenarioTextMaxChars - 3).trimmed() + QStringLiteral("...");
+    if (text.size() > ScenarioTextMaxChars)
+        text = text.left(ScenarioTextMaxChars - 3).trimmed() + QStringLiteral("...");
     return text;
 }

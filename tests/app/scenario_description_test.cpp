@@ -98,7 +98,8 @@ TEST(ScenarioDescription, NewGameShowsThePickedScenarios) {
             };
             for (const char* name : {"1450.SCN", "1100.SCN"}) {
                 QModelIndex row;
-                (void)QTest::qWaitFor([&] { return (row = rowOf(name)).isValid(); }, 3000);  // listed from another thread
+                (void)QTest::qWaitFor([&] { return (row = rowOf(name)).isValid(); },
+                                      3000);  // listed from another thread
                 if (!row.isValid()) {
                     ADD_FAILURE() << name << " not listed";
                     continue;
