@@ -13,6 +13,12 @@ set(expected
   share/talveron/talveron.amf
   share/talveron/1100.SCN
   share/talveron/1450.SCN
+  share/talveron/1250.SCN
+  share/talveron/1520.SCN
+  share/talveron/1100.txt
+  share/talveron/1250.txt
+  share/talveron/1450.txt
+  share/talveron/1520.txt
   share/applications/org.talveron.Talveron.desktop
   share/metainfo/org.talveron.Talveron.metainfo.xml
   share/man/man6/talveron.6
@@ -72,7 +78,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_DA
 if(NOT result EQUAL 124)
   message(FATAL_ERROR "the installed talveron ended by itself (${result}) instead of waiting at its start-up dialog")
 endif()
-foreach(name talveron.amf 1100.SCN 1450.SCN)
+foreach(name talveron.amf 1100.SCN 1250.SCN 1450.SCN 1520.SCN 1100.txt 1450.txt)
   if(NOT EXISTS ${home}/data/talveron/${name})
     message(FATAL_ERROR "the game folder lacks ${name}")
   endif()

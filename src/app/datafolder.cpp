@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "state/areamask.h"
+#include "state/scenariotext.h"
 
 #ifndef TALVERON_FULL_DATADIR
 #define TALVERON_FULL_DATADIR "/usr/local/share/talveron"
@@ -94,6 +95,10 @@ TDataFolderResult UseGameDataFolder(const QStringList& installedFolders) {
     }
     const QStringList scenarios = from.entryList({QStringLiteral("*.SCN"), QStringLiteral("*.scn")}, QDir::Files, QDir::Name);
     for (const QString& name : scenarios) {
+        // Its description goes with it, when there is one and the folder has none.
+        const QString text = QFileInfo(ScenarioTextPath(name)).fileName();
+        if (QFileInfo::exists(from.filePath(text)) && !QFileInfo::exists(to.filePath(text)))
+            QFile::copy(from.filePath(text), to.filePath(text));
         if (QFileInfo::exists(to.filePath(name))) continue;  // the player's own is kept
         if (!QFile::copy(from.filePath(name), to.filePath(name))) {
             result.Message = Failure(QStringLiteral("The scenario %1 cannot be copied into the game folder:").arg(name), player);

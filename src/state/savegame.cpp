@@ -14,6 +14,7 @@
 #include "state/savefile.h"
 #include "state/savegame_ranges.h"
 #include "ui/platform/asked.h"
+#include "state/scenariotext.h"
 #include "ui/platform/filedialogs.h"
 
 // The records are copied to and from the file as they lie in memory.
@@ -141,7 +142,11 @@ constexpr int SaveFlags = HideReadOnlyBox | OverwritePrompt | PathMustExist | No
 
 // Each dialog keeps its data for the whole run, built on first use.
 TFileDialogData& ScenarioOpenDialog() {
-    static TFileDialogData data = MakeFileDialogData(FileDialogKind::Open, OpenFlags, ScenarioFilter, "SCN");
+    static TFileDialogData data = [] {
+        TFileDialogData d = MakeFileDialogData(FileDialogKind::Open, OpenFlags, ScenarioFilter, "SCN");
+        d.Describe = ScenarioDescription;  // what the scenario picked is
+        return d;
+    }();
     return data;
 }
 

@@ -39,8 +39,11 @@ struct InstalledGame : ::testing::Test {
     int yearAtPlayers = 0;
 
     void SetUp() override {
-        for (const char* name : {"talveron.amf", "1100.SCN", "1450.SCN"})
+        for (const char* name : {"talveron.amf", "1450.SCN"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, installed.filePath(name)));
+        // The round played is tied to the 1100 the tests were written on.
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/tests/fixtures/1100.SCN"), installed.filePath("1100.SCN")));
         oldDir = QDir::currentPath();
         hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
         oldXdg = qgetenv("XDG_DATA_HOME");

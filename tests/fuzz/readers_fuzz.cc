@@ -244,7 +244,9 @@ void UseGame() {
         for (int c = 0; c < 3; ++c) sum += cardKinds[empire.HoldingCards[c]];
         sum += static_cast<long>(std::strlen(empire.ShortName) + std::strlen(empire.LongName));
     }
-    for (int m = 1; m <= NumMinors; ++m) sum += Areas[MinorPower[m].HomeArea].Owner;
+    // As the game does: a free slot among them is never looked into.
+    for (int m = 1; m <= NumMinors; ++m)
+        if (MinorPower[m].Type) sum += Areas[MinorPower[m].HomeArea].Owner;
     sink = sum;
 }
 

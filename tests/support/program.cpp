@@ -44,8 +44,11 @@ void TakeDownProgram() {
 
 void UseDataFolder(const QTemporaryDir& dir, QString& oldDir) {
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"talveron.amf", "1100.SCN"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/") + name, dir.filePath(name)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/data/talveron.amf"), dir.filePath("talveron.amf")));
+    // The turns these tests play are tied to this 1100's starting positions,
+    // kept as they were when the tests were written; the game's own 1100 may
+    // be rebalanced without them.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVERON_SOURCE_DIR "/tests/fixtures/1100.SCN"), dir.filePath("1100.SCN")));
     oldDir = QDir::currentPath();
     QDir::setCurrent(dir.path());
 }

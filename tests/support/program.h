@@ -15,7 +15,8 @@ void BuildProgram(uint32_t seed);
 // test's game reaches the next.
 void TakeDownProgram();
 
-// Copies the committed map and the 1100 scenario into `dir` and makes it the
-// working folder, as `make run` does with data/; oldDir gets the folder to
-// return to.
+// Copies the committed map and the 1100 scenario of the tests
+// (tests/fixtures/1100.SCN, the starting positions their turns are tied to)
+// into `dir` and makes it the working folder, as `make run` does with data/;
+// oldDir gets the folder to return to.
 void UseDataFolder(const QTemporaryDir& dir, QString& oldDir);

@@ -126,7 +126,7 @@ TEST_P(MapOnScenario, EveryDisplayMode) {
     Save("empire_1_forces");
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, MapOnScenario, ::testing::Values("1100.SCN", "1450.SCN"), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Committed, MapOnScenario, ::testing::Values("1100.SCN", "1250.SCN", "1450.SCN", "1520.SCN"), [](const auto& info) {
     return std::string("Scenario") + QString(info.param).section('.', 0, 0).toStdString();
 });
 

@@ -17,15 +17,17 @@ as_user() {
     fi
 }
 cd "$folder" || exit 1
-as_user "$autoplay" "$scenario" --rounds 1 --quiet --save "$folder/game.TL" || {
+first=$(as_user "$autoplay" "$scenario" --rounds 1 --quiet --save "$folder/game.TL") || {
     echo "the one-round game did not end"
     exit 1
 }
+# The game may run a round or two past its end, as the rolls decide.
+saved=$(echo "$first" | sed -n 's/.*seed [0-9]*, \([0-9]*\) rounds.*/\1/p')
 chmod 444 "$folder/game.TL"
 output=$(as_user "$autoplay" "$scenario" --rounds 3 --quiet --save "$folder/game.TL")
 status=$?
 echo "$output"
-if [ "$status" -ne 1 ] || ! echo "$output" | grep -q "the last save holds round 1, not the last round"; then
+if [ "$status" -ne 1 ] || ! echo "$output" | grep -q "the last save holds round $saved, not the last round"; then
     echo "expected exit status 1 and the stale save named, got $status"
     exit 1
 fi

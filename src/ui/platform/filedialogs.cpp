@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -109,6 +111,25 @@ void PlaceFileDialog(QFileDialog& dialog, QWidget* owner) {
     }
 }
 
+// Lines of text the description below the list has room for.
+constexpr int DescriptionLines = 6;
+
+// A pane below the list that describes the file picked in it.
+void AddDescription(QFileDialog& dialog, const std::function<QString(const QString&)>& describe) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    auto* pane = new QLabel(&dialog);
+    pane->setObjectName(QStringLiteral("description"));
+    pane->setWordWrap(true);
+    pane->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pane->setFrameShape(QFrame::StyledPanel);
+    pane->setMargin(3);
+    pane->setFixedHeight(pane->fontMetrics().lineSpacing() * DescriptionLines + 2 * pane->margin() + 2);
+    grid->addWidget(pane, grid->rowCount(), 0, 1, grid->columnCount());
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane,
+                     [pane, describe](const QString& path) { pane->setText(describe(path)); });
+}
+
 std::optional<QString> ShowDialog(const TFileDialogData& data) {
     QWidget* owner = dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
     TFilterTypes types(data.Filter);  // outlives the dialog that uses it
@@ -122,6 +143,7 @@ std::optional<QString> ShowDialog(const TFileDialogData& data) {
     dialog.setNameFilters(QtNameFilters(data.Filter));
     dialog.setDefaultSuffix(data.DefaultExtension);
     dialog.setDirectory(data.Folder);
+    if (data.Describe) AddDescription(dialog, data.Describe);
     if (!data.FileName.isEmpty()) dialog.selectFile(QFileInfo(data.FileName).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();

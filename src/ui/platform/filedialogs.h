@@ -27,6 +27,8 @@ struct TFileDialogData {
     QString Folder;            // folder shown when the dialog opens
     QString FileName;          // file chosen last, a full path; empty = none
     QString Title;             // the dialog's caption for its next showing; empty = the platform's own
+    // When set, the text shown below the list for the file picked there.
+    std::function<QString(const QString& path)> Describe;
 };
 
 // A dialog's data as it starts: the current directory, no file chosen.
