@@ -192,8 +192,10 @@ class Run:
     def prepare(self):
         data = os.path.join(self.work, "data")
         os.makedirs(data)
-        for name in ("talveron.amf", "1100.SCN"):
-            shutil.copy(os.path.join(ROOT, "data", name), data)
+        # The game below is scripted on the 1100 start the suite's fixtures
+        # keep, whatever the committed scenario's balance becomes.
+        shutil.copy(os.path.join(ROOT, "data", "talveron.amf"), data)
+        shutil.copy(os.path.join(ROOT, "tests", "fixtures", "1100.SCN"), data)
         maker = os.path.join(self.build_dir, "talveron_x_scenario")
         out = subprocess.run([maker, os.path.join(data, "1100.SCN"), os.path.join(data, "attack.SCN")],
                              capture_output=True, text=True, timeout=60)
