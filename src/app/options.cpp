@@ -23,6 +23,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ int16_t DataAudit() {
     ClearOwnerlessArmies();
     for (int i = 1; i <= EmpireCount(); ++i) CheckForValidClaims(i);
     if (flags == 0) {
-        if (ScenEdFlag) MessageBox(GameWin, "No problems encountered", "Data Audit", MB_OK);
+        if (ScenEdFlag) MessageBox(GameWin, Tx::N("No problems encountered"), Tx::N("Data Audit"), MB_OK);
         return 0;
     }
     TAuditDlg dialog(GameWin, flags);
@@ -121,20 +122,20 @@ struct ProblemText {
     const char* text;
 };
 const ProblemText ProblemTexts[] = {
-    {AuditHereticCourt, "Court areas cannot be heretical."},
-    {AuditCourtNotClaimed, "Court areas must have a claim."},
-    {AuditNoCourt, "An empire has no court specified."},
-    {AuditSameColors, "One or more empire colors are the same."},
-    {AuditNoAreas, "An empire has no areas."},
-    {AuditNoEmpires, "No empires specified."},
+    {AuditHereticCourt, Tx::N("Court areas cannot be heretical.")},
+    {AuditCourtNotClaimed, Tx::N("Court areas must have a claim.")},
+    {AuditNoCourt, Tx::N("An empire has no court specified.")},
+    {AuditSameColors, Tx::N("One or more empire colors are the same.")},
+    {AuditNoAreas, Tx::N("An empire has no areas.")},
+    {AuditNoEmpires, Tx::N("No empires specified.")},
 };
 
 }  // namespace
 
-TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Problems"), flags_(flags) {
+TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, Tx::N("Data Problems")), flags_(flags) {
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel("One or more data problems have been", this));
-    column->addWidget(new QLabel("encountered with this scenario.", this));
+    column->addWidget(new QLabel(Tx::N("One or more data problems have been"), this));
+    column->addWidget(new QLabel(Tx::N("encountered with this scenario."), this));
     auto* problems = new QFrame(this);
     problems->setFrameShape(QFrame::StyledPanel);
     auto* boxes = new QVBoxLayout(problems);
@@ -149,8 +150,8 @@ TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Pro
     }
     column->addWidget(problems);
     for (int line : {IdGameLine1, IdGameLine2}) {
-        auto* label = new QLabel(line == IdGameLine1 ? "Press OK to correct this scenario using the"
-                                                     : "Scenario Editor or press CANCEL to exit.",
+        auto* label = new QLabel(line == IdGameLine1 ? Tx::N("Press OK to correct this scenario using the")
+                                                     : Tx::N("Scenario Editor or press CANCEL to exit."),
                                  this);
         label->hide();
         column->addWidget(label);
@@ -161,7 +162,7 @@ TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Pro
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
     buttons->addWidget(ok);
-    cancel_ = AddAnswerButton("Cancel", IDCANCEL);
+    cancel_ = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     buttons->addWidget(cancel_);
     buttons->addStretch();
     column->addLayout(buttons);
@@ -195,14 +196,14 @@ constexpr int PanelWidth = 120;
 constexpr int PanelHeight = 24;
 constexpr int ButtonWidth = 80;
 
-const char* PlayerLabel(uint8_t isComputer) { return isComputer ? "Computer" : "Player"; }
+const char* PlayerLabel(uint8_t isComputer) { return isComputer ? Tx::N("Computer") : Tx::N("Player"); }
 
 }  // namespace
 
 bool TurnHandedToComputer() { return turnHandedOver; }
 void ClearTurnHandover() { turnHandedOver = false; }
 
-TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
+TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, Tx::N("Players")) {
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -237,12 +238,12 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
     column->addWidget(separator);
     controls_[IdSeparator] = separator;
     auto* bottom = new QHBoxLayout;
-    auto* help = new QLabel("Select \"Computer\" or \"Player\"\nfor each empire.", this);
+    auto* help = new QLabel(Tx::N("Select \"Computer\" or \"Player\"\nfor each empire."), this);
     bottom->addWidget(help, 1);
     controls_[IdHelpPanel] = help;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
-    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     controls_[IDOK] = ok;
@@ -276,7 +277,7 @@ void TPlrOptDlg::CmOk() {
     const bool inTurn = !ScenEdFlag && ActiveEmp >= 1 && ActiveEmp <= EmpireCount();
     if (inTurn && Empires[ActiveEmp].IsComputer && !oldIsComputer_[ActiveEmp]) {
         if (OpCmd && !OpCmd->CanEnd()) {
-            MessageBox(this, "Can't switch to a computer player\nuntil end of current operation.", "Message", MB_OK);
+            MessageBox(this, Tx::N("Can't switch to a computer player\nuntil end of current operation."), Tx::N("Message"), MB_OK);
             CmCancel();
             return;
         }
@@ -304,8 +305,8 @@ QWidget* TPlrOptDlg::Control(int id) const { return FindControl(controls_, id); 
 namespace {
 
 const char* const OptionTexts[NumGameOptions] = {
-    "Allow Minor Powers", "Allow Trading of Holding Cards", "Reduced Language Differences", "Reduced Operations",
-    "Free Running",
+    Tx::N("Allow Minor Powers"), Tx::N("Allow Trading of Holding Cards"), Tx::N("Reduced Language Differences"), Tx::N("Reduced Operations"),
+    Tx::N("Free Running"),
 };
 
 // A game already under way cannot be shortened below its current round.
@@ -314,7 +315,7 @@ int16_t LowestRounds() { return Round <= 1 ? 5 : static_cast<int16_t>((Round + 4
 }  // namespace
 
 TGameOptDlg::TGameOptDlg(QWidget* parent)
-    : TDialog(parent, "Game Options"), number_(NumRoundsInGame), minRounds_(LowestRounds()) {
+    : TDialog(parent, Tx::N("Game Options")), number_(NumRoundsInGame), minRounds_(LowestRounds()) {
     auto* row = new QHBoxLayout(this);
     auto* options = new QVBoxLayout;
     for (int k = 0; k < NumGameOptions; ++k) {
@@ -323,7 +324,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         controls_[IdFirstOption + k] = options_[k];
     }
     // The computer's speed is the player's, kept apart from the game's options.
-    auto* speedBox = new QGroupBox("Computer speed", this);
+    auto* speedBox = new QGroupBox(Tx::N("Computer speed"), this);
     auto* speedRow = new QHBoxLayout(speedBox);
     for (int s = 0; s < 3; ++s) {
         speeds_[s] = new QRadioButton(ComputerSpeedName(ComputerSpeed(s)), speedBox);
@@ -331,8 +332,8 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         controls_[IdFirstSpeed + s] = speeds_[s];
     }
     options->addWidget(speedBox);
-    summary_ = new QCheckBox("Show what happened since my last turn", this);
-    handover_ = new QCheckBox("Name the empire to play between persons", this);
+    summary_ = new QCheckBox(Tx::N("Show what happened since my last turn"), this);
+    handover_ = new QCheckBox(Tx::N("Name the empire to play between persons"), this);
     options->addWidget(summary_);
     options->addWidget(handover_);
     controls_[IdSummary] = summary_;
@@ -341,7 +342,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     row->addLayout(options);
 
     auto* roundsColumn = new QVBoxLayout;
-    roundsColumn->addWidget(new QLabel("Rounds", this), 0, Qt::AlignHCenter);
+    roundsColumn->addWidget(new QLabel(Tx::N("Rounds"), this), 0, Qt::AlignHCenter);
     rounds_ = new TNumBoxStatic(this, LTBLUE);
     rounds_->setFixedSize(72, 52);
     rounds_->DispNumber(number_);
@@ -366,7 +367,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     auto* buttons = new QVBoxLayout;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
-    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch();

@@ -3,6 +3,7 @@
 
 #include "app/playersettings.h"
 #include "state/areadef.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ bool InComputerMoment() {
 const char* ComputerSpeedName(ComputerSpeed speed) {
     switch (speed) {
         case ComputerSpeed::Fast:
-            return "Fast";
+            return Tx::N("Fast");
         case ComputerSpeed::Instant:
-            return "Instant";
+            return Tx::N("Instant");
         case ComputerSpeed::Normal:
             break;
     }
-    return "Normal";
+    return Tx::N("Normal");
 }

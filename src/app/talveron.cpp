@@ -27,6 +27,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
 #include "ui/platform/scale.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -163,11 +164,11 @@ void TTalveronApp::IdleAction(int count) {
     if (count == 1 && IdleDrawEnabled()) Rand15();
 }
 
-TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
-    auto* group = new QGroupBox(" Options", this);
-    newGame_ = new QRadioButton("New Game", group);
-    resumeGame_ = new QRadioButton("Resume Game", group);
-    scenEditor_ = new QRadioButton("Scenario Editor", group);
+TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, Tx::N("Startup Options")) {
+    auto* group = new QGroupBox(Tx::N(" Options"), this);
+    newGame_ = new QRadioButton(Tx::N("New Game"), group);
+    resumeGame_ = new QRadioButton(Tx::N("Resume Game"), group);
+    scenEditor_ = new QRadioButton(Tx::N("Scenario Editor"), group);
     newGame_->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_}) choices->addWidget(b);
@@ -175,7 +176,7 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
     buttons->addWidget(ok);
-    buttons->addWidget(AddAnswerButton("Cancel", IDCANCEL));
+    buttons->addWidget(AddAnswerButton(Tx::N("Cancel"), IDCANCEL));
     buttons->addStretch();
     auto* row = new QHBoxLayout(this);
     row->addWidget(group);

@@ -18,6 +18,7 @@
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if ((r.Ties & mask) && !(r.Claims & mask) && RandomN(100) < LossChance) {
             firstChange();
             r.Ties = static_cast<uint16_t>(r.Ties & ~mask);
-            PanelLine("Loss of Tie", WHITE);
+            PanelLine(Tx::N("Loss of Tie"), WHITE);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             ChkAutoClaim(a);
@@ -64,7 +65,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if (kind == DeathHeirless && (r.Claims & mask) && r.Owner != emp && RandomN(100) < LossChance) {
             firstChange();
             r.Claims = static_cast<uint16_t>(r.Claims & ~mask);
-            PanelLine("Loss of Claim", WHITE);
+            PanelLine(Tx::N("Loss of Claim"), WHITE);
             if (MapWn) MapWn->ColorArea(a);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
@@ -80,7 +81,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         const short result = GetRebelResult(CalcRebVal(a, 2));
         if (result == RebIndependence) {
             firstChange();
-            PanelLine("Loss of Area", GOLD);
+            PanelLine(Tx::N("Loss of Area"), GOLD);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             MakeIndependant(a, nullptr);
@@ -88,7 +89,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         } else if (result == RebUnrest && !r.Unrest) {
             firstChange();
             r.Unrest = 1;
-            PanelLine("Area in Unrest", YELLOW);
+            PanelLine(Tx::N("Area in Unrest"), YELLOW);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             if (MapWn) MapWn->UpdateAreaBox(ModeUnrestSS, a);
@@ -124,17 +125,17 @@ void Heirless(short emp, bool checks) {
 
 void DeathHdr(short kind) {
     if (!MapWn) return;
-    const char* lines[3] = {"Death", "Of The", "King!"};
+    const char* lines[3] = {Tx::N("Death"), Tx::N("Of The"), Tx::N("King!")};
     uint32_t colour = LTORANGE;
     if (kind == DeathMurdered) {
-        lines[0] = "The King";
-        lines[1] = "Has Been";
-        lines[2] = "Murdered!";
+        lines[0] = Tx::N("The King");
+        lines[1] = Tx::N("Has Been");
+        lines[2] = Tx::N("Murdered!");
         colour = RED;
     } else if (kind == DeathHeirless) {
-        lines[0] = "King";
-        lines[1] = "Dies";
-        lines[2] = "Heirless!";
+        lines[0] = Tx::N("King");
+        lines[1] = Tx::N("Dies");
+        lines[2] = Tx::N("Heirless!");
         colour = ORANGE;
     }
     MapWn->ClearAWn();
@@ -148,8 +149,8 @@ void KingDeath(short emp, short kind, bool checks) {
     TMainMenu* menu = MainMenu;
     const bool hidden = menu && menu->isVisible();
     if (hidden) menu->hide();
-    const QByteArray years = QString("%1 years").arg(Empires[emp].KingYears).toLatin1();
-    if (MapWn) MapWn->DispPhaseHdr("King reigned", years.constData(), nullptr);
+    const QByteArray years = Tx::tr("%1 years").arg(Empires[emp].KingYears).toLatin1();
+    if (MapWn) MapWn->DispPhaseHdr(Tx::N("King reigned"), years.constData(), nullptr);
     if (!Death(emp, kind, checks)) return;
     bool touched = false;
     if (!DeathLosses(emp, kind, touched)) return;
@@ -182,7 +183,7 @@ bool Death(short emp, short kind, bool checks) {
             MapWn->ClearAWn();
             const std::string name = FieldText(e.ShortName);
             MapWn->CenterAWnText(name.c_str(), 16, GREEN);
-            MapWn->CenterAWnText("no longer", 44, GREEN);
+            MapWn->CenterAWnText(Tx::N("no longer"), 44, GREEN);
             MapWn->CenterAWnText("excommunicated", 72, GREEN);
         }
         if (cpDelay(25)) return false;
@@ -192,7 +193,7 @@ bool Death(short emp, short kind, bool checks) {
     if (RandomN(100) < 50)
         for (int o = 1; o <= NumPlayers && o <= MaxEmpires; ++o)
             e.EnemyRating[o] = static_cast<int16_t>(e.EnemyRating[o] / 2);
-    DispEventTitle("Death of King", ORANGE);
+    DispEventTitle(Tx::N("Death of King"), ORANGE);
     return true;
 }
 
@@ -225,7 +226,7 @@ void Assassination(short target) {
         victim.EnemyRating[active] = static_cast<int16_t>(victim.EnemyRating[active] - 5);
         // He dies at his empire's next turn, the checks made already.
         victim.Longevity = 0;
-        JournalNote(result, 0, QString("%1 had your king murdered").arg(JournalWho(active)));
+        JournalNote(result, 0, Tx::tr("%1 had your king murdered").arg(JournalWho(active)));
     }
     if (GameEnding) return;
     if (TitleBarWn) {

@@ -13,6 +13,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 namespace {
 constexpr int TitleBand = 34;  // height of the panel's title band
@@ -77,7 +78,7 @@ void DispAreaNameEffected(short area) {
     // Every event names each area it strikes here, so its owner's journal learns of it.
     if (IsEndeavourArea(area) && Areas[area].Owner >= 1)
         JournalNote(Areas[area].Owner, area,
-                    QString("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
+                    Tx::tr("%1 in %2").arg(eventTitle.simplified(), DisplayText(Areas[area].Name)));
     if (!MapWn || !IsEndeavourArea(area)) return;
     ClearEvLine(EvLine3, 0);
     const int owner = Areas[area].Owner;
@@ -109,8 +110,8 @@ bool NoEffMsg(short count) {
         return !GameEnding;
     }
     ClearEvMsg();
-    MapWn->CenterAWnText("No Areas", 64, YELLOW);
-    MapWn->CenterAWnText("Affected", 88, YELLOW);
+    MapWn->CenterAWnText(Tx::N("No Areas"), 64, YELLOW);
+    MapWn->CenterAWnText(Tx::N("Affected"), 88, YELLOW);
     return !cpDelay(30);
 }
 

@@ -8,6 +8,7 @@
 #include "events/hcards.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 const int16_t NewStatureValue[NumNewStatures] = {1, 2, 3, 5, 9};
@@ -87,12 +88,12 @@ void DefStatureChk(short emp) {
     const short old = Empires[emp].Statures[Military];
     if (!ChkForStatureChk(old)) return;
     const short value = GetNewStature(old);
-    ShowTimed(QStringLiteral("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
+    ShowTimed(Tx::tr("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
               DefCheckTicks);
     Empires[emp].Statures[Military] = value;
     if (HasHCard(emp, HcImpDefense)) {
         DeleteHCard(emp, HcImpDefense);
-        ShowTimed(QStringLiteral("%1\nLoss of DefAdv").arg(ShortNameOf(emp)), LossOfDefAdvTicks);
+        ShowTimed(Tx::tr("%1\nLoss of DefAdv").arg(ShortNameOf(emp)), LossOfDefAdvTicks);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/platform/loops.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -127,7 +128,7 @@ void TAreaWn::ExGoldReq(int16_t n) {
             DrawButton(*dc, ReqButton(GoldButtonWidth * k, GoldButtonWidth * (k + 1)), fill, enabled ? label : nullptr,
                        PureWhite);
         }
-        DrawButton(*dc, ReqButton(GoldCancelLeft, AreaPicWidth), RED, "Cancel", PureBlack);
+        DrawButton(*dc, ReqButton(GoldCancelLeft, AreaPicWidth), RED, Tx::N("Cancel"), PureBlack);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }
@@ -141,9 +142,9 @@ void TAreaWn::TaxRequester() {
     {
         TBgDraw dc(*this);
         if (!dc) return;
-        DrawButton(*dc, ReqButton(0, TaxMiddleLeft), LTBLUE, ReqEnabled[0] ? "Tax" : nullptr, PureBlack);
+        DrawButton(*dc, ReqButton(0, TaxMiddleLeft), LTBLUE, ReqEnabled[0] ? Tx::N("Tax") : nullptr, PureBlack);
         DrawButton(*dc, ReqButton(TaxMiddleLeft, TaxExpLeft), PureBlack, "C", PureWhite);
-        DrawButton(*dc, ReqButton(TaxExpLeft, AreaPicWidth), ORANGE, ReqEnabled[2] ? "Exp" : nullptr, PureBlack);
+        DrawButton(*dc, ReqButton(TaxExpLeft, AreaPicWidth), ORANGE, ReqEnabled[2] ? Tx::N("Exp") : nullptr, PureBlack);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }
@@ -154,7 +155,7 @@ void TAreaWn::BoolRequester(const char* text) {
         TBgDraw dc(*this);
         if (!dc) return;
         DrawButton(*dc, ReqButton(0, YesNoCancelLeft), LTBLUE, text ? text : "", PureBlack);
-        DrawButton(*dc, ReqButton(YesNoCancelLeft, AreaPicWidth), RED, "Cancel", PureWhite);
+        DrawButton(*dc, ReqButton(YesNoCancelLeft, AreaPicWidth), RED, Tx::N("Cancel"), PureWhite);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }

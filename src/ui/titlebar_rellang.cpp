@@ -8,6 +8,7 @@
 #include "app/tlutils.h"
 #include "state/areadef.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -91,7 +92,7 @@ QImage TRelLangStatic::Picture() const {
     dc.TextOut(x, y1 + h + 1, LanguageText(rl.language));
     dc.TextOut(x, y2, QStringLiteral("RELIGION"));
     QString religionText = QString::fromLatin1(RelName(rl.religion));
-    if (rl.excommunicated) religionText += QStringLiteral(" (Excom)");
+    if (rl.excommunicated) religionText += Tx::tr(" (Excom)");
     dc.TextOut(x, y2 + h + 1, religionText);
 
     dc.SetPen(TPen(PureBlack));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,9 +18,23 @@
 
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/translate.h"
 #include "ui/platform/window.h"
 
 namespace {
+
+// The dialog's own texts (caption, labels, buttons, group titles) in the
+// player's language, before the mnemonics are given; texts a dialog formats
+// itself it translates as a whole format.
+void TranslateControls(QDialog& dialog) {
+    if (!Translating()) return;
+    dialog.setWindowTitle(Translated(dialog.windowTitle()));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setText(Translated(label->text()));
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setText(Translated(button->text()));
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) box->setTitle(Translated(box->title()));
+    // A dialog fixed to its English size grows to hold the longer texts.
+    if (dialog.minimumSize() == dialog.maximumSize()) dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+}
 
 ModalHook modalHook;
 ModalHook fallbackHook;
@@ -41,7 +56,7 @@ public:
             iconLabel->setPixmap(QApplication::style()->standardIcon(icon).pixmap(32, 32));
             row->addWidget(iconLabel, 0, Qt::AlignTop);
         }
-        auto* textLabel = new QLabel(text);
+        auto* textLabel = new QLabel(Translated(text));
         row->addWidget(textLabel, 1);
         auto* buttonRow = new QHBoxLayout;
         buttonRow->addStretch();
@@ -119,7 +134,7 @@ protected:
 }  // namespace
 
 TDialog::TDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
-    if (!caption.isEmpty()) setWindowTitle(caption);
+    if (!caption.isEmpty()) setWindowTitle(Translated(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
@@ -150,7 +165,7 @@ QHBoxLayout* TDialog::OkCancelRow(bool withCancel) {
 }
 
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(Translated(text), this);
     // Return presses the focused button, as Space does; elsewhere the default.
     button->setAutoDefault(true);
     button->setProperty(AnswerProperty, answer);
@@ -167,6 +182,7 @@ void TDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (keyboardReady_) return;
     keyboardReady_ = true;
+    TranslateControls(*this);
     GiveMnemonics(*this);
     if (focusChosen) return;
     QWidget* first = nullptr;
