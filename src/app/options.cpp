@@ -1,7 +1,10 @@
 /** @file options.cpp The Players and Game Options dialogs, the data audit and its Data Problems dialog. */
 #include "app/options.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -338,6 +341,14 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     options->addWidget(handover_);
     controls_[IdSummary] = summary_;
     controls_[IdHandover] = handover_;
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(new QLabel(Tx::N("Language (from the next start)"), this));
+    language_ = new QComboBox(this);
+    language_->addItem(Tx::tr("The system's"), QString());
+    for (const QString& code : AvailableLanguages()) language_->addItem(LanguageName(code), code);
+    languageRow->addWidget(language_);
+    options->addLayout(languageRow);
+    controls_[IdLanguage] = language_;
     options->addStretch();
     row->addLayout(options);
 
@@ -383,6 +394,7 @@ void TGameOptDlg::SetupWindow() {
     speeds_[int(ChosenComputerSpeed())]->setChecked(true);
     summary_->setChecked(SummaryWanted());
     handover_->setChecked(HandoverWanted());
+    language_->setCurrentIndex(std::max(0, language_->findData(LanguageWanted())));
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -409,6 +421,7 @@ void TGameOptDlg::CmOk() {
         }
     if (summary_->isChecked() != SummaryWanted()) SetSummaryWanted(summary_->isChecked());
     if (handover_->isChecked() != HandoverWanted()) SetHandoverWanted(handover_->isChecked());
+    if (language_->currentData().toString() != LanguageWanted()) SetLanguageWanted(language_->currentData().toString());
     done(IDOK);
 }
 

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 class TNumBoxStatic;
 
@@ -65,6 +66,7 @@ public:
         IdFirstSpeed = 109,  // 109 + ComputerSpeed: the player's setting, not the game's
         IdSummary = 112,     // "Since your last turn": the player's setting
         IdHandover = 113,    // the hand-over notice: the player's setting
+        IdLanguage = 114,    // the player's language, from the next start
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -87,6 +89,7 @@ private:
     QRadioButton* speeds_[3] = {};
     QCheckBox* summary_ = nullptr;
     QCheckBox* handover_ = nullptr;
+    QComboBox* language_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

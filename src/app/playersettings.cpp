@@ -40,3 +40,22 @@ void KeepPlayerSettingsInMemory(bool summaryOn, bool handoverOn) {
     summary = summaryOn;
     handover = handoverOn;
 }
+
+namespace {
+
+constexpr const char* LanguageKey = "player/language";
+QString language;  // kept in memory only
+
+}  // namespace
+
+QString LanguageWanted() {
+    if (inMemory) return language;
+    return PlayerSettingsStore().value(LanguageKey, QString()).toString();
+}
+
+void SetLanguageWanted(const QString& code) {
+    language = code;
+    if (inMemory) return;
+    QSettings store = PlayerSettingsStore();
+    store.setValue(LanguageKey, code);
+}

@@ -17,3 +17,7 @@ void SetHandoverWanted(bool on);
 // Keeps the settings in memory only, starting from these values (tests, so
 // the player's own settings are neither read nor written).
 void KeepPlayerSettingsInMemory(bool summary, bool handover);
+
+// The language the player chose ("en", "de", "fr"), empty for the system's.
+QString LanguageWanted();
+void SetLanguageWanted(const QString& code);

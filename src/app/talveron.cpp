@@ -15,6 +15,7 @@
 
 #include "app/datafolder.h"
 #include "app/gamewin.h"
+#include "app/language.h"
 #include "app/speed.h"
 #include "app/menus.h"
 #include "state/areadef.h"
@@ -204,6 +205,7 @@ int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
+    if (!ChooseLanguage(argc, argv)) return 2;
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
         MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);

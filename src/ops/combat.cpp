@@ -186,7 +186,7 @@ void Defend(short area, short kind, short& rating, short& payer) {
     const short military = e.Statures[Military];
 
     char prompt[40];
-    std::snprintf(prompt, sizeof prompt, Tx::tr(kind == CombatRaid ? Tx::N("Defend Raid? [%d}") : Tx::N("Defend? [%d]")).toLatin1().constData(), int(e.Gold));
+    std::snprintf(prompt, sizeof prompt, (kind == CombatRaid ? Tx::tr("Defend Raid? [%d}") : Tx::tr("Defend? [%d]")).toLatin1().constData(), int(e.Gold));
     Show(BaseAWn, prompt, LTBLUE, true);
     const bool computer = e.IsComputer != 0;
     if (computer) {

@@ -197,7 +197,7 @@ void TTradeDlg::CmOk() {
     if (Empires[Partner].IsComputer != 0) {
         // The partner receives the card offered and gives the card wanted.
         const bool accepts = CPAcceptSwapHC(Partner, OfferCard, WantCard, me);
-        question_->setText(Tx::tr(accepts ? Tx::N("%1 accepts trade") : Tx::N("%1 rejects trade")).arg(Name(Partner)));
+        question_->setText((accepts ? Tx::tr("%1 accepts trade") : Tx::tr("%1 rejects trade")).arg(Name(Partner)));
         QPushButton* answer = accepts ? yes_ : no_;
         answer->setText(Tx::tr("Ok"));
         answer->setEnabled(true);

@@ -75,7 +75,7 @@ TStatusWin::TStatusWin(QWidget* parent, int width, int height, const QString& ti
     : TImageWindow(parent, TRect{0, 0, width, height}), position_(position) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(title);
+    setWindowTitle(Translated(title));
     setFixedSize(width, height);
     PlaceAtScreen(this, position.x(), position.y());
 }

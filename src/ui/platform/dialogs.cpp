@@ -69,12 +69,12 @@ public:
             return b;
         };
         if (IsQuestion()) {
-            yes_ = add("&Yes", IDYES);
+            yes_ = add(Tx::N("&Yes"), IDYES);
             static_cast<QPushButton*>(yes_)->setDefault(true);
-            no_ = add("&No", IDNO);
-            if (buttons_ == MB_YESNOCANCEL) add("Cancel", IDCANCEL);
+            no_ = add(Tx::N("&No"), IDNO);
+            if (buttons_ == MB_YESNOCANCEL) add(Tx::N("Cancel"), IDCANCEL);
         } else {
-            static_cast<QPushButton*>(add("OK", IDOK))->setDefault(true);
+            static_cast<QPushButton*>(add(Tx::N("OK"), IDOK))->setDefault(true);
         }
         buttonRow->addStretch();
         setFixedSize(sizeHint());
@@ -151,12 +151,12 @@ void TDialog::SetClosesItself(bool blockPersonInput) {
 QHBoxLayout* TDialog::OkCancelRow(bool withCancel) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(Tx::N("OK"), IDOK));
     ok->setObjectName(QString::number(IDOK));
     ok->setDefault(true);
     row->addWidget(ok);
     if (withCancel) {
-        QAbstractButton* cancel = AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
+        QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
         cancel->setObjectName(QString::number(IDCANCEL));
         row->addWidget(cancel);
     }
