@@ -7,7 +7,10 @@ for ts in "$@"; do
     count=$(grep -c 'type="unfinished"' "$ts")
     if [ "$count" -gt 0 ]; then
         echo "$ts: $count unfinished:"
-        grep -B2 'type="unfinished"' "$ts" | sed -n 's/.*<source>\(.*\)<\/source>.*/    \1/p'
+        awk '/<source>/ { text = ""; open = 1 }
+             open { text = text (text == "" ? "" : "\\n") $0 }
+             /<\/source>/ { open = 0; sub(/^ *<source>/, "", text); sub(/<\/source>.*/, "", text) }
+             /type="unfinished"/ { print "    " text }' "$ts"
         status=1
     else
         echo "$ts: complete"

@@ -7,2447 +7,2558 @@
         <source>The game&apos;s data was not found: no folder holds the map file %1.
 Folders looked in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieldaten wurden nicht gefunden: kein Ordner enthält die Kartendatei %1.
+Durchsuchte Ordner:
+%2</translation>
     </message>
     <message>
         <source>The game folder cannot be created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielordner kann nicht angelegt werden:</translation>
     </message>
     <message>
         <source>The installed map file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierte Kartendatei kann nicht gelesen werden:</translation>
     </message>
     <message>
         <source>The map file cannot be written in the game folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kartendatei kann nicht in den Spielordner geschrieben werden:</translation>
     </message>
     <message>
         <source>The scenario %1 cannot be copied into the game folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Szenario %1 kann nicht in den Spielordner kopiert werden:</translation>
     </message>
     <message>
         <source>The game folder cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielordner kann nicht benutzt werden:</translation>
     </message>
     <message>
         <source>Internal error: a value out of range before saving
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: ein Wert außerhalb seines Bereichs vor dem Speichern
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere</translation>
     </message>
     <message>
         <source>
 
 The game was saved with the nearest legal values.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Spiel wurde mit den nächsten zulässigen Werten gespeichert.</translation>
     </message>
     <message>
         <source>Scenario file has changed.
 Do you want to save first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenariodatei wurde geändert.
+Vorher speichern?</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfrage</translation>
     </message>
     <message>
         <source>End game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden?</translation>
     </message>
     <message>
         <source>An error occurred while reading
 %1
 
 The error number is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen von
+%1
+ist ein Fehler aufgetreten.
+
+Fehlernummer: %2</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>The scenario was not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Szenario wurde nicht gespeichert.
+%1</translation>
     </message>
     <message>
         <source>End Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug beenden</translation>
     </message>
     <message>
         <source>Game will be saved at
 end of each round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wird am Ende
+jeder Runde gespeichert.</translation>
     </message>
     <message>
         <source>Talveron
 Version 2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talveron
+Version 2.1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Talveron</translation>
     </message>
     <message>
         <source>Scenario Editor : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario-Editor : %1</translation>
     </message>
     <message>
         <source>Save the game (it is saved at the end of every round)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern (es wird am Ende jeder Runde gespeichert)</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <source>Round %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>*** ERROR ***
 Game not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>*** FEHLER ***
+Spiel nicht gespeichert!</translation>
     </message>
     <message>
         <source>The game has not been saved.
 Save it before the game ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde nicht gespeichert.
+Vor dem Ende speichern?</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Not connected to court
 %1 in unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verbindung zum Hof
+%1 in Unruhe</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufalls-</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>ereignis</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitz-</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>karte</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>erhalten</translation>
     </message>
     <message>
         <source>%1 has armies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Armeen</translation>
     </message>
     <message>
         <source>Indep. Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>&amp;Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten</translation>
     </message>
     <message>
         <source>Political</source>
-        <translation type="unfinished"></translation>
+        <translation>Politisch</translation>
     </message>
     <message>
         <source>Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Religion</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Population</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevölkerung</translation>
     </message>
     <message>
         <source>Social State</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufe</translation>
     </message>
     <message>
         <source>Forts &amp;&amp; Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Festungen &amp;&amp; Armeen</translation>
     </message>
     <message>
         <source>Ties &amp;&amp; Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande &amp;&amp; Ansprüche</translation>
     </message>
     <message>
         <source>SeaFaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefahrt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>Skip to My Turn	F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu meinem Zug	F8</translation>
     </message>
     <message>
         <source>Computer Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer normal</translation>
     </message>
     <message>
         <source>Computer Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer schnell</translation>
     </message>
     <message>
         <source>Computer Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer sofort</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Set Save Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdatei festlegen</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel verlassen</translation>
     </message>
     <message>
         <source>&amp;Status</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatus</translation>
     </message>
     <message>
         <source>Empire Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsübersicht</translation>
     </message>
     <message>
         <source>Enemy Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindmatrix</translation>
     </message>
     <message>
         <source>Minor Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmächte</translation>
     </message>
     <message>
         <source>VP Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>SP-Diagramm</translation>
     </message>
     <message>
         <source>Since Your Last Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit Ihrem letzten Zug</translation>
     </message>
     <message>
         <source>Area Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichweiten</translation>
     </message>
     <message>
         <source>Route Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegekosten</translation>
     </message>
     <message>
         <source>S&amp;pecial</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>Buy Extra Ops</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-Aktionen kaufen</translation>
     </message>
     <message>
         <source>Transfer Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold übergeben</translation>
     </message>
     <message>
         <source>Trade Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten tauschen</translation>
     </message>
     <message>
         <source>Claim by Parley</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruch durch Beratung</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Load Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario laden</translation>
     </message>
     <message>
         <source>Save Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Quit Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor verlassen</translation>
     </message>
     <message>
         <source>Empires</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiche</translation>
     </message>
     <message>
         <source>Data Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenprüfung</translation>
     </message>
     <message>
         <source>No problems encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden</translation>
     </message>
     <message>
         <source>Court areas cannot be heretical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hofgebiete dürfen nicht häretisch sein.</translation>
     </message>
     <message>
         <source>Court areas must have a claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hofgebiete brauchen einen Anspruch.</translation>
     </message>
     <message>
         <source>An empire has no court specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Reich hat keinen Hof.</translation>
     </message>
     <message>
         <source>One or more empire colors are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsfarben sind mehrfach vergeben.</translation>
     </message>
     <message>
         <source>An empire has no areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Reich hat keine Gebiete.</translation>
     </message>
     <message>
         <source>No empires specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reiche angegeben.</translation>
     </message>
     <message>
         <source>Data Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenprobleme</translation>
     </message>
     <message>
         <source>One or more data problems have been</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Szenario wurden Probleme</translation>
     </message>
     <message>
         <source>encountered with this scenario.</source>
-        <translation type="unfinished"></translation>
+        <translation>mit den Daten gefunden.</translation>
     </message>
     <message>
         <source>Press OK to correct this scenario using the</source>
-        <translation type="unfinished"></translation>
+        <translation>OK korrigiert das Szenario mit dem</translation>
     </message>
     <message>
         <source>Scenario Editor or press CANCEL to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario-Editor, ABBRECHEN beendet.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Select &quot;Computer&quot; or &quot;Player&quot;
 for each empire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie „Computer“ oder „Mensch“
+für jedes Reich.</translation>
     </message>
     <message>
         <source>Can&apos;t switch to a computer player
 until end of current operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel zum Computer erst nach
+Ende der laufenden Aktion.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Allow Minor Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmächte zulassen</translation>
     </message>
     <message>
         <source>Allow Trading of Holding Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausch von Karten erlauben</translation>
     </message>
     <message>
         <source>Reduced Language Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringere Sprachunterschiede</translation>
     </message>
     <message>
         <source>Reduced Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Aktionen</translation>
     </message>
     <message>
         <source>Free Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchlaufen lassen</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen</translation>
     </message>
     <message>
         <source>Computer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo des Computers</translation>
     </message>
     <message>
         <source>Show what happened since my last turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was seit meinem Zug geschah</translation>
     </message>
     <message>
         <source>Name the empire to play between persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wechsel das Reich am Zug nennen</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>%1: since your last turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seit Ihrem letzten Zug</translation>
     </message>
     <message>
         <source>Nothing has happened to your empire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Reich ist nichts geschehen.</translation>
     </message>
     <message>
         <source>Show this at the start of each turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Beginn jedes Zuges zeigen</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Spieler</translation>
     </message>
     <message>
         <source>%1 to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am Zug</translation>
     </message>
     <message>
         <source>Click or press a key to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken oder eine Taste drücken.</translation>
     </message>
     <message>
         <source>Show whose turn it is when the turn passes to another person</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen, wer am Zug ist, wenn ein anderer Mensch dran ist</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbeginn</translation>
     </message>
     <message>
         <source> Options</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswahl</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel fortsetzen</translation>
     </message>
     <message>
         <source>Scenario Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario-Editor</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer Fehler</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>Msg BUG!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungsfehler!</translation>
     </message>
     <message>
         <source>Insufficient Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Gold</translation>
     </message>
     <message>
         <source>No Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktionen</translation>
     </message>
     <message>
         <source>Not Controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beherrscht</translation>
     </message>
     <message>
         <source>No Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg</translation>
     </message>
     <message>
         <source>At Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Maximum</translation>
     </message>
     <message>
         <source>Select area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet wählen</translation>
     </message>
     <message>
         <source>Social State +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufe +1</translation>
     </message>
     <message>
         <source>Social State -1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufe -1</translation>
     </message>
     <message>
         <source>Unrest Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unruhe beendet</translation>
     </message>
     <message>
         <source>No Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Wirkung</translation>
     </message>
     <message>
         <source>No remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine übrigen</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>In Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>In Unruhe</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheitert</translation>
     </message>
     <message>
         <source>Choose Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel wählen</translation>
     </message>
     <message>
         <source>Friendly Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Gebiet</translation>
     </message>
     <message>
         <source>-3 Social State</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufe -3</translation>
     </message>
     <message>
         <source>Unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolglos</translation>
     </message>
     <message>
         <source>Court Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Hofgebiet</translation>
     </message>
     <message>
         <source>Mongol Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolengebiet</translation>
     </message>
     <message>
         <source>Have Tie/Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Band/Anspruch</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubt</translation>
     </message>
     <message>
         <source>No Tie/Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Band/Anspr.</translation>
     </message>
     <message>
         <source>Not Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht möglich</translation>
     </message>
     <message>
         <source>Already Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon beansprucht</translation>
     </message>
     <message>
         <source>Must Have Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Band nötig</translation>
     </message>
     <message>
         <source>Invalid Relig</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Relig.</translation>
     </message>
     <message>
         <source>Increased by 1</source>
-        <translation type="unfinished"></translation>
+        <translation>um 1 erhöht</translation>
     </message>
     <message>
         <source>Decreased by 1</source>
-        <translation type="unfinished"></translation>
+        <translation>um 1 gesenkt</translation>
     </message>
     <message>
         <source>No Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Gebiete</translation>
     </message>
     <message>
         <source>Excommunicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Exkommuniziert</translation>
     </message>
     <message>
         <source>Same Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Religion</translation>
     </message>
     <message>
         <source>Different Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Religion</translation>
     </message>
     <message>
         <source>Area Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beansprucht</translation>
     </message>
     <message>
         <source>Area Controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Beherrscht</translation>
     </message>
     <message>
         <source>Area Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Unabhängig</translation>
     </message>
     <message>
         <source>Now Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun beansprucht</translation>
     </message>
     <message>
         <source>Resuming an earlier game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein früheres Spiel fortsetzen?</translation>
     </message>
     <message>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel fortsetzen?</translation>
     </message>
     <message>
         <source>End of Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenende</translation>
     </message>
     <message>
         <source>Extend another round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Runde verlängern?</translation>
     </message>
     <message>
         <source>Game will end after
 a random number of turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel endet nach einer
+zufälligen Zahl von Zügen.</translation>
     </message>
     <message>
         <source>You have not taxed
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht besteuert.
+Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Remaining Operations
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen übrig.
+Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Not all taxed
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alles besteuert.
+Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Increased Revenue would have
 no effect since you have
 no remaining taxable areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhte Einnahmen wären
+ohne Wirkung: Sie haben keine
+besteuerbaren Gebiete mehr.</translation>
     </message>
     <message>
         <source>Cannot call a parley
 when excommunicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exkommuniziert kann man
+keine Beratung einberufen.</translation>
     </message>
     <message>
         <source>Cannot call a parley
 unless Christian religion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur christliche Reiche können
+eine Beratung einberufen.</translation>
     </message>
     <message>
         <source>May only be played
 in the Taxation Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in der Steuerphase
+spielbar.</translation>
     </message>
     <message>
         <source>May only be played in Parleys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in Beratungen spielbar.</translation>
     </message>
     <message>
         <source>Use is automatic during conquests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt bei Eroberungen von selbst.</translation>
     </message>
     <message>
         <source>Use is automatic while defending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt bei der Verteidigung von selbst.</translation>
     </message>
     <message>
         <source>Neutral Fortifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale Festungen</translation>
     </message>
     <message>
         <source>Social State Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufen steigen</translation>
     </message>
     <message>
         <source>Maximum Social States</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Sozialstufen</translation>
     </message>
     <message>
         <source>Population Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevölkerung wächst</translation>
     </message>
     <message>
         <source>Spread of Heresy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbreitung der Häresie</translation>
     </message>
     <message>
         <source>Religious Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Religiöse Bekehrungen</translation>
     </message>
     <message>
         <source>Language Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachwechsel</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name</translation>
     </message>
     <message>
         <source>Recognition of Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anerkennung des Anspruchs</translation>
     </message>
     <message>
         <source>Dynastic Inheritance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynastisches Erbe</translation>
     </message>
     <message>
         <source>Voluntary Stature Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiwillige Rangprobe</translation>
     </message>
     <message>
         <source>Diplomatic Coup</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatischer Coup</translation>
     </message>
     <message>
         <source>Subversion Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsturzkarte</translation>
     </message>
     <message>
         <source>Increased Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhte Einnahmen</translation>
     </message>
     <message>
         <source>Extra Votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Stimmen</translation>
     </message>
     <message>
         <source>Military Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Militärischer Fortschritt</translation>
     </message>
     <message>
         <source>Religious Fervor</source>
-        <translation type="unfinished"></translation>
+        <translation>Glaubenseifer</translation>
     </message>
     <message>
         <source>Extra Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Aktionen</translation>
     </message>
     <message>
         <source>Revolution Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Revolutionskarte</translation>
     </message>
     <message>
         <source>Improved Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Bessere Verteidigung</translation>
     </message>
     <message>
         <source>Not all armies maintained.
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Armeen unterhalten.
+Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Army Maintainance</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeeunterhalt</translation>
     </message>
     <message>
         <source>Long name is null</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer Name fehlt</translation>
     </message>
     <message>
         <source>Empire name is null</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsname fehlt</translation>
     </message>
     <message>
         <source>Invalid treasury value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Schatz</translation>
     </message>
     <message>
         <source>Statures must be 0,1,2,3,5 or 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränge müssen 0,1,2,3,5 oder 9 sein</translation>
     </message>
     <message>
         <source>No empires to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reiche zu bearbeiten</translation>
     </message>
     <message>
         <source>Select an empire first</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst ein Reich wählen</translation>
     </message>
     <message>
         <source>Choose a
 Holding Card to trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine
+Karte zum Tausch</translation>
     </message>
     <message>
         <source>You have no Holding
 Cards to trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Karten
+zum Tauschen.</translation>
     </message>
     <message>
         <source>There are no Holding
 Cards to trade for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Karten,
+die man eintauschen kann.</translation>
     </message>
     <message>
         <source>Please select a Holding
 Card to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Karte wählen,
+die Sie erhalten</translation>
     </message>
     <message>
         <source>Year of Plenty</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr des Überflusses</translation>
     </message>
     <message>
         <source>Year of Famine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungerjahr</translation>
     </message>
     <message>
         <source>Tech Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Technischer Fortschritt</translation>
     </message>
     <message>
         <source>Improved Farming</source>
-        <translation type="unfinished"></translation>
+        <translation>Besserer Ackerbau</translation>
     </message>
     <message>
         <source>Tech Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Technischer Rückschlag</translation>
     </message>
     <message>
         <source>Spreads each turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitet sich jeden Zug aus</translation>
     </message>
     <message>
         <source>unless conquered</source>
-        <translation type="unfinished"></translation>
+        <translation>außer nach Eroberung</translation>
     </message>
     <message>
         <source>Invalid String</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Text</translation>
     </message>
     <message>
         <source>%1 has accepted
 a %2 for a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat angenommen:
+%2 gegen %3</translation>
     </message>
     <message>
         <source>%1: Accept a %2
 for a %3 card?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gegen
+eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Trade Proposal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschangebot</translation>
     </message>
     <message>
         <source>to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeiten</translation>
     </message>
     <message>
         <source>Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Norm</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Pop Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Bev.</translation>
     </message>
     <message>
         <source>Forts</source>
-        <translation type="unfinished"></translation>
+        <translation>Festungen</translation>
     </message>
     <message>
         <source>Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen</translation>
     </message>
     <message>
         <source>Area Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet bearbeiten</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Streitkräfte</translation>
     </message>
     <message>
         <source>Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Unruhe</translation>
     </message>
     <message>
         <source>Magnate Appearance : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnatenauftritt : %1</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Raider</source>
-        <translation type="unfinished"></translation>
+        <translation>Plünderer</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnat</translation>
     </message>
     <message>
         <source>Mongol</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolen</translation>
     </message>
     <message>
         <source>Appearances</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftritte</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Starting Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsjahr</translation>
     </message>
     <message>
         <source>Invalid year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Jahr</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsjahr</translation>
     </message>
     <message>
         <source>The year must not be above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Jahr darf nicht über %1 liegen</translation>
     </message>
     <message>
         <source>Empire Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsdaten</translation>
     </message>
     <message>
         <source>Long Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer Name</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzname</translation>
     </message>
     <message>
         <source>Treasury</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatz</translation>
     </message>
     <message>
         <source>Statures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränge</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Select empire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich wählen</translation>
     </message>
     <message>
         <source>Area must be controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gebiet muss beherrscht sein</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Colrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiete</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspr.</translation>
     </message>
     <message>
         <source>Ties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Hof</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Select areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiete wählen</translation>
     </message>
     <message>
         <source>to add/remove</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzu/entfernen</translation>
     </message>
     <message>
         <source>ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitz</translation>
     </message>
     <message>
         <source>Select new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Hofgebiet</translation>
     </message>
     <message>
         <source>court area</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen</translation>
     </message>
     <message>
         <source>claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansprüche</translation>
     </message>
     <message>
         <source>ties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Delete empire?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich löschen?</translation>
     </message>
     <message>
         <source>Empire E%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich E%d</translation>
     </message>
     <message>
         <source>to set/unset</source>
-        <translation type="unfinished"></translation>
+        <translation>an/aus für</translation>
     </message>
     <message>
         <source>seafaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefahrt</translation>
     </message>
     <message>
         <source>Can&apos;t be SeaFaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefahrt unmöglich</translation>
     </message>
     <message>
         <source>Land-locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenland</translation>
     </message>
     <message>
         <source>Empire Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsfarben</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Main Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfarbe</translation>
     </message>
     <message>
         <source>Alt Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitfarbe</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Empire Colors : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichsfarben : %1</translation>
     </message>
     <message>
         <source>Constructing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bau</translation>
     </message>
     <message>
         <source>Neutral Forts</source>
-        <translation type="unfinished"></translation>
+        <translation>neutraler Festungen</translation>
     </message>
     <message>
         <source>Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuwachs</translation>
     </message>
     <message>
         <source>Fortifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Festungen</translation>
     </message>
     <message>
         <source>Increasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstieg</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>unabhängiger</translation>
     </message>
     <message>
         <source>Social States</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialstufen</translation>
     </message>
     <message>
         <source>Maximums</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwerte</translation>
     </message>
     <message>
         <source>Social State Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Sozialstufe</translation>
     </message>
     <message>
         <source>Population Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevölkerungswert</translation>
     </message>
     <message>
         <source>heresy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Häresie</translation>
     </message>
     <message>
         <source>is spreading</source>
-        <translation type="unfinished"></translation>
+        <translation>breitet sich aus</translation>
     </message>
     <message>
         <source>Heresy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Häresie!</translation>
     </message>
     <message>
         <source>Heresy spreads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Häresie erreicht</translation>
     </message>
     <message>
         <source>adjacent areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbargebiete</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttätiger</translation>
     </message>
     <message>
         <source>Religious</source>
-        <translation type="unfinished"></translation>
+        <translation>Glaubens-</translation>
     </message>
     <message>
         <source>Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>wechsel</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekehrung</translation>
     </message>
     <message>
         <source>Area converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet bekehrt</translation>
     </message>
     <message>
         <source>to </source>
-        <translation type="unfinished"></translation>
+        <translation>zu </translation>
     </message>
     <message>
         <source>Loss of Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Band verloren</translation>
     </message>
     <message>
         <source>Loss of Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruch verloren</translation>
     </message>
     <message>
         <source>Loss of Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet verloren</translation>
     </message>
     <message>
         <source>Area in Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet in Unruhe</translation>
     </message>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Tod</translation>
     </message>
     <message>
         <source>Of The</source>
-        <translation type="unfinished"></translation>
+        <translation>des</translation>
     </message>
     <message>
         <source>King!</source>
-        <translation type="unfinished"></translation>
+        <translation>Königs!</translation>
     </message>
     <message>
         <source>The King</source>
-        <translation type="unfinished"></translation>
+        <translation>Der König</translation>
     </message>
     <message>
         <source>Has Been</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde</translation>
     </message>
     <message>
         <source>Murdered!</source>
-        <translation type="unfinished"></translation>
+        <translation>ermordet!</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>Dies</source>
-        <translation type="unfinished"></translation>
+        <translation>stirbt</translation>
     </message>
     <message>
         <source>Heirless!</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Erben!</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>King reigned</source>
-        <translation type="unfinished"></translation>
+        <translation>König regierte</translation>
     </message>
     <message>
         <source>no longer</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht mehr</translation>
     </message>
     <message>
         <source>Death of King</source>
-        <translation type="unfinished"></translation>
+        <translation>Tod des Königs</translation>
     </message>
     <message>
         <source>%1 had your king murdered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ließ Ihren König ermorden</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Revolution</translation>
     </message>
     <message>
         <source>Select King To Assassinate</source>
-        <translation type="unfinished"></translation>
+        <translation>König zum Attentat wählen</translation>
     </message>
     <message>
         <source>Assassination attempt unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attentat ist gescheitert</translation>
     </message>
     <message>
         <source>Your king has been murdered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr König wurde ermordet!</translation>
     </message>
     <message>
         <source>The King of %1 has been assassinated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der König von %1 wurde ermordet!</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwerfen</translation>
     </message>
     <message>
         <source>Select Holding Card
 To Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte zum
+Abwerfen wählen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 %2 to %3 (%4%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 auf %3 (%4%5)</translation>
     </message>
     <message>
         <source>the minor power of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kleinmacht von %1</translation>
     </message>
     <message>
         <source>a minor power</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kleinmacht</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>victory points</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegpunkte</translation>
     </message>
     <message>
         <source>Decreased by 2</source>
-        <translation type="unfinished"></translation>
+        <translation>um 2 gesenkt</translation>
     </message>
     <message>
         <source>Black Death!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzer Tod!</translation>
     </message>
     <message>
         <source>Epidemic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuche!</translation>
     </message>
     <message>
         <source>Area heretical</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet häretisch</translation>
     </message>
     <message>
         <source>and independent</source>
-        <translation type="unfinished"></translation>
+        <translation>und unabhängig</translation>
     </message>
     <message>
         <source>and in unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>und in Unruhe</translation>
     </message>
     <message>
         <source>Uprising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstand!</translation>
     </message>
     <message>
         <source>Area becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet wird</translation>
     </message>
     <message>
         <source>Area now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet jetzt</translation>
     </message>
     <message>
         <source>Civil War!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bürgerkrieg!</translation>
     </message>
     <message>
         <source>Loss of 1 Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Festung verloren</translation>
     </message>
     <message>
         <source>Loss of 1 Army</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Armee verloren</translation>
     </message>
     <message>
         <source>%1 Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gold</translation>
     </message>
     <message>
         <source>CORRUPTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>KORRUPTION!</translation>
     </message>
     <message>
         <source>Loss of</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust von</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>betroffen</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1</translation>
     </message>
     <message>
         <source>%1: Your court is lost!
 Relocation not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ihr Hof ist verloren!
+Umzug nicht möglich.</translation>
     </message>
     <message>
         <source>In Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Exil</translation>
     </message>
     <message>
         <source>Select New Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Hof wählen</translation>
     </message>
     <message>
         <source>%1: Your court is lost!
 You must select a new court.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ihr Hof ist verloren!
+Wählen Sie einen neuen Hof.</translation>
     </message>
     <message>
         <source>%1 has regained
 control of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beherrscht
+%2 wieder</translation>
     </message>
     <message>
         <source>Rebellion in
 %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebellion in
+%1!</translation>
     </message>
     <message>
         <source>Army Unit Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Armee verloren</translation>
     </message>
     <message>
         <source>Area Reverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet fällt zurück</translation>
     </message>
     <message>
         <source>to claim</source>
-        <translation type="unfinished"></translation>
+        <translation>beanspruchen</translation>
     </message>
     <message>
         <source>Excommunicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exkommuniziert.</translation>
     </message>
     <message>
         <source>Cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte nicht</translation>
     </message>
     <message>
         <source>this card</source>
-        <translation type="unfinished"></translation>
+        <translation>spielbar</translation>
     </message>
     <message>
         <source>to control</source>
-        <translation type="unfinished"></translation>
+        <translation>beherrschen</translation>
     </message>
     <message>
         <source>or claim</source>
-        <translation type="unfinished"></translation>
+        <translation>oder beanspr.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrsch.</translation>
     </message>
     <message>
         <source>2 Enemy Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Feindarmeen</translation>
     </message>
     <message>
         <source>%1 Accept Decision?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Entscheidung annehmen?</translation>
     </message>
     <message>
         <source>Control Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrschaft gescheitert</translation>
     </message>
     <message>
         <source>to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Entfernen</translation>
     </message>
     <message>
         <source>foreign ties</source>
-        <translation type="unfinished"></translation>
+        <translation>fremder Bande</translation>
     </message>
     <message>
         <source>No foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine fremden</translation>
     </message>
     <message>
         <source>ties or claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande/Ansprüche</translation>
     </message>
     <message>
         <source>No control or claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder beherrscht noch beansprucht</translation>
     </message>
     <message>
         <source>No Enemy Ties</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Feindbande</translation>
     </message>
     <message>
         <source>to subvert</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Umsturz</translation>
     </message>
     <message>
         <source>Cannot convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bekehrung</translation>
     </message>
     <message>
         <source>Pagan empires</source>
-        <translation type="unfinished"></translation>
+        <translation>Heidnische Reiche</translation>
     </message>
     <message>
         <source>cannot convert</source>
-        <translation type="unfinished"></translation>
+        <translation>bekehren nicht</translation>
     </message>
     <message>
         <source>to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Bekehren</translation>
     </message>
     <message>
         <source>Conversion +5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekehrung +5</translation>
     </message>
     <message>
         <source>Area Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet bekehrt</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf.</translation>
     </message>
     <message>
         <source>Subvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsturz</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekehr.</translation>
     </message>
     <message>
         <source>Convert+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekehr.+</translation>
     </message>
     <message>
         <source>Military Check : %1
 Old %2  New %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Militärprobe : %1
+Alt %2  Neu %3</translation>
     </message>
     <message>
         <source>%1
 Loss of DefAdv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Verteidigungsvorteil verloren</translation>
     </message>
     <message>
         <source>Military</source>
-        <translation type="unfinished"></translation>
+        <translation>Militär</translation>
     </message>
     <message>
         <source>Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung</translation>
     </message>
     <message>
         <source>Diplomatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie</translation>
     </message>
     <message>
         <source>Select stature to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Rang prüfen?</translation>
     </message>
     <message>
         <source>Parley</source>
-        <translation type="unfinished"></translation>
+        <translation>Beratung</translation>
     </message>
     <message>
         <source>To allow claim of %1
 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruch auf %1
+durch %2 erlauben</translation>
     </message>
     <message>
         <source>To allow control of %1
 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrschaft über %1
+durch %2 erlauben</translation>
     </message>
     <message>
         <source>To readmit %1
 to the Church</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wieder in die
+Kirche aufnehmen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Use Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatz nutzen</translation>
     </message>
     <message>
         <source>Result : YES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis : JA</translation>
     </message>
     <message>
         <source>Result : NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis : NEIN</translation>
     </message>
     <message>
         <source>Yes
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja
+%1</translation>
     </message>
     <message>
         <source>No
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein
+%1</translation>
     </message>
     <message>
         <source>Parley of %1 on %2: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beratung von %1 über %2: %3 (%4)</translation>
     </message>
     <message>
         <source>passed</source>
-        <translation type="unfinished"></translation>
+        <translation>angenommen</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>Select an area to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet wählen, um es</translation>
     </message>
     <message>
         <source>to claim by parley</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Beratung zu beanspruchen</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Gebiete</translation>
     </message>
     <message>
         <source>Already Tried</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon versucht</translation>
     </message>
     <message>
         <source>Claimed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beansprucht!</translation>
     </message>
     <message>
         <source>Not Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beansprucht</translation>
     </message>
     <message>
         <source>Minor Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmacht</translation>
     </message>
     <message>
         <source>Power Magnate</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnat</translation>
     </message>
     <message>
         <source>Mongols</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolen</translation>
     </message>
     <message>
         <source>New Minor Powers Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase neuer Kleinmächte</translation>
     </message>
     <message>
         <source>Introducing</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftritt</translation>
     </message>
     <message>
         <source>%1 (%2-%3-%4)
 appears in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2-%3-%4)
+erscheint in %5</translation>
     </message>
     <message>
         <source>%1 Minor Power
  has relocated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmacht %1
+ ist nach %2 umgezogen</translation>
     </message>
     <message>
         <source>%1 Minor Power
 has collapsed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmacht %1
+ist zerfallen!</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Actv</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt.</translation>
     </message>
     <message>
         <source>Minor Power Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmächte</translation>
     </message>
     <message>
         <source>Ruling</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrschen</translation>
     </message>
     <message>
         <source>Building Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Festungsbau</translation>
     </message>
     <message>
         <source>Raising Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Armee ausheben</translation>
     </message>
     <message>
         <source>Raiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Plündern</translation>
     </message>
     <message>
         <source>Attacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalt</translation>
     </message>
     <message>
         <source>Excess %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuviel %1</translation>
     </message>
     <message>
         <source>Maintaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalt</translation>
     </message>
     <message>
         <source>to maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>unterhalten</translation>
     </message>
     <message>
         <source>Armies lost: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen verloren: %d</translation>
     </message>
     <message>
         <source>Army retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Armee bleibt</translation>
     </message>
     <message>
         <source>Armies retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen bleiben</translation>
     </message>
     <message>
         <source>Not Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nötig</translation>
     </message>
     <message>
         <source>to build fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Festung bauen</translation>
     </message>
     <message>
         <source>to raise army</source>
-        <translation type="unfinished"></translation>
+        <translation>Armee ausheben</translation>
     </message>
     <message>
         <source>Defend Raid? [%d}</source>
-        <translation type="unfinished"></translation>
+        <translation>Plünderung abwehren? [%d]</translation>
     </message>
     <message>
         <source>Defend? [%d]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigen? [%d]</translation>
     </message>
     <message>
         <source>Does not defend</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verteidigung</translation>
     </message>
     <message>
         <source>Defends (%d Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigt (%d Gold)</translation>
     </message>
     <message>
         <source>Loss %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust %d</translation>
     </message>
     <message>
         <source>Loss %d  Gold %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust %d  Gold %d</translation>
     </message>
     <message>
         <source>lost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verloren</translation>
     </message>
     <message>
         <source>no loss</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Verlust</translation>
     </message>
     <message>
         <source>, booty %1 gold</source>
-        <translation type="unfinished"></translation>
+        <translation>, Beute %1 Gold</translation>
     </message>
     <message>
         <source>raided</source>
-        <translation type="unfinished"></translation>
+        <translation>plünderte</translation>
     </message>
     <message>
         <source>attacked</source>
-        <translation type="unfinished"></translation>
+        <translation>griff an:</translation>
     </message>
     <message>
         <source>%1 lost to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 verloren</translation>
     </message>
     <message>
         <source>%1 won from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 gewonnen</translation>
     </message>
     <message>
         <source>Conquered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erobert!</translation>
     </message>
     <message>
         <source>Relocate to your
 original court?
 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück an den
+alten Hof?
+(%1)</translation>
     </message>
     <message>
         <source>%1 has restored
 court to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Hof
+wieder in %2</translation>
     </message>
     <message>
         <source>Did not accept decision.
 %1 is excommunicated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidung nicht angenommen.
+%1 ist exkommuniziert!</translation>
     </message>
     <message>
         <source>Diplomacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie</translation>
     </message>
     <message>
         <source>Has 2 Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat 2 Armeen</translation>
     </message>
     <message>
         <source>Can&apos;t succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussichtslos</translation>
     </message>
     <message>
         <source>Diplomacy Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel der Diplomatie</translation>
     </message>
     <message>
         <source>%1&apos;s diplomacy in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie von %1 in %2</translation>
     </message>
     <message>
         <source>: failed</source>
-        <translation type="unfinished"></translation>
+        <translation>: gescheitert</translation>
     </message>
     <message>
         <source>: a tie</source>
-        <translation type="unfinished"></translation>
+        <translation>: ein Band</translation>
     </message>
     <message>
         <source>Diplomatic Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatisches Band</translation>
     </message>
     <message>
         <source>Diplomacy Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie gescheitert</translation>
     </message>
     <message>
         <source>Successful Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Band geknüpft</translation>
     </message>
     <message>
         <source>%1:
 Accept Decision?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:
+Entscheidung annehmen?</translation>
     </message>
     <message>
         <source>Successful Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruch erlangt</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>%1 gave you %2 gold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gab Ihnen %2 Gold</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Handel</translation>
     </message>
     <message>
         <source>Propose trade for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausch anbieten mit:</translation>
     </message>
     <message>
         <source>%1 has a
 %2 operation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine
+Aktion %2</translation>
     </message>
     <message>
         <source>%1 rejects trade</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lehnt den Tausch ab</translation>
     </message>
     <message>
         <source>%1: Accept trade?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Tausch annehmen?</translation>
     </message>
     <message>
         <source>%1 traded you %2 for your %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tauschte Ihnen %2 gegen Ihre %3</translation>
     </message>
     <message>
         <source>base area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsgebiet</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das</translation>
     </message>
     <message>
         <source>Moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Marsch</translation>
     </message>
     <message>
         <source>No armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Armeen</translation>
     </message>
     <message>
         <source>Target at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel ist voll</translation>
     </message>
     <message>
         <source>Moving armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen ziehen</translation>
     </message>
     <message>
         <source>Conquest Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroberungsversuch</translation>
     </message>
     <message>
         <source>Target of Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel der Plünderung</translation>
     </message>
     <message>
         <source>Base Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsgebiet</translation>
     </message>
     <message>
         <source>Armies moved: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen bewegt: %d</translation>
     </message>
     <message>
         <source>to rule</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Herrschen</translation>
     </message>
     <message>
         <source>Tax All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Taxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern</translation>
     </message>
     <message>
         <source>End Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Amount %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag %1</translation>
     </message>
     <message>
         <source>Taxing</source>
-        <translation type="unfinished"></translation>
+        <translation>Besteuerung</translation>
     </message>
     <message>
         <source>to tax</source>
-        <translation type="unfinished"></translation>
+        <translation>besteuern</translation>
     </message>
     <message>
         <source>or exploit</source>
-        <translation type="unfinished"></translation>
+        <translation>oder ausbeuten</translation>
     </message>
     <message>
         <source>Already Taxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon besteuert</translation>
     </message>
     <message>
         <source>Taxed: %d Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer: %d Gold</translation>
     </message>
     <message>
         <source>-1 and Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 und Unruhe</translation>
     </message>
     <message>
         <source>to trade with</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Handeln</translation>
     </message>
     <message>
         <source>Already Traded</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon gehandelt</translation>
     </message>
     <message>
         <source>No trade base</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Handelsbasis</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished"></translation>
+        <translation>Handel</translation>
     </message>
     <message>
         <source>Gold Loss 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold -1</translation>
     </message>
     <message>
         <source>Gold Gained 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold +1</translation>
     </message>
     <message>
         <source>Gold Gained 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold +2</translation>
     </message>
     <message>
         <source>Catholic</source>
-        <translation type="unfinished"></translation>
+        <translation>Katholisch</translation>
     </message>
     <message>
         <source>Protestant</source>
-        <translation type="unfinished"></translation>
+        <translation>Protestantisch</translation>
     </message>
     <message>
         <source>Orthodox</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthodox</translation>
     </message>
     <message>
         <source>Islamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islamisch</translation>
     </message>
     <message>
         <source>Pagan</source>
-        <translation type="unfinished"></translation>
+        <translation>Heidnisch</translation>
     </message>
     <message>
         <source>Heretical</source>
-        <translation type="unfinished"></translation>
+        <translation>Häretisch</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Romance</source>
-        <translation type="unfinished"></translation>
+        <translation>Romanisch</translation>
     </message>
     <message>
         <source>Germanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Germanisch</translation>
     </message>
     <message>
         <source>Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slawisch</translation>
     </message>
     <message>
         <source>Hellenic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellenisch</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltisch</translation>
     </message>
     <message>
         <source>Finno-Ugric</source>
-        <translation type="unfinished"></translation>
+        <translation>Finno-ugrisch</translation>
     </message>
     <message>
         <source>Afro-Asiatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Afroasiatisch</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>North Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Norditalisch</translation>
     </message>
     <message>
         <source>South Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Süditalisch</translation>
     </message>
     <message>
         <source>Langue d&apos;Oc</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;Oc</translation>
     </message>
     <message>
         <source>Langue d&apos;Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;Oïl</translation>
     </message>
     <message>
         <source>Iberian</source>
-        <translation type="unfinished"></translation>
+        <translation>Iberisch</translation>
     </message>
     <message>
         <source>Vlach</source>
-        <translation type="unfinished"></translation>
+        <translation>Walachisch</translation>
     </message>
     <message>
         <source>Anglo-Saxon</source>
-        <translation type="unfinished"></translation>
+        <translation>Angelsächsisch</translation>
     </message>
     <message>
         <source>Low Frankish</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederfränkisch</translation>
     </message>
     <message>
         <source>Old Saxon</source>
-        <translation type="unfinished"></translation>
+        <translation>Altsächsisch</translation>
     </message>
     <message>
         <source>Old German</source>
-        <translation type="unfinished"></translation>
+        <translation>Althochdeutsch</translation>
     </message>
     <message>
         <source>Old Norse</source>
-        <translation type="unfinished"></translation>
+        <translation>Altnordisch</translation>
     </message>
     <message>
         <source>West Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Westslawisch</translation>
     </message>
     <message>
         <source>East Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostslawisch</translation>
     </message>
     <message>
         <source>South Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Südslawisch</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenisch</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation type="unfinished"></translation>
+        <translation>Latein</translation>
     </message>
     <message>
         <source>Gaulish</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>Magyar</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyarisch</translation>
     </message>
     <message>
         <source>Hamitic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamitisch</translation>
     </message>
     <message>
         <source>Semitic</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitisch</translation>
     </message>
     <message>
         <source>Caucasian</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaukasisch</translation>
     </message>
     <message>
         <source>Completed : %1/%2 Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreicht : %1/%2 Züge</translation>
     </message>
     <message>
         <source>Not Applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfällt</translation>
     </message>
     <message>
         <source>Not converting : Excommunicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wechsel : exkommuniziert</translation>
     </message>
     <message>
         <source>Converting to : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel zu : %1</translation>
     </message>
     <message>
         <source>Not converting : Need Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wechsel : Band nötig</translation>
     </message>
     <message>
         <source>Need claim to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel nur mit Anspruch</translation>
     </message>
     <message>
         <source> Religious Conversion Status</source>
-        <translation type="unfinished"></translation>
+        <translation> Stand des Glaubenswechsels</translation>
     </message>
     <message>
         <source> Language Conversion Status</source>
-        <translation type="unfinished"></translation>
+        <translation> Stand des Sprachwechsels</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Type : </source>
-        <translation type="unfinished"></translation>
+        <translation>Art : </translation>
     </message>
     <message>
         <source>Probability : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance : %1</translation>
     </message>
     <message>
         <source>Number of appearances : %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Auftritte : %1/%2</translation>
     </message>
     <message>
         <source>Minor Power Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftritt einer Kleinmacht</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer</translation>
     </message>
     <message>
         <source>Exp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausb.</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Herr.</translation>
     </message>
     <message>
         <source>Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raub</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest.</translation>
     </message>
     <message>
         <source>Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Armee</translation>
     </message>
     <message>
         <source>Dip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipl.</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet</translation>
     </message>
     <message>
         <source>Emp</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel.</translation>
     </message>
     <message>
         <source>Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Spr.</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bev.</translation>
     </message>
     <message>
         <source>SeaF</source>
-        <translation type="unfinished"></translation>
+        <translation>See</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speich.</translation>
     </message>
     <message>
         <source>No Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hof</translation>
     </message>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beansprucht</translation>
     </message>
     <message>
         <source>No Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Anspruch</translation>
     </message>
     <message>
         <source>Islam</source>
-        <translation type="unfinished"></translation>
+        <translation>Islam</translation>
     </message>
     <message>
         <source>1 (Max 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (Max 2)</translation>
     </message>
     <message>
         <source>Ties &amp; Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande &amp; Ansprüche</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Seafaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefahrt</translation>
     </message>
     <message>
         <source>Areas
 with increased
 range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiete
+mit größerer
+Reichweite</translation>
     </message>
     <message>
         <source>Range in Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichweite in Gold</translation>
     </message>
     <message>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wählen</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Empire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt</translation>
     </message>
     <message>
         <source>Mtnc</source>
-        <translation type="unfinished"></translation>
+        <translation>Unt.</translation>
     </message>
     <message>
         <source>Conv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bek.</translation>
     </message>
     <message>
         <source>VPs</source>
-        <translation type="unfinished"></translation>
+        <translation>SP</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Final Ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>Endstand</translation>
     </message>
     <message>
         <source>Empires Status Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Reiche</translation>
     </message>
     <message>
         <source>Enemy Rating Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindschaften</translation>
     </message>
     <message>
         <source>+ is Friendly  - is Unfriendly</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ist freundlich  - ist feindlich</translation>
     </message>
     <message>
         <source>%1 Raider</source>
-        <translation type="unfinished"></translation>
+        <translation>Plünderer von %1</translation>
     </message>
     <message>
         <source>%1 Minor Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinmacht %1</translation>
     </message>
     <message>
         <source>Stature
 Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang-
+probe</translation>
     </message>
     <message>
         <source> (Excom)</source>
-        <translation type="unfinished"></translation>
+        <translation> (exkomm.)</translation>
     </message>
     <message>
         <source>Victory Point Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegpunkte</translation>
     </message>
     <message>
         <source>%1 accepts trade</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt den Tausch an</translation>
+    </message>
+    <message>
+        <source>Language (from the next start)</source>
+        <translation>Sprache (ab dem nächsten Start)</translation>
+    </message>
+    <message>
+        <source>The system&apos;s</source>
+        <translation>Die des Systems</translation>
+    </message>
+    <message>
+        <source>Talveron scenario (*.SCN)</source>
+        <translation>Talveron-Szenario (*.SCN)</translation>
+    </message>
+    <message>
+        <source>Talveron saved game (*.TL)</source>
+        <translation>Talveron-Spielstand (*.TL)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Datei nicht gefunden.
+Bitte den Dateinamen prüfen.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Der Pfad existiert nicht.
+Bitte den Pfad prüfen.</translation>
+    </message>
+    <message>
+        <source>%1
+This file or its folder is read-only.
+Choose another name.</source>
+        <translation>%1
+Datei oder Ordner ist schreibgeschützt.
+Bitte einen anderen Namen wählen.</translation>
     </message>
 </context>
 </TS>

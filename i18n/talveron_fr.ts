@@ -7,2447 +7,2557 @@
         <source>The game&apos;s data was not found: no folder holds the map file %1.
 Folders looked in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du jeu introuvables : aucun dossier ne contient le fichier de carte %1.
+Dossiers examinés :
+%2</translation>
     </message>
     <message>
         <source>The game folder cannot be created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du jeu :</translation>
     </message>
     <message>
         <source>The installed map file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de carte installé :</translation>
     </message>
     <message>
         <source>The map file cannot be written in the game folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de carte dans le dossier du jeu :</translation>
     </message>
     <message>
         <source>The scenario %1 cannot be copied into the game folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le scénario %1 dans le dossier du jeu :</translation>
     </message>
     <message>
         <source>The game folder cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du jeu est inutilisable :</translation>
     </message>
     <message>
         <source>Internal error: a value out of range before saving
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : une valeur hors limites avant l&apos;enregistrement
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... et %1 de plus</translation>
     </message>
     <message>
         <source>
 
 The game was saved with the nearest legal values.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+La partie a été enregistrée avec les valeurs permises les plus proches.</translation>
     </message>
     <message>
         <source>Scenario file has changed.
 Do you want to save first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du scénario a changé.
+L&apos;enregistrer d&apos;abord ?</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>End game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la partie ?</translation>
     </message>
     <message>
         <source>An error occurred while reading
 %1
 
 The error number is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture de
+%1
+
+Numéro d&apos;erreur : %2</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>The scenario was not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scénario n&apos;a pas été enregistré.
+%1</translation>
     </message>
     <message>
         <source>End Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du tour</translation>
     </message>
     <message>
         <source>Game will be saved at
 end of each round.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie sera enregistrée
+à la fin de chaque manche.</translation>
     </message>
     <message>
         <source>Talveron
 Version 2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talveron
+Version 2.1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Scenario Editor : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de scénario : %1</translation>
     </message>
     <message>
         <source>Save the game (it is saved at the end of every round)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie (elle l&apos;est à la fin de chaque manche)</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrée</translation>
     </message>
     <message>
         <source>Round %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La manche %1 n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>*** ERROR ***
 Game not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>*** ERREUR ***
+Partie non enregistrée !</translation>
     </message>
     <message>
         <source>The game has not been saved.
 Save it before the game ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n&apos;a pas été enregistrée.
+L&apos;enregistrer avant la fin ?</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Not connected to court
 %1 in unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupée de la cour
+%1 en révolte</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>aléatoire</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>en main</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>reçue</translation>
     </message>
     <message>
         <source>%1 has armies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a des armées</translation>
     </message>
     <message>
         <source>Indep. Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message>
         <source>&amp;Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartes</translation>
     </message>
     <message>
         <source>Political</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique</translation>
     </message>
     <message>
         <source>Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Religion</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Population</source>
-        <translation type="unfinished"></translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>Social State</source>
-        <translation type="unfinished"></translation>
+        <translation>État social</translation>
     </message>
     <message>
         <source>Forts &amp;&amp; Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Forts &amp;&amp; armées</translation>
     </message>
     <message>
         <source>Ties &amp;&amp; Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens &amp;&amp; prétentions</translation>
     </message>
     <message>
         <source>SeaFaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>Skip to My Turn	F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à mon tour	F8</translation>
     </message>
     <message>
         <source>Computer Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur normal</translation>
     </message>
     <message>
         <source>Computer Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur rapide</translation>
     </message>
     <message>
         <source>Computer Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur immédiat</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Set Save Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sauvegarde</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le jeu</translation>
     </message>
     <message>
         <source>&amp;Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilan</translation>
     </message>
     <message>
         <source>Empire Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des empires</translation>
     </message>
     <message>
         <source>Enemy Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice des ennemis</translation>
     </message>
     <message>
         <source>Minor Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissances mineures</translation>
     </message>
     <message>
         <source>VP Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des PV</translation>
     </message>
     <message>
         <source>Since Your Last Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre dernier tour</translation>
     </message>
     <message>
         <source>Area Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Portées</translation>
     </message>
     <message>
         <source>Route Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts des routes</translation>
     </message>
     <message>
         <source>S&amp;pecial</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pécial</translation>
     </message>
     <message>
         <source>Buy Extra Ops</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter des actions</translation>
     </message>
     <message>
         <source>Transfer Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer de l&apos;or</translation>
     </message>
     <message>
         <source>Trade Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger des cartes</translation>
     </message>
     <message>
         <source>Claim by Parley</source>
-        <translation type="unfinished"></translation>
+        <translation>Prétention par concile</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;diteur</translation>
     </message>
     <message>
         <source>Load Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un scénario</translation>
     </message>
     <message>
         <source>Save Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le scénario</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Quit Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;éditeur</translation>
     </message>
     <message>
         <source>Empires</source>
-        <translation type="unfinished"></translation>
+        <translation>Empires</translation>
     </message>
     <message>
         <source>Data Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des données</translation>
     </message>
     <message>
         <source>No problems encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème trouvé</translation>
     </message>
     <message>
         <source>Court areas cannot be heretical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cour ne peut être hérétique.</translation>
     </message>
     <message>
         <source>Court areas must have a claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cour doit être revendiquée.</translation>
     </message>
     <message>
         <source>An empire has no court specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un empire n&apos;a pas de cour.</translation>
     </message>
     <message>
         <source>One or more empire colors are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des empires ont les mêmes couleurs.</translation>
     </message>
     <message>
         <source>An empire has no areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un empire n&apos;a aucune région.</translation>
     </message>
     <message>
         <source>No empires specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun empire indiqué.</translation>
     </message>
     <message>
         <source>Data Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de données</translation>
     </message>
     <message>
         <source>One or more data problems have been</source>
-        <translation type="unfinished"></translation>
+        <translation>Des problèmes ont été trouvés</translation>
     </message>
     <message>
         <source>encountered with this scenario.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans les données de ce scénario.</translation>
     </message>
     <message>
         <source>Press OK to correct this scenario using the</source>
-        <translation type="unfinished"></translation>
+        <translation>OK pour corriger ce scénario avec</translation>
     </message>
     <message>
         <source>Scenario Editor or press CANCEL to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;éditeur, ANNULER pour quitter.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Select &quot;Computer&quot; or &quot;Player&quot;
 for each empire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « Ordinateur » ou « Joueur »
+pour chaque empire.</translation>
     </message>
     <message>
         <source>Can&apos;t switch to a computer player
 until end of current operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage à l&apos;ordinateur impossible
+avant la fin de l&apos;action en cours.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Allow Minor Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissances mineures</translation>
     </message>
     <message>
         <source>Allow Trading of Holding Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Échange des cartes permis</translation>
     </message>
     <message>
         <source>Reduced Language Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts de langue réduits</translation>
     </message>
     <message>
         <source>Reduced Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions réduites</translation>
     </message>
     <message>
         <source>Free Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu continu</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de jeu</translation>
     </message>
     <message>
         <source>Computer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Show what happened since my last turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer ce qui s&apos;est passé depuis mon tour</translation>
     </message>
     <message>
         <source>Name the empire to play between persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer l&apos;empire qui joue entre personnes</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches</translation>
     </message>
     <message>
         <source>%1: since your last turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : depuis votre dernier tour</translation>
     </message>
     <message>
         <source>Nothing has happened to your empire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est arrivé à votre empire.</translation>
     </message>
     <message>
         <source>Show this at the start of each turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au début de chaque tour</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur suivant</translation>
     </message>
     <message>
         <source>%1 to play</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>Click or press a key to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur une touche.</translation>
     </message>
     <message>
         <source>Show whose turn it is when the turn passes to another person</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer qui joue quand le tour passe à une autre personne</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Immédiat</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source> Options</source>
-        <translation type="unfinished"></translation>
+        <translation> Options</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie</translation>
     </message>
     <message>
         <source>Scenario Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de scénario</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>Msg BUG!</source>
-        <translation type="unfinished"></translation>
+        <translation>Message erroné !</translation>
     </message>
     <message>
         <source>Insufficient Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or insuffisant</translation>
     </message>
     <message>
         <source>No Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action</translation>
     </message>
     <message>
         <source>Not Controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Non contrôlée</translation>
     </message>
     <message>
         <source>No Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de route</translation>
     </message>
     <message>
         <source>At Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Au maximum</translation>
     </message>
     <message>
         <source>Select area</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir région</translation>
     </message>
     <message>
         <source>Social State +1</source>
-        <translation type="unfinished"></translation>
+        <translation>État social +1</translation>
     </message>
     <message>
         <source>Social State -1</source>
-        <translation type="unfinished"></translation>
+        <translation>État social -1</translation>
     </message>
     <message>
         <source>Unrest Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Révolte apaisée</translation>
     </message>
     <message>
         <source>No Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans effet</translation>
     </message>
     <message>
         <source>No remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>In Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>En révolte</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Choose Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la cible</translation>
     </message>
     <message>
         <source>Friendly Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région amie</translation>
     </message>
     <message>
         <source>-3 Social State</source>
-        <translation type="unfinished"></translation>
+        <translation>État social -3</translation>
     </message>
     <message>
         <source>Unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans succès</translation>
     </message>
     <message>
         <source>Court Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région de cour</translation>
     </message>
     <message>
         <source>Mongol Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région mongole</translation>
     </message>
     <message>
         <source>Have Tie/Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>A lien/prétent.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdit</translation>
     </message>
     <message>
         <source>No Tie/Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni lien ni prét.</translation>
     </message>
     <message>
         <source>Not Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible</translation>
     </message>
     <message>
         <source>Already Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà revendiquée</translation>
     </message>
     <message>
         <source>Must Have Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien requis</translation>
     </message>
     <message>
         <source>Invalid Relig</source>
-        <translation type="unfinished"></translation>
+        <translation>Relig. invalide</translation>
     </message>
     <message>
         <source>Increased by 1</source>
-        <translation type="unfinished"></translation>
+        <translation>augmenté de 1</translation>
     </message>
     <message>
         <source>Decreased by 1</source>
-        <translation type="unfinished"></translation>
+        <translation>diminué de 1</translation>
     </message>
     <message>
         <source>No Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune région</translation>
     </message>
     <message>
         <source>Excommunicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Excommunié</translation>
     </message>
     <message>
         <source>Same Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Même religion</translation>
     </message>
     <message>
         <source>Different Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre religion</translation>
     </message>
     <message>
         <source>Area Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendiquée</translation>
     </message>
     <message>
         <source>Area Controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôlée</translation>
     </message>
     <message>
         <source>Area Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Indépendante</translation>
     </message>
     <message>
         <source>Now Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendiquée</translation>
     </message>
     <message>
         <source>Resuming an earlier game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre une partie précédente ?</translation>
     </message>
     <message>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer la partie ?</translation>
     </message>
     <message>
         <source>End of Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la manche</translation>
     </message>
     <message>
         <source>Extend another round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolonger d&apos;une manche ?</translation>
     </message>
     <message>
         <source>Game will end after
 a random number of turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie finira après
+un nombre de tours aléatoire.</translation>
     </message>
     <message>
         <source>You have not taxed
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas levé l&apos;impôt.
+Terminer quand même ?</translation>
     </message>
     <message>
         <source>Remaining Operations
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste des actions.
+Terminer quand même ?</translation>
     </message>
     <message>
         <source>Not all taxed
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout n&apos;est pas imposé.
+Terminer quand même ?</translation>
     </message>
     <message>
         <source>Increased Revenue would have
 no effect since you have
 no remaining taxable areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenus accrus serait sans
+effet : il ne vous reste aucune
+région imposable.</translation>
     </message>
     <message>
         <source>Cannot call a parley
 when excommunicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de concile possible
+en étant excommunié.</translation>
     </message>
     <message>
         <source>Cannot call a parley
 unless Christian religion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un empire chrétien
+peut convoquer un concile.</translation>
     </message>
     <message>
         <source>May only be played
 in the Taxation Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne se joue que pendant
+la phase d&apos;impôt.</translation>
     </message>
     <message>
         <source>May only be played in Parleys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne se joue qu&apos;en concile.</translation>
     </message>
     <message>
         <source>Use is automatic during conquests.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;applique seule aux conquêtes.</translation>
     </message>
     <message>
         <source>Use is automatic while defending.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;applique seule en défense.</translation>
     </message>
     <message>
         <source>Neutral Fortifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Forts neutres</translation>
     </message>
     <message>
         <source>Social State Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse des états sociaux</translation>
     </message>
     <message>
         <source>Maximum Social States</source>
-        <translation type="unfinished"></translation>
+        <translation>États sociaux maximaux</translation>
     </message>
     <message>
         <source>Population Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse de population</translation>
     </message>
     <message>
         <source>Spread of Heresy</source>
-        <translation type="unfinished"></translation>
+        <translation>Propagation de l&apos;hérésie</translation>
     </message>
     <message>
         <source>Religious Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions religieuses</translation>
     </message>
     <message>
         <source>Language Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions de langue</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom invalide</translation>
     </message>
     <message>
         <source>Recognition of Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de prétention</translation>
     </message>
     <message>
         <source>Dynastic Inheritance</source>
-        <translation type="unfinished"></translation>
+        <translation>Héritage dynastique</translation>
     </message>
     <message>
         <source>Voluntary Stature Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve de rang volontaire</translation>
     </message>
     <message>
         <source>Diplomatic Coup</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup diplomatique</translation>
     </message>
     <message>
         <source>Subversion Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de subversion</translation>
     </message>
     <message>
         <source>Increased Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenus accrus</translation>
     </message>
     <message>
         <source>Extra Votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix supplémentaires</translation>
     </message>
     <message>
         <source>Military Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès militaire</translation>
     </message>
     <message>
         <source>Religious Fervor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferveur religieuse</translation>
     </message>
     <message>
         <source>Extra Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions supplémentaires</translation>
     </message>
     <message>
         <source>Revolution Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de révolution</translation>
     </message>
     <message>
         <source>Improved Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Défense améliorée</translation>
     </message>
     <message>
         <source>Not all armies maintained.
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les armées ne sont pas
+entretenues. Terminer quand même ?</translation>
     </message>
     <message>
         <source>Army Maintainance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien des armées</translation>
     </message>
     <message>
         <source>Long name is null</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom long manquant</translation>
     </message>
     <message>
         <source>Empire name is null</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;empire manquant</translation>
     </message>
     <message>
         <source>Invalid treasury value</source>
-        <translation type="unfinished"></translation>
+        <translation>Trésor invalide</translation>
     </message>
     <message>
         <source>Statures must be 0,1,2,3,5 or 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rangs valent 0,1,2,3,5 ou 9</translation>
     </message>
     <message>
         <source>No empires to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun empire à modifier</translation>
     </message>
     <message>
         <source>Select an empire first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un empire</translation>
     </message>
     <message>
         <source>Choose a
 Holding Card to trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une
+carte à échanger</translation>
     </message>
     <message>
         <source>You have no Holding
 Cards to trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de carte
+à échanger.</translation>
     </message>
     <message>
         <source>There are no Holding
 Cards to trade for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de carte
+contre laquelle échanger.</translation>
     </message>
     <message>
         <source>Please select a Holding
 Card to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la carte
+à recevoir</translation>
     </message>
     <message>
         <source>Year of Plenty</source>
-        <translation type="unfinished"></translation>
+        <translation>Année d&apos;abondance</translation>
     </message>
     <message>
         <source>Year of Famine</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de famine</translation>
     </message>
     <message>
         <source>Tech Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès technique</translation>
     </message>
     <message>
         <source>Improved Farming</source>
-        <translation type="unfinished"></translation>
+        <translation>Agriculture améliorée</translation>
     </message>
     <message>
         <source>Tech Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Revers technique</translation>
     </message>
     <message>
         <source>Spreads each turn</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;étend à chaque tour</translation>
     </message>
     <message>
         <source>unless conquered</source>
-        <translation type="unfinished"></translation>
+        <translation>sauf si conquise</translation>
     </message>
     <message>
         <source>Invalid String</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte invalide</translation>
     </message>
     <message>
         <source>%1 has accepted
 a %2 for a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a accepté
+%2 contre %3</translation>
     </message>
     <message>
         <source>%1: Accept a %2
 for a %3 card?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : accepter %2
+contre une carte %3 ?</translation>
     </message>
     <message>
         <source>Trade Proposal</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposition d&apos;échange</translation>
     </message>
     <message>
         <source>to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>à modifier</translation>
     </message>
     <message>
         <source>Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Pop Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop.</translation>
     </message>
     <message>
         <source>Forts</source>
-        <translation type="unfinished"></translation>
+        <translation>Forts</translation>
     </message>
     <message>
         <source>Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Armées</translation>
     </message>
     <message>
         <source>Area Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de région</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces</translation>
     </message>
     <message>
         <source>Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Révolte</translation>
     </message>
     <message>
         <source>Magnate Appearance : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparition de magnat : %1</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Raider</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillard</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnat</translation>
     </message>
     <message>
         <source>Mongol</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongols</translation>
     </message>
     <message>
         <source>Appearances</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparitions</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité</translation>
     </message>
     <message>
         <source>Starting Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de départ</translation>
     </message>
     <message>
         <source>Invalid year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année invalide</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de départ</translation>
     </message>
     <message>
         <source>The year must not be above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année ne peut dépasser %1</translation>
     </message>
     <message>
         <source>Empire Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l&apos;empire</translation>
     </message>
     <message>
         <source>Long Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom long</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom court</translation>
     </message>
     <message>
         <source>Treasury</source>
-        <translation type="unfinished"></translation>
+        <translation>Trésor</translation>
     </message>
     <message>
         <source>Statures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangs</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Select empire</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir empire</translation>
     </message>
     <message>
         <source>Area must be controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>La région doit être contrôlée</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Colrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coul.</translation>
     </message>
     <message>
         <source>Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Régions</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prét.</translation>
     </message>
     <message>
         <source>Ties</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Cour</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Select areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir régions</translation>
     </message>
     <message>
         <source>to add/remove</source>
-        <translation type="unfinished"></translation>
+        <translation>à ajouter/retirer</translation>
     </message>
     <message>
         <source>ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>possession</translation>
     </message>
     <message>
         <source>Select new</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la</translation>
     </message>
     <message>
         <source>court area</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle cour</translation>
     </message>
     <message>
         <source>claims</source>
-        <translation type="unfinished"></translation>
+        <translation>prétentions</translation>
     </message>
     <message>
         <source>ties</source>
-        <translation type="unfinished"></translation>
+        <translation>liens</translation>
     </message>
     <message>
         <source>Delete empire?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;empire ?</translation>
     </message>
     <message>
         <source>Empire E%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Empire E%d</translation>
     </message>
     <message>
         <source>to set/unset</source>
-        <translation type="unfinished"></translation>
+        <translation>activer/désactiver</translation>
     </message>
     <message>
         <source>seafaring</source>
-        <translation type="unfinished"></translation>
+        <translation>navigation</translation>
     </message>
     <message>
         <source>Can&apos;t be SeaFaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation impossible</translation>
     </message>
     <message>
         <source>Land-locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans littoral</translation>
     </message>
     <message>
         <source>Empire Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de l&apos;empire</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Main Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Alt Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Empire Colors : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs : %1</translation>
     </message>
     <message>
         <source>Constructing</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction</translation>
     </message>
     <message>
         <source>Neutral Forts</source>
-        <translation type="unfinished"></translation>
+        <translation>de forts neutres</translation>
     </message>
     <message>
         <source>Increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse</translation>
     </message>
     <message>
         <source>Fortifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortifications</translation>
     </message>
     <message>
         <source>Increasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>des états sociaux</translation>
     </message>
     <message>
         <source>Social States</source>
-        <translation type="unfinished"></translation>
+        <translation>indépendants</translation>
     </message>
     <message>
         <source>Maximums</source>
-        <translation type="unfinished"></translation>
+        <translation>maximaux</translation>
     </message>
     <message>
         <source>Social State Max</source>
-        <translation type="unfinished"></translation>
+        <translation>État social max.</translation>
     </message>
     <message>
         <source>Population Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>heresy</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;hérésie</translation>
     </message>
     <message>
         <source>is spreading</source>
-        <translation type="unfinished"></translation>
+        <translation>se répand</translation>
     </message>
     <message>
         <source>Heresy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérésie !</translation>
     </message>
     <message>
         <source>Heresy spreads to</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hérésie gagne</translation>
     </message>
     <message>
         <source>adjacent areas</source>
-        <translation type="unfinished"></translation>
+        <translation>les voisines</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions</translation>
     </message>
     <message>
         <source>Religious</source>
-        <translation type="unfinished"></translation>
+        <translation>religieuses</translation>
     </message>
     <message>
         <source>Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>automatiques</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Area converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Région convertie</translation>
     </message>
     <message>
         <source>to </source>
-        <translation type="unfinished"></translation>
+        <translation>vers </translation>
     </message>
     <message>
         <source>Loss of Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien perdu</translation>
     </message>
     <message>
         <source>Loss of Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prétention perdue</translation>
     </message>
     <message>
         <source>Loss of Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région perdue</translation>
     </message>
     <message>
         <source>Area in Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Région en révolte</translation>
     </message>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Mort</translation>
     </message>
     <message>
         <source>Of The</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
     <message>
         <source>King!</source>
-        <translation type="unfinished"></translation>
+        <translation>roi !</translation>
     </message>
     <message>
         <source>The King</source>
-        <translation type="unfinished"></translation>
+        <translation>Le roi</translation>
     </message>
     <message>
         <source>Has Been</source>
-        <translation type="unfinished"></translation>
+        <translation>a été</translation>
     </message>
     <message>
         <source>Murdered!</source>
-        <translation type="unfinished"></translation>
+        <translation>assassiné !</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>Dies</source>
-        <translation type="unfinished"></translation>
+        <translation>meurt</translation>
     </message>
     <message>
         <source>Heirless!</source>
-        <translation type="unfinished"></translation>
+        <translation>sans héritier !</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>King reigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Règne du roi</translation>
     </message>
     <message>
         <source>no longer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>Death of King</source>
-        <translation type="unfinished"></translation>
+        <translation>Mort du roi</translation>
     </message>
     <message>
         <source>%1 had your king murdered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a fait assassiner votre roi</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Révolution</translation>
     </message>
     <message>
         <source>Select King To Assassinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi à assassiner</translation>
     </message>
     <message>
         <source>Assassination attempt unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attentat a échoué</translation>
     </message>
     <message>
         <source>Your king has been murdered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre roi a été assassiné !</translation>
     </message>
     <message>
         <source>The King of %1 has been assassinated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le roi de %1 a été assassiné !</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausse</translation>
     </message>
     <message>
         <source>Select Holding Card
 To Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte à
+défausser</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 %2 to %3 (%4%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 à %3 (%4%5)</translation>
     </message>
     <message>
         <source>the minor power of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la puissance mineure de %1</translation>
     </message>
     <message>
         <source>a minor power</source>
-        <translation type="unfinished"></translation>
+        <translation>une puissance mineure</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
     <message>
         <source>victory points</source>
-        <translation type="unfinished"></translation>
+        <translation>points de victoire</translation>
     </message>
     <message>
         <source>Decreased by 2</source>
-        <translation type="unfinished"></translation>
+        <translation>diminué de 2</translation>
     </message>
     <message>
         <source>Black Death!</source>
-        <translation type="unfinished"></translation>
+        <translation>Peste noire !</translation>
     </message>
     <message>
         <source>Epidemic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épidémie !</translation>
     </message>
     <message>
         <source>Area heretical</source>
-        <translation type="unfinished"></translation>
+        <translation>Région hérétique</translation>
     </message>
     <message>
         <source>and independent</source>
-        <translation type="unfinished"></translation>
+        <translation>et indépendante</translation>
     </message>
     <message>
         <source>and in unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>et en révolte</translation>
     </message>
     <message>
         <source>Uprising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulèvement !</translation>
     </message>
     <message>
         <source>Area becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>La région devient</translation>
     </message>
     <message>
         <source>Area now</source>
-        <translation type="unfinished"></translation>
+        <translation>Région désormais</translation>
     </message>
     <message>
         <source>Civil War!</source>
-        <translation type="unfinished"></translation>
+        <translation>Guerre civile !</translation>
     </message>
     <message>
         <source>Loss of 1 Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fort perdu</translation>
     </message>
     <message>
         <source>Loss of 1 Army</source>
-        <translation type="unfinished"></translation>
+        <translation>1 armée perdue</translation>
     </message>
     <message>
         <source>%1 Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 or</translation>
     </message>
     <message>
         <source>CORRUPTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRUPTION !</translation>
     </message>
     <message>
         <source>Loss of</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>touchée</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers %1</translation>
     </message>
     <message>
         <source>%1: Your court is lost!
 Relocation not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : votre cour est perdue !
+Déménagement impossible.</translation>
     </message>
     <message>
         <source>In Exile</source>
-        <translation type="unfinished"></translation>
+        <translation>En exil</translation>
     </message>
     <message>
         <source>Select New Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle cour</translation>
     </message>
     <message>
         <source>%1: Your court is lost!
 You must select a new court.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : votre cour est perdue !
+Choisissez une nouvelle cour.</translation>
     </message>
     <message>
         <source>%1 has regained
 control of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a repris
+le contrôle de %2</translation>
     </message>
     <message>
         <source>Rebellion in
 %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rébellion en
+%1 !</translation>
     </message>
     <message>
         <source>Army Unit Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Armée perdue</translation>
     </message>
     <message>
         <source>Area Reverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Région rendue</translation>
     </message>
     <message>
         <source>to claim</source>
-        <translation type="unfinished"></translation>
+        <translation>à revendiquer</translation>
     </message>
     <message>
         <source>Excommunicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excommunié.</translation>
     </message>
     <message>
         <source>Cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>this card</source>
-        <translation type="unfinished"></translation>
+        <translation>inutilisable</translation>
     </message>
     <message>
         <source>to control</source>
-        <translation type="unfinished"></translation>
+        <translation>à contrôler</translation>
     </message>
     <message>
         <source>or claim</source>
-        <translation type="unfinished"></translation>
+        <translation>ou revendiquer</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message>
         <source>2 Enemy Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>2 armées ennemies</translation>
     </message>
     <message>
         <source>%1 Accept Decision?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte la décision ?</translation>
     </message>
     <message>
         <source>Control Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle échoué</translation>
     </message>
     <message>
         <source>to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>à retirer</translation>
     </message>
     <message>
         <source>foreign ties</source>
-        <translation type="unfinished"></translation>
+        <translation>des liens étrangers</translation>
     </message>
     <message>
         <source>No foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien</translation>
     </message>
     <message>
         <source>ties or claims</source>
-        <translation type="unfinished"></translation>
+        <translation>ni prétention</translation>
     </message>
     <message>
         <source>No control or claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni contrôle ni prétention</translation>
     </message>
     <message>
         <source>No Enemy Ties</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien ennemi</translation>
     </message>
     <message>
         <source>to subvert</source>
-        <translation type="unfinished"></translation>
+        <translation>à subvertir</translation>
     </message>
     <message>
         <source>Cannot convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion impossible</translation>
     </message>
     <message>
         <source>Pagan empires</source>
-        <translation type="unfinished"></translation>
+        <translation>Un empire païen</translation>
     </message>
     <message>
         <source>cannot convert</source>
-        <translation type="unfinished"></translation>
+        <translation>ne convertit pas</translation>
     </message>
     <message>
         <source>to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>à convertir</translation>
     </message>
     <message>
         <source>Conversion +5</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion +5</translation>
     </message>
     <message>
         <source>Area Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Région convertie</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Subvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Subvert.</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert.</translation>
     </message>
     <message>
         <source>Convert+</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert.+</translation>
     </message>
     <message>
         <source>Military Check : %1
 Old %2  New %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve militaire : %1
+Avant %2  Après %3</translation>
     </message>
     <message>
         <source>%1
 Loss of DefAdv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Avantage défensif perdu</translation>
     </message>
     <message>
         <source>Military</source>
-        <translation type="unfinished"></translation>
+        <translation>Militaire</translation>
     </message>
     <message>
         <source>Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration</translation>
     </message>
     <message>
         <source>Diplomatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie</translation>
     </message>
     <message>
         <source>Select stature to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang à éprouver</translation>
     </message>
     <message>
         <source>Parley</source>
-        <translation type="unfinished"></translation>
+        <translation>Concile</translation>
     </message>
     <message>
         <source>To allow claim of %1
 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre la prétention
+de %2 sur %1</translation>
     </message>
     <message>
         <source>To allow control of %1
 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre le contrôle
+de %1 par %2</translation>
     </message>
     <message>
         <source>To readmit %1
 to the Church</source>
-        <translation type="unfinished"></translation>
+        <translation>Réadmettre %1
+dans l&apos;Église</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Use Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix en plus</translation>
     </message>
     <message>
         <source>Result : YES</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat : OUI</translation>
     </message>
     <message>
         <source>Result : NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat : NON</translation>
     </message>
     <message>
         <source>Yes
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui
+%1</translation>
     </message>
     <message>
         <source>No
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non
+%1</translation>
     </message>
     <message>
         <source>Parley of %1 on %2: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concile de %1 sur %2 : %3 (%4)</translation>
     </message>
     <message>
         <source>passed</source>
-        <translation type="unfinished"></translation>
+        <translation>adopté</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>rejeté</translation>
     </message>
     <message>
         <source>Select an area to</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une région</translation>
     </message>
     <message>
         <source>to claim by parley</source>
-        <translation type="unfinished"></translation>
+        <translation>à revendiquer en concile</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune région</translation>
     </message>
     <message>
         <source>Already Tried</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà tenté</translation>
     </message>
     <message>
         <source>Claimed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendiquée !</translation>
     </message>
     <message>
         <source>Not Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non revendiquée</translation>
     </message>
     <message>
         <source>Minor Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance mineure</translation>
     </message>
     <message>
         <source>Power Magnate</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnat</translation>
     </message>
     <message>
         <source>Mongols</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongols</translation>
     </message>
     <message>
         <source>New Minor Powers Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles puissances mineures</translation>
     </message>
     <message>
         <source>Introducing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparition de</translation>
     </message>
     <message>
         <source>%1 (%2-%3-%4)
 appears in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2-%3-%4)
+apparaît en %5</translation>
     </message>
     <message>
         <source>%1 Minor Power
  has relocated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La puissance de %1
+ s&apos;est installée en %2</translation>
     </message>
     <message>
         <source>%1 Minor Power
 has collapsed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La puissance de %1
+s&apos;est effondrée !</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Actv</source>
-        <translation type="unfinished"></translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <source>Minor Power Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissances mineures</translation>
     </message>
     <message>
         <source>Ruling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouverner</translation>
     </message>
     <message>
         <source>Building Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire un fort</translation>
     </message>
     <message>
         <source>Raising Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever une armée</translation>
     </message>
     <message>
         <source>Raiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillage</translation>
     </message>
     <message>
         <source>Attacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Excess %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excès %1</translation>
     </message>
     <message>
         <source>Maintaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>to maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>à entretenir</translation>
     </message>
     <message>
         <source>Armies lost: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Armées perdues : %d</translation>
     </message>
     <message>
         <source>Army retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Armée gardée</translation>
     </message>
     <message>
         <source>Armies retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Armées gardées</translation>
     </message>
     <message>
         <source>Not Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile</translation>
     </message>
     <message>
         <source>to build fort</source>
-        <translation type="unfinished"></translation>
+        <translation>bâtir un fort</translation>
     </message>
     <message>
         <source>to raise army</source>
-        <translation type="unfinished"></translation>
+        <translation>lever une armée</translation>
     </message>
     <message>
         <source>Defend Raid? [%d}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrer le pillage ? [%d]</translation>
     </message>
     <message>
         <source>Defend? [%d]</source>
-        <translation type="unfinished"></translation>
+        <translation>Défendre ? [%d]</translation>
     </message>
     <message>
         <source>Does not defend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de défense</translation>
     </message>
     <message>
         <source>Defends (%d Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Défend (%d or)</translation>
     </message>
     <message>
         <source>Loss %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte %d</translation>
     </message>
     <message>
         <source>Loss %d  Gold %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte %d  Or %d</translation>
     </message>
     <message>
         <source>lost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perdues</translation>
     </message>
     <message>
         <source>no loss</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune perte</translation>
     </message>
     <message>
         <source>, booty %1 gold</source>
-        <translation type="unfinished"></translation>
+        <translation>, butin %1 or</translation>
     </message>
     <message>
         <source>raided</source>
-        <translation type="unfinished"></translation>
+        <translation>a pillé</translation>
     </message>
     <message>
         <source>attacked</source>
-        <translation type="unfinished"></translation>
+        <translation>a attaqué</translation>
     </message>
     <message>
         <source>%1 lost to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perdue au profit de %2</translation>
     </message>
     <message>
         <source>%1 won from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prise à %2</translation>
     </message>
     <message>
         <source>Conquered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conquise !</translation>
     </message>
     <message>
         <source>Relocate to your
 original court?
 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner à votre
+cour d&apos;origine ?
+(%1)</translation>
     </message>
     <message>
         <source>%1 has restored
 court to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rétabli
+sa cour en %2</translation>
     </message>
     <message>
         <source>Did not accept decision.
 %1 is excommunicated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision refusée.
+%1 est excommunié !</translation>
     </message>
     <message>
         <source>Diplomacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie</translation>
     </message>
     <message>
         <source>Has 2 Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2 armées</translation>
     </message>
     <message>
         <source>Can&apos;t succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vouée à l&apos;échec</translation>
     </message>
     <message>
         <source>Diplomacy Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible diplomatique</translation>
     </message>
     <message>
         <source>%1&apos;s diplomacy in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplomatie de %1 en %2</translation>
     </message>
     <message>
         <source>: failed</source>
-        <translation type="unfinished"></translation>
+        <translation> : échec</translation>
     </message>
     <message>
         <source>: a tie</source>
-        <translation type="unfinished"></translation>
+        <translation> : un lien</translation>
     </message>
     <message>
         <source>Diplomatic Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien diplomatique</translation>
     </message>
     <message>
         <source>Diplomacy Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec diplomatique</translation>
     </message>
     <message>
         <source>Successful Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien noué</translation>
     </message>
     <message>
         <source>%1:
 Accept Decision?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :
+Accepter la décision ?</translation>
     </message>
     <message>
         <source>Successful Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prétention obtenue</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>%1 gave you %2 gold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous a donné %2 or</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Commerce</translation>
     </message>
     <message>
         <source>Propose trade for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer l&apos;échange à :</translation>
     </message>
     <message>
         <source>%1 has a
 %2 operation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une
+action %2</translation>
     </message>
     <message>
         <source>%1 rejects trade</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 refuse l&apos;échange</translation>
     </message>
     <message>
         <source>%1: Accept trade?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : accepter l&apos;échange ?</translation>
     </message>
     <message>
         <source>%1 traded you %2 for your %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous a cédé %2 contre votre %3</translation>
     </message>
     <message>
         <source>base area</source>
-        <translation type="unfinished"></translation>
+        <translation>région de base</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la</translation>
     </message>
     <message>
         <source>Moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>No armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune armée</translation>
     </message>
     <message>
         <source>Target at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible au maximum</translation>
     </message>
     <message>
         <source>Moving armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Armées en marche</translation>
     </message>
     <message>
         <source>Conquest Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de conquête</translation>
     </message>
     <message>
         <source>Target of Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible du pillage</translation>
     </message>
     <message>
         <source>Base Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région de base</translation>
     </message>
     <message>
         <source>Armies moved: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Armées déplacées : %d</translation>
     </message>
     <message>
         <source>to rule</source>
-        <translation type="unfinished"></translation>
+        <translation>à gouverner</translation>
     </message>
     <message>
         <source>Tax All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Taxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impôt</translation>
     </message>
     <message>
         <source>End Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Amount %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant %1</translation>
     </message>
     <message>
         <source>Taxing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impôt</translation>
     </message>
     <message>
         <source>to tax</source>
-        <translation type="unfinished"></translation>
+        <translation>à imposer</translation>
     </message>
     <message>
         <source>or exploit</source>
-        <translation type="unfinished"></translation>
+        <translation>ou exploiter</translation>
     </message>
     <message>
         <source>Already Taxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà imposée</translation>
     </message>
     <message>
         <source>Taxed: %d Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Impôt : %d or</translation>
     </message>
     <message>
         <source>-1 and Unrest</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 et révolte</translation>
     </message>
     <message>
         <source>to trade with</source>
-        <translation type="unfinished"></translation>
+        <translation>pour commercer</translation>
     </message>
     <message>
         <source>Already Traded</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà commercé</translation>
     </message>
     <message>
         <source>No trade base</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished"></translation>
+        <translation>Commerce</translation>
     </message>
     <message>
         <source>Gold Loss 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Or -1</translation>
     </message>
     <message>
         <source>Gold Gained 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Or +1</translation>
     </message>
     <message>
         <source>Gold Gained 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Or +2</translation>
     </message>
     <message>
         <source>Catholic</source>
-        <translation type="unfinished"></translation>
+        <translation>Catholique</translation>
     </message>
     <message>
         <source>Protestant</source>
-        <translation type="unfinished"></translation>
+        <translation>Protestant</translation>
     </message>
     <message>
         <source>Orthodox</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthodoxe</translation>
     </message>
     <message>
         <source>Islamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islamique</translation>
     </message>
     <message>
         <source>Pagan</source>
-        <translation type="unfinished"></translation>
+        <translation>Païen</translation>
     </message>
     <message>
         <source>Heretical</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérétique</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>Romance</source>
-        <translation type="unfinished"></translation>
+        <translation>Romane</translation>
     </message>
     <message>
         <source>Germanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Germanique</translation>
     </message>
     <message>
         <source>Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>Hellenic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellénique</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balte</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation type="unfinished"></translation>
+        <translation>Celtique</translation>
     </message>
     <message>
         <source>Finno-Ugric</source>
-        <translation type="unfinished"></translation>
+        <translation>Finno-ougrienne</translation>
     </message>
     <message>
         <source>Afro-Asiatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Afro-asiatique</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turque</translation>
     </message>
     <message>
         <source>North Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique du Nord</translation>
     </message>
     <message>
         <source>South Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique du Sud</translation>
     </message>
     <message>
         <source>Langue d&apos;Oc</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;oc</translation>
     </message>
     <message>
         <source>Langue d&apos;Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;oïl</translation>
     </message>
     <message>
         <source>Iberian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibérique</translation>
     </message>
     <message>
         <source>Vlach</source>
-        <translation type="unfinished"></translation>
+        <translation>Valaque</translation>
     </message>
     <message>
         <source>Anglo-Saxon</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglo-saxon</translation>
     </message>
     <message>
         <source>Low Frankish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas-francique</translation>
     </message>
     <message>
         <source>Old Saxon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieux saxon</translation>
     </message>
     <message>
         <source>Old German</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieil allemand</translation>
     </message>
     <message>
         <source>Old Norse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieux norrois</translation>
     </message>
     <message>
         <source>West Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave occidental</translation>
     </message>
     <message>
         <source>East Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave oriental</translation>
     </message>
     <message>
         <source>South Slavonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave du Sud</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménien</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin</translation>
     </message>
     <message>
         <source>Gaulish</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaulois</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnois</translation>
     </message>
     <message>
         <source>Magyar</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Hamitic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamitique</translation>
     </message>
     <message>
         <source>Semitic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sémitique</translation>
     </message>
     <message>
         <source>Caucasian</source>
-        <translation type="unfinished"></translation>
+        <translation>Caucasien</translation>
     </message>
     <message>
         <source>Completed : %1/%2 Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Accompli : %1/%2 tours</translation>
     </message>
     <message>
         <source>Not Applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>Not converting : Excommunicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de conversion : excommunié</translation>
     </message>
     <message>
         <source>Converting to : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion vers : %1</translation>
     </message>
     <message>
         <source>Not converting : Need Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de conversion : lien requis</translation>
     </message>
     <message>
         <source>Need claim to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prétention requise</translation>
     </message>
     <message>
         <source> Religious Conversion Status</source>
-        <translation type="unfinished"></translation>
+        <translation> Conversion religieuse</translation>
     </message>
     <message>
         <source> Language Conversion Status</source>
-        <translation type="unfinished"></translation>
+        <translation> Conversion de langue</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Type : </source>
-        <translation type="unfinished"></translation>
+        <translation>Type : </translation>
     </message>
     <message>
         <source>Probability : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité : %1</translation>
     </message>
     <message>
         <source>Number of appearances : %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparitions : %1/%2</translation>
     </message>
     <message>
         <source>Minor Power Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparition d&apos;une puissance mineure</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impôt</translation>
     </message>
     <message>
         <source>Exp</source>
-        <translation type="unfinished"></translation>
+        <translation>Expl.</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouv.</translation>
     </message>
     <message>
         <source>Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pill.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouv.</translation>
     </message>
     <message>
         <source>Fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Armée</translation>
     </message>
     <message>
         <source>Dip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipl.</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Rég.</translation>
     </message>
     <message>
         <source>Emp</source>
-        <translation type="unfinished"></translation>
+        <translation>Emp.</translation>
     </message>
     <message>
         <source>Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel.</translation>
     </message>
     <message>
         <source>Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang.</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop.</translation>
     </message>
     <message>
         <source>SeaF</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav.</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>No Court</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de cour</translation>
     </message>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendiquée</translation>
     </message>
     <message>
         <source>No Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Non revendiquée</translation>
     </message>
     <message>
         <source>Islam</source>
-        <translation type="unfinished"></translation>
+        <translation>Islam</translation>
     </message>
     <message>
         <source>1 (Max 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (max. 2)</translation>
     </message>
     <message>
         <source>Ties &amp; Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens &amp; prétentions</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Seafaring</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Areas
 with increased
 range</source>
-        <translation type="unfinished"></translation>
+        <translation>Régions
+à portée
+accrue</translation>
     </message>
     <message>
         <source>Range in Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée en or</translation>
     </message>
     <message>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;action</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche</translation>
     </message>
     <message>
         <source>Empire</source>
-        <translation type="unfinished"></translation>
+        <translation>Empire</translation>
     </message>
     <message>
         <source>Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Act</translation>
     </message>
     <message>
         <source>Mtnc</source>
-        <translation type="unfinished"></translation>
+        <translation>Entr.</translation>
     </message>
     <message>
         <source>Conv</source>
-        <translation type="unfinished"></translation>
+        <translation>Conv.</translation>
     </message>
     <message>
         <source>VPs</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>Final Ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement final</translation>
     </message>
     <message>
         <source>Empires Status Display</source>
-        <translation type="unfinished"></translation>
+        <translation>État des empires</translation>
     </message>
     <message>
         <source>Enemy Rating Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Inimitiés</translation>
     </message>
     <message>
         <source>+ is Friendly  - is Unfriendly</source>
-        <translation type="unfinished"></translation>
+        <translation>+ amical  - hostile</translation>
     </message>
     <message>
         <source>%1 Raider</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillards de %1</translation>
     </message>
     <message>
         <source>%1 Minor Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de %1</translation>
     </message>
     <message>
         <source>Stature
 Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve
+de rang</translation>
     </message>
     <message>
         <source> (Excom)</source>
-        <translation type="unfinished"></translation>
+        <translation> (excom.)</translation>
     </message>
     <message>
         <source>Victory Point Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de victoire</translation>
     </message>
     <message>
         <source>%1 accepts trade</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte l&apos;échange</translation>
+    </message>
+    <message>
+        <source>Language (from the next start)</source>
+        <translation>Langue (au prochain démarrage)</translation>
+    </message>
+    <message>
+        <source>The system&apos;s</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>Talveron scenario (*.SCN)</source>
+        <translation>Scénario Talveron (*.SCN)</translation>
+    </message>
+    <message>
+        <source>Talveron saved game (*.TL)</source>
+        <translation>Partie Talveron (*.TL)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Fichier introuvable.
+Vérifiez le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Le chemin n&apos;existe pas.
+Vérifiez le chemin.</translation>
+    </message>
+    <message>
+        <source>%1
+This file or its folder is read-only.
+Choose another name.</source>
+        <translation>%1
+Ce fichier ou son dossier est en lecture seule.
+Choisissez un autre nom.</translation>
     </message>
 </context>
 </TS>
