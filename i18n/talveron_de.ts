@@ -1070,7 +1070,7 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Areas</source>
-        <translation>Gebiete</translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -1178,11 +1178,11 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Constructing</source>
-        <translation>Bau</translation>
+        <translation>Bau neutraler</translation>
     </message>
     <message>
         <source>Neutral Forts</source>
-        <translation>neutraler Festungen</translation>
+        <translation>Festungen</translation>
     </message>
     <message>
         <source>Increases</source>
@@ -1666,7 +1666,7 @@ Kirche aufnehmen</translation>
     </message>
     <message>
         <source>Use Extra</source>
-        <translation>Zusatz nutzen</translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Result : YES</source>
@@ -2328,7 +2328,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation>Steuer</translation>
+        <translation>Zins</translation>
     </message>
     <message>
         <source>Exp</source>
@@ -2364,7 +2364,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Emp</source>
-        <translation>Reich</translation>
+        <translation>Emp</translation>
     </message>
     <message>
         <source>Rel</source>
@@ -2388,7 +2388,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speich.</translation>
+        <translation>Sich.</translation>
     </message>
     <message>
         <source>No Court</source>
@@ -2400,7 +2400,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>No Claim</source>
-        <translation>Kein Anspruch</translation>
+        <translation>Kein Anspr.</translation>
     </message>
     <message>
         <source>Islam</source>
@@ -2432,7 +2432,7 @@ Reichweite</translation>
     </message>
     <message>
         <source>Range in Gold</source>
-        <translation>Reichweite in Gold</translation>
+        <translation>Reichw. in Gold</translation>
     </message>
     <message>
         <source>Select Operation</source>

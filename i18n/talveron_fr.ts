@@ -269,7 +269,7 @@ L&apos;enregistrer avant la fin ?</translation>
     </message>
     <message>
         <source>Minor Powers</source>
-        <translation>Puissances mineures</translation>
+        <translation>Puiss. mineures</translation>
     </message>
     <message>
         <source>VP Chart</source>
@@ -1069,7 +1069,7 @@ contre une carte %3 ?</translation>
     </message>
     <message>
         <source>Areas</source>
-        <translation>Régions</translation>
+        <translation>Rég.</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -1193,11 +1193,11 @@ contre une carte %3 ?</translation>
     </message>
     <message>
         <source>Increasing</source>
-        <translation>Hausse</translation>
+        <translation>Hausse des</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation>des états sociaux</translation>
+        <translation>états sociaux</translation>
     </message>
     <message>
         <source>Social States</source>
@@ -1665,7 +1665,7 @@ dans l&apos;Église</translation>
     </message>
     <message>
         <source>Use Extra</source>
-        <translation>Voix en plus</translation>
+        <translation>Voix +</translation>
     </message>
     <message>
         <source>Result : YES</source>
@@ -1725,7 +1725,7 @@ dans l&apos;Église</translation>
     </message>
     <message>
         <source>Minor Power</source>
-        <translation>Puissance mineure</translation>
+        <translation>Puiss. mineure</translation>
     </message>
     <message>
         <source>Power Magnate</source>
@@ -1981,7 +1981,7 @@ Accepter la décision ?</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation>Commerce</translation>
+        <translation>Troc</translation>
     </message>
     <message>
         <source>Propose trade for:</source>
@@ -2363,7 +2363,7 @@ action %2</translation>
     </message>
     <message>
         <source>Emp</source>
-        <translation>Emp.</translation>
+        <translation>Emp</translation>
     </message>
     <message>
         <source>Rel</source>
@@ -2399,7 +2399,7 @@ action %2</translation>
     </message>
     <message>
         <source>No Claim</source>
-        <translation>Non revendiquée</translation>
+        <translation>Non revend.</translation>
     </message>
     <message>
         <source>Islam</source>

@@ -33,7 +33,10 @@ void TranslateControls(QDialog& dialog) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setText(Translated(button->text()));
     for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) box->setTitle(Translated(box->title()));
     // A dialog fixed to its English size grows to hold the longer texts.
-    if (dialog.minimumSize() == dialog.maximumSize()) dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+    if (dialog.minimumSize() == dialog.maximumSize()) {
+        if (dialog.layout()) dialog.layout()->activate();
+        dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+    }
 }
 
 ModalHook modalHook;
