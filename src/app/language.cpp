@@ -1,9 +1,11 @@
 /** @file language.cpp The language chosen at start. */
 #include "app/language.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "app/filetext.h"
 #include "app/playersettings.h"
 #include "ui/platform/translate.h"
 
@@ -18,7 +20,21 @@ QString LanguageArgument(int argc, char** argv) {
     return QString();
 }
 
+void KeepNamesAsTheyAre() {
+    SetNameTest([](const QString& text) {
+        if (!Areas || !Empires) return false;
+        const std::string bytes = EncodeFileText(text, 64);
+        auto same = [&bytes](const auto& field) { return FieldText(field) == bytes; };
+        for (int e = 1; e <= std::clamp<int>(NumPlayers, 0, MaxEmpires); ++e)
+            if (same(Empires[e].ShortName) || same(Empires[e].LongName)) return true;
+        for (int a = 1; a <= std::clamp<int>(NumAreas, 0, MaxAreas); ++a)
+            if (same(Areas[a].Name)) return true;
+        return false;
+    });
+}
+
 bool ChooseLanguage(int argc, char** argv) {
+    KeepNamesAsTheyAre();
     const QString asked = LanguageArgument(argc, argv);
     if (asked.startsWith('?')) {
         std::fprintf(stderr, "talveron: --lang takes %s, not \"%s\"\n",

@@ -175,7 +175,7 @@ void TVPWin::Draw() {
     TDC dc(Image());
     dc.SetFont(StatusFont());
     dc.SetTextColor(TColor(BlackColor));
-    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, c.title);
+    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, Tx::tr(c.title));  // a heading, even one spelled like a name
     for (int k = 1; k <= n; ++k) {
         const int e = RankOrder[k];
         if (e < 1 || e > n) continue;
@@ -234,7 +234,7 @@ void TERDWin::Draw() {
         const QString name = chars > 0 ? Name(e).left(chars) : Name(e);
         DrawCell(dc, rect, GetPureEmpColor(e), name);
     };
-    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, Tx::N("Empire"));
+    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, Tx::tr("Empire"));
     for (int j = 1; j <= ERDRows; ++j) {
         const int x = ERDNameWidth + (j - 1) * ERDCellWidth;
         nameCell(TRect{x, 0, x + ERDCellWidth, ERDRowHeight}, j, 3);

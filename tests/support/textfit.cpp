@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include "app/language.h"
 #include "ui/platform/translate.h"
 
 namespace {
@@ -54,6 +55,7 @@ void UseTestLanguage(const QString& code) {
         ADD_FAILURE() << "no such language: " << code.toStdString();
         return;
     }
+    KeepNamesAsTheyAre();
     listOnly = code == "pseudo";
     if (listOnly) QFile::remove(QStringLiteral(TALVERON_SCREENSHOT_DIR "/pseudo/text-fit.txt"));
     SetTextFitHook(Report);

@@ -26,6 +26,7 @@ std::unique_ptr<QTranslator> gameTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
 QString current = QStringLiteral("en");
 TextFitHook fitHook;
+std::function<bool(const QString&)> nameTest;
 
 void RemoveTranslators() {
     if (gameTranslator) QCoreApplication::removeTranslator(gameTranslator.get());
@@ -40,8 +41,11 @@ QString Tx::tr(const char* english) { return Translated(QString::fromUtf8(englis
 
 QString Translated(const QString& english) {
     if (!gameTranslator || english.isEmpty()) return english;
-    return QCoreApplication::translate(Context, english.toUtf8().constData());
+    const QString shown = QCoreApplication::translate(Context, english.toUtf8().constData());
+    return shown != english && nameTest && nameTest(english) ? english : shown;
 }
+
+void SetNameTest(std::function<bool(const QString&)> isName) { nameTest = std::move(isName); }
 
 bool Translating() { return gameTranslator != nullptr; }
 

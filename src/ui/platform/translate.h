@@ -21,6 +21,9 @@ struct Tx {
 // The text in the player's language; English, and any text without a
 // translation (names, numbers), come back as they are.
 QString Translated(const QString& english);
+// Names of the scenario (areas, empires) stay as they are even where one is
+// spelled like a text of the game ("Empire"); the test says which are names.
+void SetNameTest(std::function<bool(const QString&)> isName);
 // Whether a language other than English is in use.
 bool Translating();
 
