@@ -206,7 +206,7 @@ Vor dem Ende speichern?</translation>
     </message>
     <message>
         <source>Forts &amp;&amp; Armies</source>
-        <translation>Festungen &amp;&amp; Armeen</translation>
+        <translation>Burgen &amp;&amp; Armeen</translation>
     </message>
     <message>
         <source>Ties &amp;&amp; Claims</source>
@@ -756,7 +756,7 @@ spielbar.</translation>
     </message>
     <message>
         <source>Neutral Fortifications</source>
-        <translation>Neutrale Festungen</translation>
+        <translation>Neutrale Burgen</translation>
     </message>
     <message>
         <source>Social State Increases</source>
@@ -958,7 +958,7 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Forts</source>
-        <translation>Festungen</translation>
+        <translation>Burgen</translation>
     </message>
     <message>
         <source>Armies</source>
@@ -1182,7 +1182,7 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Neutral Forts</source>
-        <translation>Festungen</translation>
+        <translation>Burgen</translation>
     </message>
     <message>
         <source>Increases</source>
@@ -1190,7 +1190,7 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Fortifications</source>
-        <translation>Festungen</translation>
+        <translation>Burgen</translation>
     </message>
     <message>
         <source>Increasing</source>
@@ -1428,7 +1428,7 @@ Abwerfen wählen</translation>
     </message>
     <message>
         <source>Loss of 1 Fort</source>
-        <translation>1 Festung verloren</translation>
+        <translation>1 Burg verloren</translation>
     </message>
     <message>
         <source>Loss of 1 Army</source>
@@ -1764,7 +1764,7 @@ ist zerfallen!</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation>Kürzel</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Actv</source>
@@ -1780,7 +1780,7 @@ ist zerfallen!</translation>
     </message>
     <message>
         <source>Building Fort</source>
-        <translation>Festungsbau</translation>
+        <translation>Burgbau</translation>
     </message>
     <message>
         <source>Raising Army</source>
@@ -1832,7 +1832,7 @@ ist zerfallen!</translation>
     </message>
     <message>
         <source>to build fort</source>
-        <translation>Festung bauen</translation>
+        <translation>Burg bauen</translation>
     </message>
     <message>
         <source>to raise army</source>
@@ -2348,7 +2348,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Fort</source>
-        <translation>Fest.</translation>
+        <translation>Burg</translation>
     </message>
     <message>
         <source>Army</source>
@@ -2412,7 +2412,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Ties &amp; Claims</source>
-        <translation>Bande &amp; Ansprüche</translation>
+        <translation>Bande &amp; Anspr.</translation>
     </message>
     <message>
         <source>Tie</source>

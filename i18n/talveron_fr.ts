@@ -2411,7 +2411,7 @@ action %2</translation>
     </message>
     <message>
         <source>Ties &amp; Claims</source>
-        <translation>Liens &amp; prétentions</translation>
+        <translation>Liens &amp; prét.</translation>
     </message>
     <message>
         <source>Tie</source>
