@@ -538,7 +538,7 @@ Ende der laufenden Aktion.</translation>
     </message>
     <message>
         <source>No Route</source>
-        <translation>Kein Weg</translation>
+        <translation>Isoliert</translation>
     </message>
     <message>
         <source>At Maximum</source>
@@ -752,7 +752,7 @@ spielbar.</translation>
     </message>
     <message>
         <source>Use is automatic while defending.</source>
-        <translation>Wirkt bei der Verteidigung von selbst.</translation>
+        <translation>Wirkt von selbst in der Abwehr.</translation>
     </message>
     <message>
         <source>Neutral Fortifications</source>
@@ -1086,7 +1086,7 @@ eine Karte %3 annehmen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation>Entf.</translation>
     </message>
     <message>
         <source>End</source>
@@ -2124,7 +2124,7 @@ Aktion %2</translation>
     </message>
     <message>
         <source>Protestant</source>
-        <translation>Protestantisch</translation>
+        <translation>Protest.</translation>
     </message>
     <message>
         <source>Orthodox</source>

@@ -537,7 +537,7 @@ avant la fin de l&apos;action en cours.</translation>
     </message>
     <message>
         <source>No Route</source>
-        <translation>Pas de route</translation>
+        <translation>Isolée</translation>
     </message>
     <message>
         <source>At Maximum</source>
@@ -694,8 +694,8 @@ avant la fin de l&apos;action en cours.</translation>
     <message>
         <source>Game will end after
 a random number of turns.</source>
-        <translation>La partie finira après
-un nombre de tours aléatoire.</translation>
+        <translation>Fin après un nombre
+aléatoire de tours.</translation>
     </message>
     <message>
         <source>You have not taxed
