@@ -1,4 +1,6 @@
 /** @file language_test.cpp A round of 1100 played in each language saves the same bytes. */
+#include "app/language.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QStringList>
 
 #include "app/gamewin.h"
-#include "app/language.h"
 #include "app/menus.h"
 #include "app/talveron.h"
 #include "ops/armymtnc.h"

@@ -83,7 +83,6 @@ void ExpectControlsFit(const QWidget& window, const QString& where) {
 void ExpectMenuBarFits(const QMenuBar& bar) {
     for (QAction* menu : bar.actions()) {
         const QRect at = bar.actionGeometry(menu);
-        if (at.isEmpty() || !bar.rect().contains(at))
-            Report(menu->text(), menu->text(), at.size(), bar.size());
+        if (at.isEmpty() || !bar.rect().contains(at)) Report(menu->text(), menu->text(), at.size(), bar.size());
     }
 }

@@ -1,4 +1,6 @@
 /** @file translate_test.cpp The translation files against the code, the pseudo-language, and the lookup. */
+#include "ui/platform/translate.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <algorithm>
 
 #include "app/language.h"
-#include "ui/platform/translate.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ std::vector<Entry> ReadTs(const QString& path) {
     Entry entry;
     while (!xml.atEnd()) {
         if (!xml.readNext() || !xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("message")) entry = Entry{};
-        else if (xml.name() == QLatin1String("source")) entry.source = xml.readElementText();
+        if (xml.name() == QLatin1String("message"))
+            entry = Entry{};
+        else if (xml.name() == QLatin1String("source"))
+            entry.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value("type").toString();
             entry.unfinished = !type.isEmpty();  // unfinished, vanished or obsolete
@@ -75,8 +78,10 @@ TEST(TranslationFiles, CompleteWithTheSourcesPlaceholders) {
         for (const Entry& e : entries) {
             const std::string where = QFileInfo(path).fileName().toStdString() + ": \"" + Show(e.source) + "\"";
             EXPECT_FALSE(e.unfinished || e.translation.isEmpty()) << where << " is not translated";
-            EXPECT_EQ(Placeholders(e.translation), Placeholders(e.source)) << where << " -> \"" << Show(e.translation) << "\"";
-            EXPECT_EQ(Mnemonics(e.translation), Mnemonics(e.source)) << where << " -> \"" << Show(e.translation) << "\"";
+            EXPECT_EQ(Placeholders(e.translation), Placeholders(e.source))
+                << where << " -> \"" << Show(e.translation) << "\"";
+            EXPECT_EQ(Mnemonics(e.translation), Mnemonics(e.source))
+                << where << " -> \"" << Show(e.translation) << "\"";
         }
     }
 }
@@ -87,7 +92,8 @@ TEST(TranslationFiles, HoldEveryMarkedText) {
     const QString fresh = dir.filePath("fresh.ts");
     QProcess lupdate;
     lupdate.setWorkingDirectory(TALVERON_SOURCE_DIR);
-    lupdate.start(TALVERON_LUPDATE, {"-silent", "-locations", "none", "-tr-function-alias", "QT_TR_NOOP+=N", "src", "-ts", fresh});
+    lupdate.start(TALVERON_LUPDATE,
+                  {"-silent", "-locations", "none", "-tr-function-alias", "QT_TR_NOOP+=N", "src", "-ts", fresh});
     ASSERT_TRUE(lupdate.waitForFinished(30000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     QSet<QString> marked;
@@ -97,23 +103,24 @@ TEST(TranslationFiles, HoldEveryMarkedText) {
         QSet<QString> held;
         for (const Entry& e : ReadTs(path)) held.insert(e.source);
         for (const QString& text : marked)
-            EXPECT_TRUE(held.contains(text)) << QFileInfo(path).fileName().toStdString() << " lacks \"" << Show(text)
-                                             << "\": run i18n/update.sh";
+            EXPECT_TRUE(held.contains(text))
+                << QFileInfo(path).fileName().toStdString() << " lacks \"" << Show(text) << "\": run i18n/update.sh";
     }
 }
 
 // Every line 40 % longer, accented, with its placeholders, line breaks and
 // underlined letter where they were.
 TEST(PseudoLanguage, LongerAccentedAndWhole) {
-    const QStringList texts = {"Continue game?", "Round %1 was not saved.", "Armies lost: %d", "&Yes",
-                               "You have not taxed\nEnd anyway?", "Forts && Armies"};
+    const QStringList texts = {"Continue game?", "Round %1 was not saved.",         "Armies lost: %d",
+                               "&Yes",           "You have not taxed\nEnd anyway?", "Forts && Armies"};
     for (const QString& text : texts) {
         const QString pseudo = PseudoText(text);
         const QStringList lines = text.split('\n'), pseudoLines = pseudo.split('\n');
         ASSERT_EQ(pseudoLines.size(), lines.size()) << Show(pseudo);
         for (int i = 0; i < lines.size(); ++i)
             EXPECT_GE(pseudoLines[i].size() * 10, lines[i].size() * 14) << Show(pseudo);
-        EXPECT_TRUE(std::any_of(pseudo.begin(), pseudo.end(), [](QChar c) { return c.unicode() > 127; })) << Show(pseudo);
+        EXPECT_TRUE(std::any_of(pseudo.begin(), pseudo.end(), [](QChar c) { return c.unicode() > 127; }))
+            << Show(pseudo);
         EXPECT_EQ(Placeholders(pseudo), Placeholders(text)) << Show(pseudo);
         EXPECT_EQ(Mnemonics(pseudo), Mnemonics(text)) << Show(pseudo);
     }
