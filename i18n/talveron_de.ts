@@ -2560,5 +2560,41 @@ Choose another name.</source>
 Datei oder Ordner ist schreibgeschützt.
 Bitte einen anderen Namen wählen.</translation>
     </message>
+    <message>
+        <source>ALERT</source>
+        <translation>ACHTUNG</translation>
+    </message>
+    <message>
+        <source>excommunicated</source>
+        <translation>exkommuniziert</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>armies</source>
+        <translation>Armeen</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>niemandem</translation>
+    </message>
+    <message>
+        <source>MONGOLS</source>
+        <translation>MONGOLEN</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>RELIGION</source>
+        <translation>RELIGION</translation>
+    </message>
 </context>
 </TS>

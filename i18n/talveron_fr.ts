@@ -2559,5 +2559,41 @@ Choose another name.</source>
 Ce fichier ou son dossier est en lecture seule.
 Choisissez un autre nom.</translation>
     </message>
+    <message>
+        <source>ALERT</source>
+        <translation>ALERTE</translation>
+    </message>
+    <message>
+        <source>excommunicated</source>
+        <translation>excommunié</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>armies</source>
+        <translation>armées</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>personne</translation>
+    </message>
+    <message>
+        <source>MONGOLS</source>
+        <translation>MONGOLS</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>RELIGION</source>
+        <translation>RELIGION</translation>
+    </message>
 </context>
 </TS>

@@ -238,7 +238,7 @@ EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent) {
                 TTempMsgDlg message(StrRes(StrRandomEnd), 300, 200, 25, parent);
                 message.Execute();
             } else {
-                MessageBox(parent, StrRes(StrRandomEnd), "ALERT", MB_OK);
+                MessageBox(parent, StrRes(StrRandomEnd), Tx::N("ALERT"), MB_OK);
             }
             state.EndWarned = 1;
         }

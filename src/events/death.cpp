@@ -184,7 +184,7 @@ bool Death(short emp, short kind, bool checks) {
             const std::string name = FieldText(e.ShortName);
             MapWn->CenterAWnText(name.c_str(), 16, GREEN);
             MapWn->CenterAWnText(Tx::N("no longer"), 44, GREEN);
-            MapWn->CenterAWnText("excommunicated", 72, GREEN);
+            MapWn->CenterAWnText(Tx::N("excommunicated"), 72, GREEN);
         }
         if (cpDelay(25)) return false;
     }

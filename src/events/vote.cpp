@@ -380,7 +380,7 @@ int RunVoteDlg(int emp, int area, int kind) {
         const int e = TurnOrder[pos];
         if (!IsEmpire(e) || !dialog.Voted[e]) continue;
         if (!votes.isEmpty()) votes += ", ";
-        votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? "yes" : "no").arg(dialog.Votes[e]);
+        votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? Tx::tr("yes") : Tx::tr("no")).arg(dialog.Votes[e]);
     }
     const QString about = area > 0 && area <= NumAreas ? DisplayText(Areas[area].Name) : QString("readmission");
     const QString line =

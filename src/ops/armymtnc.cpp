@@ -186,7 +186,7 @@ void TMtncCmd::AskForAreaMsg() const {
     if (!MapWn || ComputerToMove()) return;
     MapWn->CenterAWnText(TLMsg(6), 18, LTBLUE);
     MapWn->CenterAWnText(Tx::N("to maintain"), 52, LTBLUE);
-    MapWn->CenterAWnText("armies", 86, LTBLUE);
+    MapWn->CenterAWnText(Tx::N("armies"), 86, LTBLUE);
 }
 
 void TMtncCmd::EndMtncRequester() {

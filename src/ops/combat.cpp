@@ -358,7 +358,7 @@ void AreaConquered(TAreaWn* wnd, short area, short who, bool unrest) {
     if (previous && previous != who)
         JournalNote(previous, area, Tx::tr("%1 lost to %2").arg(areaName, JournalWho(who)));
     if (empireConqueror && previous != who) {
-        const QString from = previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : "nobody";
+        const QString from = previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : Tx::tr("nobody");
         JournalNote(who, area, Tx::tr("%1 won from %2").arg(areaName, from));
     }
 

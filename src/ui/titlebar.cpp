@@ -177,7 +177,7 @@ void TTitleBarWn::DispEmpHdr(int e) {
     } else if (IsMinor(e)) {
         const int type = MinorPower[-e].Type;
         if (type == 4)
-            name = QStringLiteral("MONGOLS");
+            name = Tx::tr("MONGOLS");
         else if (type == 2)
             name = Tx::tr("%1 Raider").arg(AreaName(home));
         else
