@@ -97,6 +97,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
         QAbstractButton* button = event->key() == Qt::Key_Y ? yes_ : event->key() == Qt::Key_N ? no_ : nullptr;
+        // In another language the answers' own letters too ("J" for "&Ja").
+        auto letterOf = [event](QAbstractButton* b) {
+            return b && MnemonicOf(b->text()).toUpper() == QChar(event->key() & 0xFFFF);
+        };
+        if (!button) button = letterOf(yes_) ? yes_ : letterOf(no_) ? no_ : nullptr;
         if (plain && button && button->isEnabled()) {
             button->click();
             return;

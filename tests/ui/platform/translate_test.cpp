@@ -3,17 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
 
 #include "app/language.h"
+#include "support/input.h"
+#include "ui/platform/dialogs.h"
 
 namespace {
 
@@ -169,5 +175,37 @@ TEST(LanguageArgument, ReadsLangAndRefusesOthers) {
         std::vector<char*> argv;
         for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
         EXPECT_EQ(LanguageArgument(int(argv.size()), argv.data()), c.expected) << c.args.size();
+    }
+}
+
+// A question in German or French is shown in that language and answered by
+// its own letters (J, O), as in English by Y and N, keys through its window.
+TEST_F(LanguageTest, AQuestionAnswersToItsOwnLetters) {
+    struct Case {
+        const char* language;
+        Qt::Key key;
+        int expected;
+        const char* yes;
+    };
+    const Case cases[] = {
+        {"de", Qt::Key_J, IDYES, "&Ja"},  {"de", Qt::Key_N, IDNO, "&Ja"},  {"de", Qt::Key_Y, IDYES, "&Ja"},
+        {"fr", Qt::Key_O, IDYES, "&Oui"}, {"fr", Qt::Key_N, IDNO, "&Oui"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UseLanguage(c.language));
+        QString shown, yes;
+        SetModalHook([&](QDialog& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (!label->text().isEmpty()) shown = label->text();
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                if (button->property("dialogAnswer").toInt() == IDYES) yes = button->text();
+            Key(&dialog, c.key);
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000)) AnswerDialog(dialog, 99);
+        });
+        EXPECT_EQ(MessageBox(nullptr, "Continue game?", "End of Round", MB_YESNO), c.expected) << c.language;
+        EXPECT_EQ(shown, Translated("Continue game?")) << c.language;
+        EXPECT_EQ(yes, c.yes) << c.language;
+        SetModalHook(nullptr);
     }
 }
