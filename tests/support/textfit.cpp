@@ -57,7 +57,6 @@ void UseTestLanguage(const QString& code) {
     }
     KeepNamesAsTheyAre();
     listOnly = code == "pseudo";
-    if (listOnly) QFile::remove(QStringLiteral(TALVERON_SCREENSHOT_DIR "/pseudo/text-fit.txt"));
     SetTextFitHook(Report);
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 // Shows every window in `code` from now on and watches every text drawn: one
 // that needs more room than its box, where its English fitted, fails the
 // running test. In the pseudo-language it is listed instead, in
-// screenshots/pseudo/text-fit.txt, for whoever adds a language.
+// screenshots/pseudo/text-fit.txt, for whoever adds a language (added to:
+// the suite empties it before smoke_pseudo).
 void UseTestLanguage(const QString& code);
 
 // Every label and button of the window has the room its text needs, and the
