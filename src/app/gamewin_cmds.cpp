@@ -18,6 +18,7 @@
 #include "state/savegame.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
@@ -113,7 +114,7 @@ int16_t SaveScenario(QWidget* parent) {
     const int16_t result = SaveGame();
     if (result == SaveOk) EditChangeFlag = 0;
     if (result != SaveOk && result != SaveCancelled && !GameEnding)
-        MessageBox(parent, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
+        MessageBox(parent, Tx::tr("The scenario was not saved.\n%1").arg(SaveResultText(result)), Tx::N("File Error"),
                    MB_OK | MB_ICONSTOP);
     return result;
 }
@@ -227,7 +228,7 @@ bool TGameWin::AskToEndTurn() {
         question = StrOperationsLeft;
     if (question == 0) return true;
     const uint32_t serial = turnSerial_;
-    const int answer = MessageBox(this, StringResource(question), "End Turn", MB_YESNO | MB_ICONQUESTION);
+    const int answer = MessageBox(this, StringResource(question), Tx::N("End Turn"), MB_YESNO | MB_ICONQUESTION);
     // The game goes on behind the box: only the turn that asked may end.
     return answer != IDNO && ValidEmp() && SameTurn(serial);
 }
@@ -248,11 +249,11 @@ void TGameWin::CmSetSaveFN() {
         SaveScenario(this);
         return;
     }
-    TTempMsgDlg message("Game will be saved at\nend of each round.", SaveMsgX, SaveMsgY, SaveMsgTicks, this);
+    TTempMsgDlg message(Tx::N("Game will be saved at\nend of each round."), SaveMsgX, SaveMsgY, SaveMsgTicks, this);
     message.Execute();
 }
 
-void TGameWin::CmAboutMsg() { MessageBox(this, "Talveron\nVersion 2.1", "About", MB_OK); }
+void TGameWin::CmAboutMsg() { MessageBox(this, Tx::N("Talveron\nVersion 2.1"), Tx::N("About"), MB_OK); }
 
 // Closing asks first (CanClose).
 void TGameWin::CmEndGame() {
@@ -271,7 +272,7 @@ void TGameWin::CmLoadScen() {
     DestroyMainMenu();
     if (TitleBarWn) TitleBarWn->DispEmpHdr(0);
     if (!ReadScenarioForEditor(path)) return;
-    if (MainWin) MainWin->setWindowTitle(QString::fromStdString("Scenario Editor : " + path));
+    if (MainWin) MainWin->setWindowTitle(Tx::tr("Scenario Editor : %1").arg(QString::fromStdString(path)));
     const int16_t masks = ReadAreaMasks(AreaMaskFileName);
     if (masks != MaskReadOk) {
         DispInitError(AreaMaskFileName, masks);
@@ -286,7 +287,7 @@ void TGameWin::CmLoadScen() {
 // cancelled after "No" does not lose them silently.
 bool TGameWin::SaveChangesBeforeLoading() {
     if (!EditChangeFlag) return true;
-    const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
+    const int answer = MessageBox(this, Tx::N("Scenario file has changed.\nDo you want to save first?"), Tx::N("Verification"),
                                   MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL || GameEnding) return false;
     if (answer == IDYES) return SaveScenario(this) == SaveOk;

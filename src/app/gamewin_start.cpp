@@ -24,6 +24,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -138,7 +139,7 @@ bool TGameWin::ChooseAndReadFiles() {
         SetWindowTitleHook([](const std::string& title) {
             if (MainWin) MainWin->setWindowTitle(QString::fromStdString(title));
         });
-        MainWin->setWindowTitle(QString::fromStdString("Scenario Editor : " + path));
+        MainWin->setWindowTitle(Tx::tr("Scenario Editor : %1").arg(QString::fromStdString(path)));
     }
     return true;
 }

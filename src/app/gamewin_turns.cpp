@@ -18,6 +18,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -124,7 +125,7 @@ void TGameWin::ChkCourtConnections() {
             area.Unrest = 1;
             JournalNote(area.Owner, a, QString("%1 not connected to court: in unrest").arg(AreaName(a)));
             MapWn->DispAreaName(static_cast<int16_t>(a));
-            AreaMsgDlg(QString("Not connected to court\n%1 in unrest").arg(AreaName(a)), a, 25);
+            AreaMsgDlg(Tx::tr("Not connected to court\n%1 in unrest").arg(AreaName(a)), a, 25);
             if (GameEnding) return;
             MapWn->CloseNameWn();
         }
@@ -156,7 +157,7 @@ bool TGameWin::ChkCorruption() {
 bool TGameWin::RandomEventAndCard() {
     bool drawCard = true;
     if (RandomN(100) < 40) {
-        MapWn->DispPhaseHdr("Random", "Event", "Phase");
+        MapWn->DispPhaseHdr(Tx::N("Random"), Tx::N("Event"), Tx::N("Phase"));
         RandomEvent(ActiveEmp);
         if (GameEnding) return false;
         ShowPoliticalIfOther(false);
@@ -169,7 +170,7 @@ bool TGameWin::RandomEventAndCard() {
     if (drawCard) {
         Delay(2);
         if (GameEnding) return false;
-        MapWn->DispPhaseHdr("Holding", "Card", "Received");
+        MapWn->DispPhaseHdr(Tx::N("Holding"), Tx::N("Card"), Tx::N("Received"));
         HoldingCard(ActiveEmp);
         if (GameEnding) return false;
         Delay(20);
@@ -234,7 +235,7 @@ void TGameWin::AuditIndependentAreas() {
     for (int a = 1; a <= NumAreas; ++a) {
         AreaRecord& area = Areas[a];
         if (area.Owner != 0 || area.MinorOwner != 0 || area.Armies == 0) continue;
-        MessageBox(this, QString("%1 has armies").arg(AreaName(a)), "Indep. Audit", MB_OK);
+        MessageBox(this, Tx::tr("%1 has armies").arg(AreaName(a)), Tx::N("Indep. Audit"), MB_OK);
         area.Armies = 0;
         if (GameEnding) return;
     }

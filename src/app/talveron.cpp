@@ -17,6 +17,7 @@
 #include "app/colourvision.h"
 #include "app/datafolder.h"
 #include "app/gamewin.h"
+#include "app/language.h"
 #include "app/speed.h"
 #include "app/menus.h"
 #include "app/playersettings.h"
@@ -32,6 +33,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
 #include "ui/platform/scale.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -172,11 +174,11 @@ void TTalveronApp::IdleAction(int count) {
     if (count == 1 && IdleDrawEnabled()) Rand15();
 }
 
-TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
-    auto* group = new QGroupBox(" Options", this);
-    newGame_ = new QRadioButton("New Game", group);
-    resumeGame_ = new QRadioButton("Resume Game", group);
-    scenEditor_ = new QRadioButton("Scenario Editor", group);
+TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, Tx::N("Startup Options")) {
+    auto* group = new QGroupBox(Tx::N(" Options"), this);
+    newGame_ = new QRadioButton(Tx::N("New Game"), group);
+    resumeGame_ = new QRadioButton(Tx::N("Resume Game"), group);
+    scenEditor_ = new QRadioButton(Tx::N("Scenario Editor"), group);
     newGame_->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_}) choices->addWidget(b);
@@ -184,7 +186,7 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
     buttons->addWidget(ok);
-    buttons->addWidget(AddAnswerButton("Cancel", IDCANCEL));
+    buttons->addWidget(AddAnswerButton(Tx::N("Cancel"), IDCANCEL));
     buttons->addStretch();
     auto* row = new QHBoxLayout(this);
     row->addWidget(group);
@@ -212,6 +214,7 @@ int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
+    if (!ChooseLanguage(argc, argv)) return 2;
     const TDataFolderResult data = UseGameDataFolder(InstalledDataFolders());
     if (!data.Ok) {
         MessageBox(nullptr, data.Message, "Talveron", MB_OK | MB_ICONSTOP);

@@ -14,6 +14,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::array<QWidget*, 3> InputWindows() { return {MapWn, TitleBarWn, MainMenuWind
 }  // namespace
 
 void FatalError(const char* text) {
-    MessageBox(GameWin, QString::fromUtf8(text ? text : ""), "Fatal Error", MB_OK | MB_ICONSTOP);
+    MessageBox(GameWin, QString::fromUtf8(text ? text : ""), Tx::N("Fatal Error"), MB_OK | MB_ICONSTOP);
 }
 
 int FreeRunningTicks(int ticks) {
@@ -61,7 +62,7 @@ bool PollPause() {
                 if (MapWn) MapWn->DispRound();
             } else if (!TargetAWnOpen()) {  // with the target window open the click is for it
                 paused = true;
-                if (MapWn) MapWn->DispRMsg("Game", "Paused");
+                if (MapWn) MapWn->DispRMsg(Tx::N("Game"), Tx::N("Paused"));
             }
         },
         [&] { return paused && !GameEnding && !skipped(); });

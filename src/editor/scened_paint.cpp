@@ -10,6 +10,7 @@
 #include "ui/legend.h"
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(CmdSFEd) {
     MapWn->ClearAWn();
     if (MapWn->DispMode != ModePolitical) MapWn->ShowMap(ModePolitical, -1, false);
     MapWn->ShowMap(ModeSeaFaring, -1, false);
-    MapWn->CenterAWn3Lines("Select areas", "to set/unset", "seafaring", LTBLUE);
+    MapWn->CenterAWn3Lines(Tx::N("Select areas"), Tx::N("to set/unset"), Tx::N("seafaring"), LTBLUE);
 }
 
 TSFEdCmd::~TSFEdCmd() {
@@ -165,7 +166,7 @@ void TSFEdCmd::HandleAreaSelection(short area) {
     else if (a.SeaZone[0] != 0)
         a.SeaFaring = 1;
     else
-        MessageBox(MainWin, QStringLiteral("Can't be SeaFaring"), QStringLiteral("Land-locked"), MB_OK);
+        MessageBox(MainWin, Tx::tr("Can't be SeaFaring"), Tx::tr("Land-locked"), MB_OK);
     if (GameEnding || !MapWn) return;
     MapWn->ColorArea(area);
     MapWn->ShowMap(ModeSeaFaring, -1, false);

@@ -20,6 +20,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 #include "ui/platform/timers.h"
 
@@ -109,7 +110,7 @@ void HoldingCard(short emp) {
     }
     const short card = DrawHoldingCard(emp);
     if (MapWn) {
-        MapWn->DispRMsg("Holding", "Card");
+        MapWn->DispRMsg(Tx::N("Holding"), Tx::N("Card"));
         MapWn->ClearAWn();
     }
     AnnounceCard(card);
@@ -145,14 +146,14 @@ void Discard(short emp, short newCard) {
 }
 
 TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
-    : TDialog(parent, QStringLiteral("Discard")),
+    : TDialog(parent, Tx::tr("Discard")),
       emp_(emp),
       newCard_(newCard),
       computer_(IsEmpire(emp) && Empires[emp].IsComputer != 0),
       group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("DISCARD"));
     auto* column = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Select Holding Card\nTo Discard"), this);
+    auto* prompt = new QLabel(Tx::tr("Select Holding Card\nTo Discard"), this);
     prompt->setAlignment(Qt::AlignCenter);
     column->addWidget(prompt);
 
@@ -175,7 +176,7 @@ TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
     fresh->addWidget(newChoice);
     column->addWidget(newFrame);
 
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("Ok"), IDOK));
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(Tx::tr("Ok"), IDOK));
     ok->setDefault(true);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());

@@ -19,6 +19,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ const EmpireRecord& Active() { return Empires[ActiveEmp]; }
 // ---- Recognition of Claim ----
 
 TROCCard::TROCCard() : TSpecOpCmd(HcROC) {
-    Start(ModeTiesClaims, {TLMsg(SelectArea), "to claim", nullptr, &LTGREEN},
-          {TLMsg(NoAreas), "to claim", nullptr, &LTBLUE});
+    Start(ModeTiesClaims, {TLMsg(SelectArea), Tx::N("to claim"), nullptr, &LTGREEN},
+          {TLMsg(NoAreas), Tx::N("to claim"), nullptr, &LTBLUE});
 }
 
 void TROCCard::ShowMode() { Political(); }
@@ -84,17 +85,17 @@ void TROCCard::RecognitionOfClaim(short area) {
 
 TDynInh::TDynInh() : TSpecOpCmd(HcDynInh) {
     if (ActiveEmpire() && Active().Excommunicated) {
-        RefuseCard({"Excommunicated.", "Cannot use", "this card", &LTBLUE});
+        RefuseCard({Tx::N("Excommunicated."), Tx::N("Cannot use"), Tx::N("this card"), &LTBLUE});
         return;
     }
-    Start(ModeTiesClaims, {"Select area", "to control", "or claim", &LTBLUE},
-          {"No Areas", "to control", "or claim", &LTBLUE});
+    Start(ModeTiesClaims, {Tx::N("Select area"), Tx::N("to control"), Tx::N("or claim"), &LTBLUE},
+          {Tx::N("No Areas"), Tx::N("to control"), Tx::N("or claim"), &LTBLUE});
 }
 
 void TDynInh::ShowMode() { Political(); }
 
 const char* TDynInh::Button() const {
-    return IsEndeavourArea(BaseArea) && Has(Areas[BaseArea].Claims, ActiveEmp) ? "Control" : "Claim";
+    return IsEndeavourArea(BaseArea) && Has(Areas[BaseArea].Claims, ActiveEmp) ? Tx::N("Control") : Tx::N("Claim");
 }
 
 bool TDynInh::ChkDynInh(short area, bool messages) {
@@ -103,7 +104,7 @@ bool TDynInh::ChkDynInh(short area, bool messages) {
     if (r.Owner == ActiveEmp) return Fail(TLMsg(AreaControlled), messages);
     if (ReligDiff(r.Religion, Active().Religion) >= ForeignReligion) return Fail(TLMsg(DifferentReligion), messages);
     if (!Has(r.Ties, ActiveEmp)) return Fail(TLMsg(NoTieClaim), messages);
-    if (r.Armies >= TooManyArmies) return Fail("2 Enemy Armies", messages);
+    if (r.Armies >= TooManyArmies) return Fail(Tx::N("2 Enemy Armies"), messages);
     return true;
 }
 
@@ -126,7 +127,7 @@ void TDynInh::DynasticInheritance(short area) {
             if (GameEnding) return;
             if (success) {
                 EmpireRecord& o = Empires[owner];
-                const bool accepts = OwnerAcceptsDecision(owner, "%1 Accept Decision?");
+                const bool accepts = OwnerAcceptsDecision(owner, Tx::N("%1 Accept Decision?"));
                 if (GameEnding) return;
                 if (!accepts) {
                     o.Excommunicated = 1;
@@ -138,7 +139,7 @@ void TDynInh::DynasticInheritance(short area) {
         }
     }
     if (!success) {
-        BaseMsg("Control Failed", LTBLUE);
+        BaseMsg(Tx::N("Control Failed"), LTBLUE);
         NoteCard(owner, area, "Dynastic Inheritance", "control failed");
         return;
     }
@@ -150,8 +151,8 @@ void TDynInh::DynasticInheritance(short area) {
 // ---- Diplomatic Coup ----
 
 TDipCoup::TDipCoup() : TSpecOpCmd(HcDipCoup) {
-    Start(ModeTiesClaims, {"Select area", "to remove", "foreign ties", &LTGREEN},
-          {"No foreign", "ties or claims", "to remove", &LTBLUE});
+    Start(ModeTiesClaims, {Tx::N("Select area"), Tx::N("to remove"), Tx::N("foreign ties"), &LTGREEN},
+          {Tx::N("No foreign"), Tx::N("ties or claims"), Tx::N("to remove"), &LTBLUE});
 }
 
 void TDipCoup::ShowMode() {
@@ -162,8 +163,8 @@ void TDipCoup::ShowMode() {
 bool TDipCoup::ChkDipCoup(short area, bool messages) {
     if (!IsEndeavourArea(area) || !ActiveEmpire()) return false;
     const AreaRecord& r = Areas[area];
-    if (r.Owner != ActiveEmp && !Has(r.Claims, ActiveEmp)) return Fail("No control or claim", messages);
-    if (ForeignTies(ActiveEmp, area) == 0) return Fail("No Enemy Ties", messages);
+    if (r.Owner != ActiveEmp && !Has(r.Claims, ActiveEmp)) return Fail(Tx::N("No control or claim"), messages);
+    if (ForeignTies(ActiveEmp, area) == 0) return Fail(Tx::N("No Enemy Ties"), messages);
     return true;
 }
 
@@ -199,7 +200,7 @@ void TDipCoup::DiplomaticCoup(short area) {
 // ---- Subversion ----
 
 TSubversion::TSubversion() : TSpecOpCmd(HcSubversion) {
-    Start(ModeUnrestSS, {TLMsg(SelectArea), "to subvert", nullptr, &LTGREEN}, {nullptr, nullptr, nullptr, &LTBLUE},
+    Start(ModeUnrestSS, {TLMsg(SelectArea), Tx::N("to subvert"), nullptr, &LTGREEN}, {nullptr, nullptr, nullptr, &LTBLUE},
           true);
 }
 
@@ -278,15 +279,15 @@ void TSubversion::SubvertArea(short area) {
 
 TRelConv::TRelConv() : TSpecOpCmd(HcRelFervor) {
     if (ActiveEmpire() && Active().Excommunicated) {
-        RefuseCard({TLMsg(Excommunicated), "Cannot convert", nullptr, &LTBLUE});
+        RefuseCard({TLMsg(Excommunicated), Tx::N("Cannot convert"), nullptr, &LTBLUE});
         return;
     }
     if (ActiveEmpire() && Active().Religion > Islamic) {
-        RefuseCard({"Pagan empires", "cannot convert", nullptr, &LTBLUE});
+        RefuseCard({Tx::N("Pagan empires"), Tx::N("cannot convert"), nullptr, &LTBLUE});
         return;
     }
-    Start(ModeTiesClaims, {TLMsg(SelectArea), "to convert", nullptr, &LTGREEN},
-          {TLMsg(NoAreas), "to convert", nullptr, &LTBLUE});
+    Start(ModeTiesClaims, {TLMsg(SelectArea), Tx::N("to convert"), nullptr, &LTGREEN},
+          {TLMsg(NoAreas), Tx::N("to convert"), nullptr, &LTBLUE});
 }
 
 void TRelConv::ShowMode() {
@@ -312,7 +313,7 @@ void TRelConv::ReligConversion(short area) {
     EmpireRecord& e = Empires[ActiveEmp];
     if (!ConvNow) {
         r.ConvTurns = static_cast<int16_t>(r.ConvTurns + 5);
-        BaseMsg("Conversion +5", GREEN);
+        BaseMsg(Tx::N("Conversion +5"), GREEN);
         return;
     }
     r.Religion = e.Religion;
@@ -325,5 +326,5 @@ void TRelConv::ReligConversion(short area) {
             MapWn->ColorArea(area);
     }
     ShowBaseArea(area);
-    BaseMsg("Area Converted", GREEN);
+    BaseMsg(Tx::N("Area Converted"), GREEN);
 }

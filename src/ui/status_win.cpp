@@ -14,6 +14,7 @@
 #include "ui/platform/popup.h"
 #include "ui/platform/random.h"
 #include "ui/platform/screenpos.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 
 TVPWin* VPWin = nullptr;
@@ -33,9 +34,9 @@ struct TColumn {
     int left, right;
 };
 constexpr TColumn VPColumns[] = {
-    {"Empire", 0, 104}, {"King", 104, 160},  {"Actv", 160, 200}, {"Gold", 200, 240},
-    {"Op", 240, 272},   {"Areas", 272, 320}, {"Tax", 320, 360},  {"Mtnc", 360, 400},
-    {"Conv", 400, 440}, {"VPs", 440, 480},   {"Avg", 480, 526},
+    {Tx::N("Empire"), 0, 104}, {Tx::N("King"), 104, 160},  {Tx::N("Actv"), 160, 200}, {Tx::N("Gold"), 200, 240},
+    {Tx::N("Op"), 240, 272},   {Tx::N("Areas"), 272, 320}, {Tx::N("Tax"), 320, 360},  {Tx::N("Mtnc"), 360, 400},
+    {Tx::N("Conv"), 400, 440}, {Tx::N("VPs"), 440, 480},   {Tx::N("Avg"), 480, 526},
 };
 enum VPColumn { ColEmpire, ColKing, ColActv, ColGold, ColOp, ColAreas, ColTax, ColMtnc, ColConv, ColVPs, ColAvg };
 
@@ -74,7 +75,7 @@ TStatusWin::TStatusWin(QWidget* parent, int width, int height, const QString& ti
     : TImageWindow(parent, TRect{0, 0, width, height}), position_(position) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(title);
+    setWindowTitle(Translated(title));
     setFixedSize(width, height);
     PlaceAtScreen(this, position.x(), position.y());
 }
@@ -103,7 +104,7 @@ void TStatusWin::keyPressEvent(QKeyEvent* event) {
 
 TVPWin::TVPWin(QWidget* parent, bool finalRanking)
     : TStatusWin(parent, ClientWidth, RowHeight * Players() + RowHeight,
-                 finalRanking ? QStringLiteral("Final Ranking") : QStringLiteral("Empires Status Display"), Position) {
+                 finalRanking ? Tx::tr("Final Ranking") : Tx::tr("Empires Status Display"), Position) {
     if (VPWin) {
         FatalError("TVPWin");
         VPWin->CloseWindow();
@@ -174,7 +175,7 @@ void TVPWin::Draw() {
     TDC dc(Image());
     dc.SetFont(StatusFont());
     dc.SetTextColor(TColor(BlackColor));
-    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, c.title);
+    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, Tx::tr(c.title));  // a heading, even one spelled like a name
     for (int k = 1; k <= n; ++k) {
         const int e = RankOrder[k];
         if (e < 1 || e > n) continue;
@@ -201,7 +202,7 @@ void TVPWin::Draw() {
 // ---- the enemy rating display ----
 
 TERDWin::TERDWin(QWidget* parent)
-    : TStatusWin(parent, ClientWidth, ClientHeight, QStringLiteral("Enemy Rating Display"), Position) {
+    : TStatusWin(parent, ClientWidth, ClientHeight, Tx::tr("Enemy Rating Display"), Position) {
     if (ERDWin) {
         FatalError("TERDWin");
         ERDWin->CloseWindow();
@@ -233,7 +234,7 @@ void TERDWin::Draw() {
         const QString name = chars > 0 ? Name(e).left(chars) : Name(e);
         DrawCell(dc, rect, GetPureEmpColor(e), name);
     };
-    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, "Empire");
+    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, Tx::tr("Empire"));
     for (int j = 1; j <= ERDRows; ++j) {
         const int x = ERDNameWidth + (j - 1) * ERDCellWidth;
         nameCell(TRect{x, 0, x + ERDCellWidth, ERDRowHeight}, j, 3);
@@ -248,7 +249,7 @@ void TERDWin::Draw() {
                      shown ? Num(Empires[i].EnemyRating[j]) : QString());
         }
     }
-    DrawCell(dc, TRect{0, 180, ClientWidth, ClientHeight}, PureWhite, "+ is Friendly  - is Unfriendly");
+    DrawCell(dc, TRect{0, 180, ClientWidth, ClientHeight}, PureWhite, Tx::N("+ is Friendly  - is Unfriendly"));
     InvalidateNow();
 }
 
