@@ -2618,15 +2618,15 @@ Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
         <source>Your king died after %1 years, and his heir reigns</source>
-        <translation>Euer König starb nach %1 Jahren, sein Erbe regiert</translation>
+        <translation>Ihr König starb nach %1 Jahren, sein Erbe regiert</translation>
     </message>
     <message>
         <source>Your king died after %1 years, heirless: your cards are lost</source>
-        <translation>Euer König starb nach %1 Jahren ohne Erben: Eure Karten sind verloren</translation>
+        <translation>Ihr König starb nach %1 Jahren ohne Erben: Ihre Karten sind verloren</translation>
     </message>
     <message>
         <source>Your king died after %1 years, heirless</source>
-        <translation>Euer König starb nach %1 Jahren ohne Erben</translation>
+        <translation>Ihr König starb nach %1 Jahren ohne Erben</translation>
     </message>
     <message>
         <source>The king of %1 died after %2 years, heirless</source>
@@ -2638,11 +2638,11 @@ Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
         <source>Your court was lost: in exile</source>
-        <translation>Euer Hof ging verloren: im Exil</translation>
+        <translation>Ihr Hof ging verloren: im Exil</translation>
     </message>
     <message>
         <source>%1 came back to you</source>
-        <translation>%1 ist wieder Euer</translation>
+        <translation>%1 gehört wieder Ihnen</translation>
     </message>
     <message>
         <source>Rebellion in %1: an army lost</source>
@@ -2667,6 +2667,598 @@ Bitte einen anderen Namen wählen.</translation>
     <message>
         <source>% chance</source>
         <translation>% Chance</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>%1 not connected to court: in unrest</source>
+        <translation>%1 ohne Verbindung zum Hof: in Unruhe</translation>
+    </message>
+    <message>
+        <source>Talveron Help</source>
+        <translation>Talveron-Hilfe</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Your armies cost more than your areas support. Click an area with a red box to pay for its armies, &quot;All&quot; to pay where the gold allows, or &quot;End&quot;: the armies not paid for are lost.</source>
+        <translation>Ihre Armeen kosten mehr, als Ihre Gebiete tragen. Klicken Sie ein Gebiet mit rotem Kästchen, um seine Armeen zu bezahlen, „Alle“, um zu zahlen, soweit das Gold reicht, oder „Ende“: die nicht bezahlten Armeen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Click your areas to tax them (gold equal to their social state, at a risk of unrest) or exploit them; &quot;Tax All&quot; taxes every safe area, &quot;End Tax&quot; ends the taxation.</source>
+        <translation>Klicken Sie Ihre Gebiete, um sie zu besteuern (Gold gleich ihrer Sozialstufe, mit dem Risiko von Unruhe) oder auszubeuten; „Alle“ besteuert jedes sichere Gebiet, „Ende“ beendet die Steuern.</translation>
+    </message>
+    <message>
+        <source>Your turn: start with &quot;Tax&quot;. Then pick an endeavour (each costs an operation and gold) and click an area on the map. &quot;End&quot; ends the turn. F1 opens the help for whatever is under the mouse.</source>
+        <translation>Sie sind am Zug: beginnen Sie mit „Zins“. Wählen Sie dann ein Vorhaben (jedes kostet eine Aktion und Gold) und klicken Sie ein Gebiet der Karte. „Ende“ beendet den Zug. F1 öffnet die Hilfe zu dem, was unter der Maus ist.</translation>
+    </message>
+    <message>
+        <source>Extra gold raises the rating, and with it the chance of success. Click 0 to 3, or Cancel to do nothing.</source>
+        <translation>Zusätzliches Gold hebt die Wertung und mit ihr die Aussicht auf Erfolg. Klicken Sie 0 bis 3, oder Abbrechen, um nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>Your area is attacked. Click the gold to defend with (it adds to your military stature), or Cancel not to defend.</source>
+        <translation>Ihr Gebiet wird angegriffen. Klicken Sie das Gold für die Verteidigung (es zählt zu Ihrem militärischen Rang), oder Abbrechen, um nicht zu verteidigen.</translation>
+    </message>
+    <message>
+        <source>A parley: the Christian empires vote in turn. Press Yes or No when your turn to vote comes; the question passes when the yes votes outnumber the no votes.</source>
+        <translation>Eine Beratung: die christlichen Reiche stimmen der Reihe nach ab. Drücken Sie Ja oder Nein, wenn Sie an der Reihe sind; die Frage ist angenommen, wenn die Ja-Stimmen die Nein-Stimmen überwiegen.</translation>
+    </message>
+    <message>
+        <source>You were dealt a holding card. A click on a card in the title bar plays it; the mouse resting on it gives its full name.</source>
+        <translation>Sie haben eine Besitzkarte erhalten. Ein Klick auf eine Karte in der Titelleiste spielt sie; ruht die Maus darauf, erscheint ihr voller Name.</translation>
+    </message>
+    <message>
+        <source>The round is over: victory points are counted and the game is saved. Status &gt; Empire Status and VP Chart show how the empires stand.</source>
+        <translation>Die Runde ist vorbei: die Siegpunkte werden gezählt und das Spiel wird gespeichert. Status &gt; Reichsübersicht und SP-Diagramm zeigen, wie die Reiche stehen.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>How to Play	F1</source>
+        <translation>Spielanleitung	F1</translation>
+    </message>
+    <message>
+        <source>Keys and Mouse</source>
+        <translation>Tasten und Maus</translation>
+    </message>
+    <message>
+        <source>Show Hints</source>
+        <translation>Hinweise zeigen</translation>
+    </message>
+    <message>
+        <source>About Talveron</source>
+        <translation>Über Talveron</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Neuling</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Conqueror</source>
+        <translation>Eroberer</translation>
+    </message>
+    <message>
+        <source>Diplomat</source>
+        <translation>Diplomat</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Builder</source>
+        <translation>Baumeister</translation>
+    </message>
+    <message>
+        <source>Zealot</source>
+        <translation>Eiferer</translation>
+    </message>
+    <message>
+        <source>Social state maximum of %1 up by 1</source>
+        <translation>Höchste Sozialstufe von %1 um 1 gestiegen</translation>
+    </message>
+    <message>
+        <source>Population of %1 up by 1</source>
+        <translation>Bevölkerung von %1 um 1 gestiegen</translation>
+    </message>
+    <message>
+        <source>Heresy spread to %1</source>
+        <translation>Häresie breitet sich nach %1 aus</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 bekehrt</translation>
+    </message>
+    <message>
+        <source>Card received: %1</source>
+        <translation>Karte erhalten: %1</translation>
+    </message>
+    <message>
+        <source>Card discarded: %1</source>
+        <translation>Karte abgelegt: %1</translation>
+    </message>
+    <message>
+        <source>%1 broke away and went back to %2</source>
+        <translation>%1 fiel ab und ging zurück an %2</translation>
+    </message>
+    <message>
+        <source>%1 broke away: independent</source>
+        <translation>%1 fiel ab: unabhängig</translation>
+    </message>
+    <message>
+        <source>Your court was lost and moved to %1</source>
+        <translation>Ihr Hof ging verloren und zog nach %1</translation>
+    </message>
+    <message>
+        <source>%1 played %2 on %3: %4</source>
+        <translation>%1 spielte %2 auf %3: %4</translation>
+    </message>
+    <message>
+        <source>claimed</source>
+        <translation>beansprucht</translation>
+    </message>
+    <message>
+        <source>control failed</source>
+        <translation>Übernahme gescheitert</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>übernommen</translation>
+    </message>
+    <message>
+        <source>your claim lost</source>
+        <translation>Ihr Anspruch verloren</translation>
+    </message>
+    <message>
+        <source>your tie lost</source>
+        <translation>Ihr Band verloren</translation>
+    </message>
+    <message>
+        <source>Subversion</source>
+        <translation>Umsturz</translation>
+    </message>
+    <message>
+        <source>a rebellion</source>
+        <translation>ein Aufstand</translation>
+    </message>
+    <message>
+        <source>unrest</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>Military check after a defence: %1 to %2</source>
+        <translation>Militärprüfung nach einer Verteidigung: %1 auf %2</translation>
+    </message>
+    <message>
+        <source>A minor power rose in %1</source>
+        <translation>In %1 erhob sich eine Kleinmacht</translation>
+    </message>
+    <message>
+        <source>The minor power&apos;s colour</source>
+        <translation>Die Farbe der Kleinmacht</translation>
+    </message>
+    <message>
+        <source>Its seat</source>
+        <translation>Ihr Sitz</translation>
+    </message>
+    <message>
+        <source>Its statures: military-administration-diplomatic</source>
+        <translation>Ihre Ränge: Militär-Verwaltung-Diplomatie</translation>
+    </message>
+    <message>
+        <source>Years it has been in play</source>
+        <translation>Jahre im Spiel</translation>
+    </message>
+    <message>
+        <source>Areas it holds</source>
+        <translation>Ihre Gebiete</translation>
+    </message>
+    <message>
+        <source>Forts in its areas</source>
+        <translation>Burgen in ihren Gebieten</translation>
+    </message>
+    <message>
+        <source>Armies in its areas</source>
+        <translation>Armeen in ihren Gebieten</translation>
+    </message>
+    <message>
+        <source>%1 traded with %2</source>
+        <translation>%1 handelte mit %2</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Target: </source>
+        <translation>Ziel: </translation>
+    </message>
+    <message>
+        <source>Area: </source>
+        <translation>Gebiet: </translation>
+    </message>
+    <message>
+        <source>A minor power</source>
+        <translation>Eine Kleinmacht</translation>
+    </message>
+    <message>
+        <source>%1. Military %2, administration %3, diplomacy %4. Gold %5. Cards: %6.</source>
+        <translation>%1. Militär %2, Verwaltung %3, Diplomatie %4. Gold %5. Karten: %6.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>independent</source>
+        <translation>unabhängig</translation>
+    </message>
+    <message>
+        <source>, court</source>
+        <translation>, Hof</translation>
+    </message>
+    <message>
+        <source>, social state %1</source>
+        <translation>, Sozialstufe %1</translation>
+    </message>
+    <message>
+        <source>, in unrest</source>
+        <translation>, in Unruhe</translation>
+    </message>
+    <message>
+        <source>, forts %1, armies %2</source>
+        <translation>, Burgen %1, Armeen %2</translation>
+    </message>
+    <message>
+        <source>%1 gold</source>
+        <translation>%1 Gold</translation>
+    </message>
+    <message>
+        <source>Exploit</source>
+        <translation>Ausbeuten</translation>
+    </message>
+    <message>
+        <source>Cancel: nothing is done and nothing is paid</source>
+        <translation>Abbrechen: nichts geschieht, nichts wird bezahlt</translation>
+    </message>
+    <message>
+        <source>%1 more gold: the rating rises by %1</source>
+        <translation>%1 Gold mehr: die Wertung steigt um %1</translation>
+    </message>
+    <message>
+        <source>; chance of success %1%</source>
+        <translation>; Aussicht auf Erfolg %1%</translation>
+    </message>
+    <message>
+        <source>Tax: gold equal to the social state, at a risk of unrest</source>
+        <translation>Zins: Gold gleich der Sozialstufe, mit dem Risiko von Unruhe</translation>
+    </message>
+    <message>
+        <source>C: leave the area untaxed</source>
+        <translation>C: das Gebiet nicht besteuern</translation>
+    </message>
+    <message>
+        <source>Exp: exploit, 0 to 3 gold for a step of social state and unrest</source>
+        <translation>Ausb.: ausbeuten, 0 bis 3 Gold für eine Sozialstufe und Unruhe</translation>
+    </message>
+    <message>
+        <source>Yes: go ahead</source>
+        <translation>Ja: ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel: do nothing</source>
+        <translation>Abbrechen: nichts tun</translation>
+    </message>
+    <message>
+        <source>%1, a minor power&apos;s area, in its owner&apos;s colour</source>
+        <translation>%1, Gebiet einer Kleinmacht, in der Farbe des Besitzers</translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s area, in its owner&apos;s colour</source>
+        <translation>%1, Gebiet von %2, in der Farbe des Besitzers</translation>
+    </message>
+    <message>
+        <source>%1, independent area, in its owner&apos;s colour</source>
+        <translation>%1, unabhängiges Gebiet, in der Farbe des Besitzers</translation>
+    </message>
+    <message>
+        <source>Its language (the colour) and religion: a click shows how near a conversion is</source>
+        <translation>Seine Sprache (die Farbe) und Religion: ein Klick zeigt, wie nah eine Bekehrung ist</translation>
+    </message>
+    <message>
+        <source>Social state %1 (normal %2)%3, population %4: from -3 to 3</source>
+        <translation>Sozialstufe %1 (normal %2)%3, Bevölkerung %4: von -3 bis 3</translation>
+    </message>
+    <message>
+        <source>Population %1: the armies it supports</source>
+        <translation>Bevölkerung %1: die Armeen, die sie trägt</translation>
+    </message>
+    <message>
+        <source>Forts: %1 of 3, they defend the area</source>
+        <translation>Burgen: %1 von 3, sie verteidigen das Gebiet</translation>
+    </message>
+    <message>
+        <source>Armies: %1 of 3, they move, attack and defend</source>
+        <translation>Armeen: %1 von 3, sie ziehen, greifen an und verteidigen</translation>
+    </message>
+    <message>
+        <source>%1 holds a claim here (C)</source>
+        <translation>%1 hat hier einen Anspruch (C)</translation>
+    </message>
+    <message>
+        <source>%1 holds a tie here (T)</source>
+        <translation>%1 hat hier ein Band (T)</translation>
+    </message>
+    <message>
+        <source>Ties (T) and claims (C) of the empires on this area</source>
+        <translation>Bande (T) und Ansprüche (C) der Reiche auf dieses Gebiet</translation>
+    </message>
+    <message>
+        <source>Cost: the gold the endeavour takes</source>
+        <translation>Kosten: das Gold, das das Vorhaben braucht</translation>
+    </message>
+    <message>
+        <source>Rating: the higher, the likelier the endeavour succeeds</source>
+        <translation>Wertung: je höher, desto eher gelingt das Vorhaben</translation>
+    </message>
+    <message>
+        <source>Tax: tax or exploit your areas, once a turn</source>
+        <translation>Zins: Ihre Gebiete besteuern oder ausbeuten, einmal je Zug</translation>
+    </message>
+    <message>
+        <source>Rule: raise an area&apos;s social state or calm its unrest</source>
+        <translation>Herrschaft: die Sozialstufe eines Gebiets heben oder seine Unruhe beruhigen</translation>
+    </message>
+    <message>
+        <source>Raid: strike another&apos;s area for booty</source>
+        <translation>Raub: das Gebiet eines anderen um Beute überfallen</translation>
+    </message>
+    <message>
+        <source>Move: move armies to your own area, or conquer another&apos;s</source>
+        <translation>Zug: Armeen in ein eigenes Gebiet ziehen oder ein fremdes erobern</translation>
+    </message>
+    <message>
+        <source>Fort: build a fort in one of your areas</source>
+        <translation>Burg: eine Burg in einem Ihrer Gebiete bauen</translation>
+    </message>
+    <message>
+        <source>Army: raise an army in one of your areas</source>
+        <translation>Armee: eine Armee in einem Ihrer Gebiete aufstellen</translation>
+    </message>
+    <message>
+        <source>Trade: a little gold from an area where you hold a tie</source>
+        <translation>Handel: etwas Gold aus einem Gebiet, mit dem Sie ein Band haben</translation>
+    </message>
+    <message>
+        <source>Dip: diplomacy from your court: ties, claims and takeovers</source>
+        <translation>Dipl.: Diplomatie von Ihrem Hof aus: Bande, Ansprüche und Übernahmen</translation>
+    </message>
+    <message>
+        <source>Area: click areas to edit them</source>
+        <translation>Gebiet: Gebiete anklicken, um sie zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Emp: edit the empires</source>
+        <translation>Reich: die Reiche bearbeiten</translation>
+    </message>
+    <message>
+        <source>Rel: pick a religion in the legend, then paint areas with it</source>
+        <translation>Rel.: eine Religion in der Legende wählen und Gebiete damit malen</translation>
+    </message>
+    <message>
+        <source>Lang: pick a language in the legend, then paint areas with it</source>
+        <translation>Spr.: eine Sprache in der Legende wählen und Gebiete damit malen</translation>
+    </message>
+    <message>
+        <source>Pop: pick a population in the legend, then paint areas with it</source>
+        <translation>Bev.: eine Bevölkerung in der Legende wählen und Gebiete damit malen</translation>
+    </message>
+    <message>
+        <source>SeaF: click areas to switch their seafaring</source>
+        <translation>Seef.: Gebiete anklicken, um ihre Seefahrt umzuschalten</translation>
+    </message>
+    <message>
+        <source>Year: the scenario&apos;s starting year</source>
+        <translation>Jahr: das Anfangsjahr des Szenarios</translation>
+    </message>
+    <message>
+        <source>Save: save the scenario</source>
+        <translation>Speichern: das Szenario speichern</translation>
+    </message>
+    <message>
+        <source>End: end the turn</source>
+        <translation>Ende: den Zug beenden</translation>
+    </message>
+    <message>
+        <source>Taxation: click your areas to tax or exploit them</source>
+        <translation>Steuern: Ihre Gebiete anklicken, um sie zu besteuern oder auszubeuten</translation>
+    </message>
+    <message>
+        <source>Tax All: tax every area where it is safe</source>
+        <translation>Alle: jedes Gebiet besteuern, wo es sicher ist</translation>
+    </message>
+    <message>
+        <source>End Tax: end the taxation</source>
+        <translation>Ende: die Steuern beenden</translation>
+    </message>
+    <message>
+        <source>The gold taxing every remaining area would bring</source>
+        <translation>Das Gold, das die Steuer aller übrigen Gebiete brächte</translation>
+    </message>
+    <message>
+        <source>Maintenance: each army beyond an area&apos;s population costs 1 gold</source>
+        <translation>Unterhalt: jede Armee über die Bevölkerung eines Gebiets hinaus kostet 1 Gold</translation>
+    </message>
+    <message>
+        <source>All: pay for every army the gold allows</source>
+        <translation>Alle: jede Armee bezahlen, soweit das Gold reicht</translation>
+    </message>
+    <message>
+        <source>End: the armies not paid for are lost</source>
+        <translation>Ende: die nicht bezahlten Armeen gehen verloren</translation>
+    </message>
+    <message>
+        <source>The armies not yet paid for</source>
+        <translation>Die noch nicht bezahlten Armeen</translation>
+    </message>
+    <message>
+        <source>Empire, in the order of the ranking</source>
+        <translation>Reich, in der Reihenfolge der Wertung</translation>
+    </message>
+    <message>
+        <source>The king&apos;s statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)</source>
+        <translation>Die Ränge des Königs: Militär-Verwaltung-Diplomatie (zwischen Sternen: ohne Erben; weiß: exkommuniziert)</translation>
+    </message>
+    <message>
+        <source>Years the king has reigned</source>
+        <translation>Jahre, die der König regiert</translation>
+    </message>
+    <message>
+        <source>Gold in the treasury</source>
+        <translation>Gold im Schatz</translation>
+    </message>
+    <message>
+        <source>Operations left this turn</source>
+        <translation>Verbleibende Aktionen dieses Zuges</translation>
+    </message>
+    <message>
+        <source>Areas held</source>
+        <translation>Gehaltene Gebiete</translation>
+    </message>
+    <message>
+        <source>Gold from taxing every area of positive social state</source>
+        <translation>Gold aus der Steuer jedes Gebiets mit positiver Sozialstufe</translation>
+    </message>
+    <message>
+        <source>Armies beyond what the areas&apos; population supports</source>
+        <translation>Armeen über das hinaus, was die Bevölkerung der Gebiete trägt</translation>
+    </message>
+    <message>
+        <source>Victory points from conversions this round</source>
+        <translation>Siegpunkte aus Bekehrungen dieser Runde</translation>
+    </message>
+    <message>
+        <source>Victory points of this round: each area&apos;s social state + 3, + 6 when claimed</source>
+        <translation>Siegpunkte dieser Runde: Sozialstufe jedes Gebiets + 3, + 6 mit Anspruch</translation>
+    </message>
+    <message>
+        <source>The score: twice the average of the rounds, once this round, over three</source>
+        <translation>Die Wertung: zweimal der Schnitt der Runden, einmal diese Runde, durch drei</translation>
+    </message>
+    <message>
+        <source>Below -4 an enemy, above 5 a friend</source>
+        <translation>Unter -4 ein Feind, über 5 ein Freund</translation>
+    </message>
+    <message>
+        <source>Each row: how that empire rates the others</source>
+        <translation>Jede Zeile: wie dieses Reich die anderen sieht</translation>
+    </message>
+    <message>
+        <source>How each empire rates %1</source>
+        <translation>Wie jedes Reich %1 sieht</translation>
+    </message>
+    <message>
+        <source>How %1 rates the others</source>
+        <translation>Wie %1 die anderen sieht</translation>
+    </message>
+    <message>
+        <source>How %1 rates %2: below -4 an enemy, above 5 a friend</source>
+        <translation>Wie %1 %2 sieht: unter -4 ein Feind, über 5 ein Freund</translation>
+    </message>
+    <message>
+        <source>Military stature: conquests, raids and defence</source>
+        <translation>Militärischer Rang: Eroberungen, Raubzüge und Verteidigung</translation>
+    </message>
+    <message>
+        <source>Administration stature: rule, forts and armies</source>
+        <translation>Rang der Verwaltung: Herrschaft, Burgen und Armeen</translation>
+    </message>
+    <message>
+        <source>Diplomatic stature: trade, diplomacy and parleys</source>
+        <translation>Diplomatischer Rang: Handel, Diplomatie und Beratungen</translation>
+    </message>
+    <message>
+        <source>%1 (0, 1, 2, 3, 5 or 9)</source>
+        <translation>%1 (0, 1, 2, 3, 5 oder 9)</translation>
+    </message>
+    <message>
+        <source>An empty place for a holding card</source>
+        <translation>Ein freier Platz für eine Besitzkarte</translation>
+    </message>
+    <message>
+        <source>%1 (%2): a click plays it</source>
+        <translation>%1 (%2): ein Klick spielt sie</translation>
+    </message>
+    <message>
+        <source>The empire&apos;s language and religion: a click shows them</source>
+        <translation>Sprache und Religion des Reichs: ein Klick zeigt sie</translation>
+    </message>
+    <message>
+        <source>Operations left this turn: each endeavour takes one</source>
+        <translation>Verbleibende Aktionen dieses Zuges: jedes Vorhaben braucht eine</translation>
+    </message>
+    <message>
+        <source>The court: %1, where diplomacy starts and routes lead</source>
+        <translation>Der Hof: %1, wo Diplomatie beginnt und Wege hinführen</translation>
+    </message>
+    <message>
+        <source>The court, where diplomacy starts and routes lead</source>
+        <translation>Der Hof, wo Diplomatie beginnt und Wege hinführen</translation>
+    </message>
+    <message>
+        <source>The empire whose turn it is</source>
+        <translation>Das Reich am Zug</translation>
+    </message>
+    <message>
+        <source>The empire&apos;s colour; the circle holds the operations left</source>
+        <translation>Die Farbe des Reichs; der Kreis zeigt die verbleibenden Aktionen</translation>
     </message>
 </context>
 </TS>

@@ -2667,5 +2667,597 @@ Choisissez un autre nom.</translation>
         <source>% chance</source>
         <translation>% chance</translation>
     </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>%1 not connected to court: in unrest</source>
+        <translation>%1 sans lien avec la cour : en révolte</translation>
+    </message>
+    <message>
+        <source>Talveron Help</source>
+        <translation>Aide de Talveron</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Your armies cost more than your areas support. Click an area with a red box to pay for its armies, &quot;All&quot; to pay where the gold allows, or &quot;End&quot;: the armies not paid for are lost.</source>
+        <translation>Vos armées coûtent plus que vos régions n&apos;en nourrissent. Cliquez une région à case rouge pour payer ses armées, « Tout » pour payer autant que l&apos;or le permet, ou « Fin » : les armées non payées sont perdues.</translation>
+    </message>
+    <message>
+        <source>Click your areas to tax them (gold equal to their social state, at a risk of unrest) or exploit them; &quot;Tax All&quot; taxes every safe area, &quot;End Tax&quot; ends the taxation.</source>
+        <translation>Cliquez vos régions pour les imposer (de l&apos;or égal à leur état social, au risque d&apos;une révolte) ou les exploiter ; « Tout » impose chaque région sûre, « Fin » termine l&apos;impôt.</translation>
+    </message>
+    <message>
+        <source>Your turn: start with &quot;Tax&quot;. Then pick an endeavour (each costs an operation and gold) and click an area on the map. &quot;End&quot; ends the turn. F1 opens the help for whatever is under the mouse.</source>
+        <translation>À vous : commencez par « Impôt ». Choisissez ensuite une entreprise (chacune coûte une action et de l&apos;or) et cliquez une région de la carte. « Fin » termine le tour. F1 ouvre l&apos;aide sur ce qui est sous la souris.</translation>
+    </message>
+    <message>
+        <source>Extra gold raises the rating, and with it the chance of success. Click 0 to 3, or Cancel to do nothing.</source>
+        <translation>L&apos;or en plus élève la note, et avec elle la chance de succès. Cliquez 0 à 3, ou Annuler pour ne rien faire.</translation>
+    </message>
+    <message>
+        <source>Your area is attacked. Click the gold to defend with (it adds to your military stature), or Cancel not to defend.</source>
+        <translation>Votre région est attaquée. Cliquez l&apos;or de la défense (il s&apos;ajoute à votre rang militaire), ou Annuler pour ne pas la défendre.</translation>
+    </message>
+    <message>
+        <source>A parley: the Christian empires vote in turn. Press Yes or No when your turn to vote comes; the question passes when the yes votes outnumber the no votes.</source>
+        <translation>Un concile : les empires chrétiens votent à tour de rôle. Appuyez sur Oui ou Non quand vient votre tour ; la question passe quand les oui l&apos;emportent sur les non.</translation>
+    </message>
+    <message>
+        <source>You were dealt a holding card. A click on a card in the title bar plays it; the mouse resting on it gives its full name.</source>
+        <translation>Vous avez reçu une carte. Un clic sur une carte de la barre de titre la joue ; la souris posée dessus donne son nom complet.</translation>
+    </message>
+    <message>
+        <source>The round is over: victory points are counted and the game is saved. Status &gt; Empire Status and VP Chart show how the empires stand.</source>
+        <translation>La manche est finie : les points de victoire sont comptés et la partie enregistrée. Bilan &gt; État des empires et Courbe des PV montrent où en sont les empires.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>How to Play	F1</source>
+        <translation>Comment jouer	F1</translation>
+    </message>
+    <message>
+        <source>Keys and Mouse</source>
+        <translation>Touches et souris</translation>
+    </message>
+    <message>
+        <source>Show Hints</source>
+        <translation>Montrer les conseils</translation>
+    </message>
+    <message>
+        <source>About Talveron</source>
+        <translation>À propos de Talveron</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Conqueror</source>
+        <translation>Conquérant</translation>
+    </message>
+    <message>
+        <source>Diplomat</source>
+        <translation>Diplomate</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Marchand</translation>
+    </message>
+    <message>
+        <source>Builder</source>
+        <translation>Bâtisseur</translation>
+    </message>
+    <message>
+        <source>Zealot</source>
+        <translation>Zélote</translation>
+    </message>
+    <message>
+        <source>Social state maximum of %1 up by 1</source>
+        <translation>État social maximal de %1 accru de 1</translation>
+    </message>
+    <message>
+        <source>Population of %1 up by 1</source>
+        <translation>Population de %1 accrue de 1</translation>
+    </message>
+    <message>
+        <source>Heresy spread to %1</source>
+        <translation>L&apos;hérésie gagne %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 convertie</translation>
+    </message>
+    <message>
+        <source>Card received: %1</source>
+        <translation>Carte reçue : %1</translation>
+    </message>
+    <message>
+        <source>Card discarded: %1</source>
+        <translation>Carte défaussée : %1</translation>
+    </message>
+    <message>
+        <source>%1 broke away and went back to %2</source>
+        <translation>%1 a fait sécession et revient à %2</translation>
+    </message>
+    <message>
+        <source>%1 broke away: independent</source>
+        <translation>%1 a fait sécession : indépendante</translation>
+    </message>
+    <message>
+        <source>Your court was lost and moved to %1</source>
+        <translation>Votre cour est perdue et passe à %1</translation>
+    </message>
+    <message>
+        <source>%1 played %2 on %3: %4</source>
+        <translation>%1 a joué %2 sur %3 : %4</translation>
+    </message>
+    <message>
+        <source>claimed</source>
+        <translation>revendiquée</translation>
+    </message>
+    <message>
+        <source>control failed</source>
+        <translation>prise de contrôle échouée</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>prise</translation>
+    </message>
+    <message>
+        <source>your claim lost</source>
+        <translation>votre prétention perdue</translation>
+    </message>
+    <message>
+        <source>your tie lost</source>
+        <translation>votre lien perdu</translation>
+    </message>
+    <message>
+        <source>Subversion</source>
+        <translation>Subversion</translation>
+    </message>
+    <message>
+        <source>a rebellion</source>
+        <translation>une rébellion</translation>
+    </message>
+    <message>
+        <source>unrest</source>
+        <translation>une révolte</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>sans effet</translation>
+    </message>
+    <message>
+        <source>Military check after a defence: %1 to %2</source>
+        <translation>Épreuve militaire après une défense : %1 à %2</translation>
+    </message>
+    <message>
+        <source>A minor power rose in %1</source>
+        <translation>Une puissance mineure est apparue en %1</translation>
+    </message>
+    <message>
+        <source>The minor power&apos;s colour</source>
+        <translation>La couleur de la puissance mineure</translation>
+    </message>
+    <message>
+        <source>Its seat</source>
+        <translation>Son siège</translation>
+    </message>
+    <message>
+        <source>Its statures: military-administration-diplomatic</source>
+        <translation>Ses rangs : militaire-administration-diplomatie</translation>
+    </message>
+    <message>
+        <source>Years it has been in play</source>
+        <translation>Ses années en jeu</translation>
+    </message>
+    <message>
+        <source>Areas it holds</source>
+        <translation>Ses régions</translation>
+    </message>
+    <message>
+        <source>Forts in its areas</source>
+        <translation>Les forts de ses régions</translation>
+    </message>
+    <message>
+        <source>Armies in its areas</source>
+        <translation>Les armées de ses régions</translation>
+    </message>
+    <message>
+        <source>%1 traded with %2</source>
+        <translation>%1 a commercé avec %2</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Barre de titre</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Target: </source>
+        <translation>Cible : </translation>
+    </message>
+    <message>
+        <source>Area: </source>
+        <translation>Région : </translation>
+    </message>
+    <message>
+        <source>A minor power</source>
+        <translation>Une puissance mineure</translation>
+    </message>
+    <message>
+        <source>%1. Military %2, administration %3, diplomacy %4. Gold %5. Cards: %6.</source>
+        <translation>%1. Militaire %2, administration %3, diplomatie %4. Or %5. Cartes : %6.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>independent</source>
+        <translation>indépendante</translation>
+    </message>
+    <message>
+        <source>, court</source>
+        <translation>, cour</translation>
+    </message>
+    <message>
+        <source>, social state %1</source>
+        <translation>, état social %1</translation>
+    </message>
+    <message>
+        <source>, in unrest</source>
+        <translation>, en révolte</translation>
+    </message>
+    <message>
+        <source>, forts %1, armies %2</source>
+        <translation>, forts %1, armées %2</translation>
+    </message>
+    <message>
+        <source>%1 gold</source>
+        <translation>%1 or</translation>
+    </message>
+    <message>
+        <source>Exploit</source>
+        <translation>Exploiter</translation>
+    </message>
+    <message>
+        <source>Cancel: nothing is done and nothing is paid</source>
+        <translation>Annuler : rien n&apos;est fait, rien n&apos;est payé</translation>
+    </message>
+    <message>
+        <source>%1 more gold: the rating rises by %1</source>
+        <translation>%1 or de plus : la note monte de %1</translation>
+    </message>
+    <message>
+        <source>; chance of success %1%</source>
+        <translation> ; chance de succès %1%</translation>
+    </message>
+    <message>
+        <source>Tax: gold equal to the social state, at a risk of unrest</source>
+        <translation>Impôt : de l&apos;or égal à l&apos;état social, au risque d&apos;une révolte</translation>
+    </message>
+    <message>
+        <source>C: leave the area untaxed</source>
+        <translation>C : ne pas imposer la région</translation>
+    </message>
+    <message>
+        <source>Exp: exploit, 0 to 3 gold for a step of social state and unrest</source>
+        <translation>Expl. : exploiter, 0 à 3 or pour un cran d&apos;état social et une révolte</translation>
+    </message>
+    <message>
+        <source>Yes: go ahead</source>
+        <translation>Oui : agir</translation>
+    </message>
+    <message>
+        <source>Cancel: do nothing</source>
+        <translation>Annuler : ne rien faire</translation>
+    </message>
+    <message>
+        <source>%1, a minor power&apos;s area, in its owner&apos;s colour</source>
+        <translation>%1, région d&apos;une puissance mineure, à la couleur de son maître</translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s area, in its owner&apos;s colour</source>
+        <translation>%1, région de %2, à la couleur de son maître</translation>
+    </message>
+    <message>
+        <source>%1, independent area, in its owner&apos;s colour</source>
+        <translation>%1, région indépendante, à la couleur de son maître</translation>
+    </message>
+    <message>
+        <source>Its language (the colour) and religion: a click shows how near a conversion is</source>
+        <translation>Sa langue (la couleur) et sa religion : un clic montre si une conversion est proche</translation>
+    </message>
+    <message>
+        <source>Social state %1 (normal %2)%3, population %4: from -3 to 3</source>
+        <translation>État social %1 (normal %2)%3, population %4 : de -3 à 3</translation>
+    </message>
+    <message>
+        <source>Population %1: the armies it supports</source>
+        <translation>Population %1 : les armées qu&apos;elle nourrit</translation>
+    </message>
+    <message>
+        <source>Forts: %1 of 3, they defend the area</source>
+        <translation>Forts : %1 sur 3, ils défendent la région</translation>
+    </message>
+    <message>
+        <source>Armies: %1 of 3, they move, attack and defend</source>
+        <translation>Armées : %1 sur 3, elles se déplacent, attaquent et défendent</translation>
+    </message>
+    <message>
+        <source>%1 holds a claim here (C)</source>
+        <translation>%1 a ici une prétention (C)</translation>
+    </message>
+    <message>
+        <source>%1 holds a tie here (T)</source>
+        <translation>%1 a ici un lien (T)</translation>
+    </message>
+    <message>
+        <source>Ties (T) and claims (C) of the empires on this area</source>
+        <translation>Liens (T) et prétentions (C) des empires sur cette région</translation>
+    </message>
+    <message>
+        <source>Cost: the gold the endeavour takes</source>
+        <translation>Coût : l&apos;or que demande l&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>Rating: the higher, the likelier the endeavour succeeds</source>
+        <translation>Note : plus elle est haute, plus l&apos;entreprise a de chances</translation>
+    </message>
+    <message>
+        <source>Tax: tax or exploit your areas, once a turn</source>
+        <translation>Impôt : imposer ou exploiter vos régions, une fois par tour</translation>
+    </message>
+    <message>
+        <source>Rule: raise an area&apos;s social state or calm its unrest</source>
+        <translation>Gouv. : élever l&apos;état social d&apos;une région ou calmer sa révolte</translation>
+    </message>
+    <message>
+        <source>Raid: strike another&apos;s area for booty</source>
+        <translation>Pill. : frapper la région d&apos;un autre pour du butin</translation>
+    </message>
+    <message>
+        <source>Move: move armies to your own area, or conquer another&apos;s</source>
+        <translation>Mouv. : mener des armées dans votre région, ou conquérir celle d&apos;un autre</translation>
+    </message>
+    <message>
+        <source>Fort: build a fort in one of your areas</source>
+        <translation>Fort : bâtir un fort dans une de vos régions</translation>
+    </message>
+    <message>
+        <source>Army: raise an army in one of your areas</source>
+        <translation>Armée : lever une armée dans une de vos régions</translation>
+    </message>
+    <message>
+        <source>Trade: a little gold from an area where you hold a tie</source>
+        <translation>Troc : un peu d&apos;or d&apos;une région où vous avez un lien</translation>
+    </message>
+    <message>
+        <source>Dip: diplomacy from your court: ties, claims and takeovers</source>
+        <translation>Dipl. : diplomatie depuis votre cour : liens, prétentions et prises</translation>
+    </message>
+    <message>
+        <source>Area: click areas to edit them</source>
+        <translation>Rég. : cliquer des régions pour les modifier</translation>
+    </message>
+    <message>
+        <source>Emp: edit the empires</source>
+        <translation>Emp : modifier les empires</translation>
+    </message>
+    <message>
+        <source>Rel: pick a religion in the legend, then paint areas with it</source>
+        <translation>Rel. : choisir une religion dans la légende, puis en peindre des régions</translation>
+    </message>
+    <message>
+        <source>Lang: pick a language in the legend, then paint areas with it</source>
+        <translation>Lang. : choisir une langue dans la légende, puis en peindre des régions</translation>
+    </message>
+    <message>
+        <source>Pop: pick a population in the legend, then paint areas with it</source>
+        <translation>Pop. : choisir une population dans la légende, puis en peindre des régions</translation>
+    </message>
+    <message>
+        <source>SeaF: click areas to switch their seafaring</source>
+        <translation>Nav. : cliquer des régions pour changer leur navigation</translation>
+    </message>
+    <message>
+        <source>Year: the scenario&apos;s starting year</source>
+        <translation>An : l&apos;année de départ du scénario</translation>
+    </message>
+    <message>
+        <source>Save: save the scenario</source>
+        <translation>Enreg. : enregistrer le scénario</translation>
+    </message>
+    <message>
+        <source>End: end the turn</source>
+        <translation>Fin : terminer le tour</translation>
+    </message>
+    <message>
+        <source>Taxation: click your areas to tax or exploit them</source>
+        <translation>Impôt : cliquer vos régions pour les imposer ou les exploiter</translation>
+    </message>
+    <message>
+        <source>Tax All: tax every area where it is safe</source>
+        <translation>Tout : imposer chaque région où c&apos;est sûr</translation>
+    </message>
+    <message>
+        <source>End Tax: end the taxation</source>
+        <translation>Fin : terminer l&apos;impôt</translation>
+    </message>
+    <message>
+        <source>The gold taxing every remaining area would bring</source>
+        <translation>L&apos;or qu&apos;apporterait l&apos;impôt de toutes les régions restantes</translation>
+    </message>
+    <message>
+        <source>Maintenance: each army beyond an area&apos;s population costs 1 gold</source>
+        <translation>Entretien : chaque armée au-delà de la population d&apos;une région coûte 1 or</translation>
+    </message>
+    <message>
+        <source>All: pay for every army the gold allows</source>
+        <translation>Tout : payer chaque armée que l&apos;or permet</translation>
+    </message>
+    <message>
+        <source>End: the armies not paid for are lost</source>
+        <translation>Fin : les armées non payées sont perdues</translation>
+    </message>
+    <message>
+        <source>The armies not yet paid for</source>
+        <translation>Les armées pas encore payées</translation>
+    </message>
+    <message>
+        <source>Empire, in the order of the ranking</source>
+        <translation>Empire, dans l&apos;ordre du classement</translation>
+    </message>
+    <message>
+        <source>The king&apos;s statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)</source>
+        <translation>Les rangs du roi : militaire-administration-diplomatie (entre étoiles : sans héritier ; en blanc : excommunié)</translation>
+    </message>
+    <message>
+        <source>Years the king has reigned</source>
+        <translation>Années de règne du roi</translation>
+    </message>
+    <message>
+        <source>Gold in the treasury</source>
+        <translation>L&apos;or du trésor</translation>
+    </message>
+    <message>
+        <source>Operations left this turn</source>
+        <translation>Actions restantes ce tour</translation>
+    </message>
+    <message>
+        <source>Areas held</source>
+        <translation>Régions tenues</translation>
+    </message>
+    <message>
+        <source>Gold from taxing every area of positive social state</source>
+        <translation>L&apos;or de l&apos;impôt de chaque région d&apos;état social positif</translation>
+    </message>
+    <message>
+        <source>Armies beyond what the areas&apos; population supports</source>
+        <translation>Armées au-delà de ce que nourrit la population des régions</translation>
+    </message>
+    <message>
+        <source>Victory points from conversions this round</source>
+        <translation>Points de victoire des conversions de cette manche</translation>
+    </message>
+    <message>
+        <source>Victory points of this round: each area&apos;s social state + 3, + 6 when claimed</source>
+        <translation>Points de victoire de cette manche : état social de chaque région + 3, + 6 si revendiquée</translation>
+    </message>
+    <message>
+        <source>The score: twice the average of the rounds, once this round, over three</source>
+        <translation>Le score : deux fois la moyenne des manches, plus cette manche, divisé par trois</translation>
+    </message>
+    <message>
+        <source>Below -4 an enemy, above 5 a friend</source>
+        <translation>Sous -4 un ennemi, au-dessus de 5 un ami</translation>
+    </message>
+    <message>
+        <source>Each row: how that empire rates the others</source>
+        <translation>Chaque ligne : comment cet empire juge les autres</translation>
+    </message>
+    <message>
+        <source>How each empire rates %1</source>
+        <translation>Comment chaque empire juge %1</translation>
+    </message>
+    <message>
+        <source>How %1 rates the others</source>
+        <translation>Comment %1 juge les autres</translation>
+    </message>
+    <message>
+        <source>How %1 rates %2: below -4 an enemy, above 5 a friend</source>
+        <translation>Comment %1 juge %2 : sous -4 un ennemi, au-dessus de 5 un ami</translation>
+    </message>
+    <message>
+        <source>Military stature: conquests, raids and defence</source>
+        <translation>Rang militaire : conquêtes, pillages et défense</translation>
+    </message>
+    <message>
+        <source>Administration stature: rule, forts and armies</source>
+        <translation>Rang administratif : gouvernement, forts et armées</translation>
+    </message>
+    <message>
+        <source>Diplomatic stature: trade, diplomacy and parleys</source>
+        <translation>Rang diplomatique : troc, diplomatie et conciles</translation>
+    </message>
+    <message>
+        <source>%1 (0, 1, 2, 3, 5 or 9)</source>
+        <translation>%1 (0, 1, 2, 3, 5 ou 9)</translation>
+    </message>
+    <message>
+        <source>An empty place for a holding card</source>
+        <translation>Une place libre pour une carte</translation>
+    </message>
+    <message>
+        <source>%1 (%2): a click plays it</source>
+        <translation>%1 (%2) : un clic la joue</translation>
+    </message>
+    <message>
+        <source>The empire&apos;s language and religion: a click shows them</source>
+        <translation>La langue et la religion de l&apos;empire : un clic les montre</translation>
+    </message>
+    <message>
+        <source>Operations left this turn: each endeavour takes one</source>
+        <translation>Actions restantes ce tour : chaque entreprise en prend une</translation>
+    </message>
+    <message>
+        <source>The court: %1, where diplomacy starts and routes lead</source>
+        <translation>La cour : %1, d&apos;où part la diplomatie et où mènent les routes</translation>
+    </message>
+    <message>
+        <source>The court, where diplomacy starts and routes lead</source>
+        <translation>La cour, d&apos;où part la diplomatie et où mènent les routes</translation>
+    </message>
+    <message>
+        <source>The empire whose turn it is</source>
+        <translation>L&apos;empire dont c&apos;est le tour</translation>
+    </message>
+    <message>
+        <source>The empire&apos;s colour; the circle holds the operations left</source>
+        <translation>La couleur de l&apos;empire ; le cercle porte les actions restantes</translation>
+    </message>
 </context>
 </TS>

@@ -123,7 +123,7 @@ void TGameWin::ChkCourtConnections() {
         if (area.Owner != 0 && !area.Unrest && area.CourtCost > 2) {
             ShowPoliticalIfOther(true);
             area.Unrest = 1;
-            JournalNote(area.Owner, a, QString("%1 not connected to court: in unrest").arg(AreaName(a)));
+            JournalNote(area.Owner, a, Tx::tr("%1 not connected to court: in unrest").arg(AreaName(a)));
             MapWn->DispAreaName(static_cast<int16_t>(a));
             AreaMsgDlg(Tx::tr("Not connected to court\n%1 in unrest").arg(AreaName(a)), a, 25);
             if (GameEnding) return;

@@ -39,11 +39,11 @@ void AddMapsMenu(std::vector<MenuRow>& rows) {
 void AddHelpMenu(std::vector<MenuRow>& rows) {
     const std::vector<MenuRow> help = {
         {R::Popup, 0, "&Help"},
-        {R::Item, IdHowToPlay, "How to Play\tF1"},
-        {R::Item, IdKeysAndMouse, "Keys and Mouse"},
-        {R::Item, IdShowHints, "Show Hints"},
+        {R::Item, IdHowToPlay, Tx::N("How to Play\tF1")},
+        {R::Item, IdKeysAndMouse, Tx::N("Keys and Mouse")},
+        {R::Item, IdShowHints, Tx::N("Show Hints")},
         {R::Separator},
-        {R::Item, IdAboutTalveron, "About Talveron"},
+        {R::Item, IdAboutTalveron, Tx::N("About Talveron")},
         {R::EndPopup},
     };
     rows.insert(rows.end(), help.begin(), help.end());

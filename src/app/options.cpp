@@ -231,9 +231,9 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, Tx::N("Players")) {
         // The computer's level and personality under the name and the button.
         auto* level = new QComboBox(this);
         auto* personality = new QComboBox(this);
-        for (int k = 0; k < CpuLevelCount; ++k) level->addItem(CpuLevelName(static_cast<CpuLevel>(k)));
+        for (int k = 0; k < CpuLevelCount; ++k) level->addItem(Tx::tr(CpuLevelName(static_cast<CpuLevel>(k))));
         for (int k = 0; k < CpuPersonalityCount; ++k)
-            personality->addItem(CpuPersonalityName(static_cast<CpuPersonality>(k)));
+            personality->addItem(Tx::tr(CpuPersonalityName(static_cast<CpuPersonality>(k))));
         const CpuStyle style = GetCpuStyle(i);
         level->setCurrentIndex(static_cast<int>(style.level));
         personality->setCurrentIndex(static_cast<int>(style.personality));

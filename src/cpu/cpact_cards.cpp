@@ -353,7 +353,7 @@ bool CPSwapHC(short emp, short wanted) {
         Empires[emp].HoldingCards[mine] = wanted;
         Empires[partner].HoldingCards[theirs] = give;
         JournalNote(partner, 0,
-                    QStringLiteral("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
+                    Tx::tr("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }
     Empires[emp].CardsTraded = 1;

@@ -57,14 +57,14 @@ const Heading LangHeading{70, {Tx::N("Automatic"), Tx::N("Language"), Tx::N("Con
 const char* JournalText(int strId) {
     switch (strId) {
         case 66:
-            return "Social state maximum of %1 up by 1";
+            return Tx::N("Social state maximum of %1 up by 1");
         case 67:
-            return "Population of %1 up by 1";
+            return Tx::N("Population of %1 up by 1");
         case 68:
-            return "Heresy spread to %1";
+            return Tx::N("Heresy spread to %1");
         case 69:
         case 70:
-            return "%1 converted";
+            return Tx::N("%1 converted");
         default:
             return nullptr;
     }
@@ -107,7 +107,7 @@ public:
     }
     void Journal() const {
         const char* format = JournalText(h_.strId);
-        QString text = format ? QString::fromLatin1(format) : QString();
+        QString text = format ? Tx::tr(format) : QString();
         if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + QString::fromLatin1(line2_);  // "to Catholic"
         SetEventJournalText(text);
     }

@@ -114,7 +114,7 @@ void HoldingCard(short emp) {
         MapWn->ClearAWn();
     }
     AnnounceCard(card);
-    JournalNote(emp, 0, QStringLiteral("Card received: %1").arg(HCLongName(card)));
+    JournalNote(emp, 0, Tx::tr("Card received: %1").arg(HCLongName(card)));
 
     EmpireRecord& e = Empires[emp];
     int slot = 0;
@@ -139,7 +139,7 @@ void Discard(short emp, short newCard) {
         int gone = newCard;
         for (int slot = 0; slot < MaxHoldingCards; ++slot)
             if (Empires[emp].HoldingCards[slot] != held[slot]) gone = held[slot];
-        JournalNote(emp, 0, QStringLiteral("Card discarded: %1").arg(HCLongName(gone)));
+        JournalNote(emp, 0, Tx::tr("Card discarded: %1").arg(HCLongName(gone)));
     }
     if (TitleBarWn) TitleBarWn->DispSpecOps(emp);
     if (MapWn) MapWn->DispLegendWn();

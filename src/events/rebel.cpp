@@ -176,8 +176,8 @@ bool MakeIndependant(short area, TAreaWn* wn) {
         const QString name = AreaName(area);
         JournalNote(former, area,
                     a.Owner != 0 && a.Owner != former
-                        ? QStringLiteral("%1 broke away and went back to %2").arg(name, JournalWho(a.Owner))
-                        : QStringLiteral("%1 broke away: independent").arg(name));
+                        ? Tx::tr("%1 broke away and went back to %2").arg(name, JournalWho(a.Owner))
+                        : Tx::tr("%1 broke away: independent").arg(name));
     }
     return courtMoved;
 }
@@ -218,7 +218,7 @@ void ChangeCourt(short emp, TAreaWn* wn) {
         }
         if (court) {
             MoveCourt(emp, court, wn);
-            JournalNote(emp, court, QStringLiteral("Your court was lost and moved to %1").arg(AreaName(court)));
+            JournalNote(emp, court, Tx::tr("Your court was lost and moved to %1").arg(AreaName(court)));
         } else {
             GoIntoExile(emp);  // the old court is gone either way
             JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));

@@ -41,9 +41,9 @@ void AddRating(int of, int toward, int change) {
 QString Named(short area) { return DisplayText(Areas[area].Name); }
 
 // The owner (or holder) of an area hears of a card another empire played on it.
-void NoteCard(int emp, short area, const char* card, const QString& outcome) {
+void NoteCard(int emp, short area, const char* card, const char* outcome) {
     if (!IsEndeavourEmpire(emp) || emp == ActiveEmp) return;
-    JournalNote(emp, area, QString("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), card, Named(area), outcome));
+    JournalNote(emp, area, Tx::tr("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), Tx::tr(card), Named(area), Tx::tr(outcome)));
 }
 
 void Political() {
@@ -116,7 +116,7 @@ void TDynInh::DynasticInheritance(short area) {
         ShowBaseArea(area);
         BaseMsg(TLMsg(AreaClaimed), GREEN);
         AddRating(owner, ActiveEmp, -1);
-        NoteCard(owner, area, "Dynastic Inheritance", "claimed");
+        NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("claimed"));
         return;
     }
     bool success = true;
@@ -140,10 +140,10 @@ void TDynInh::DynasticInheritance(short area) {
     }
     if (!success) {
         BaseMsg(Tx::N("Control Failed"), LTBLUE);
-        NoteCard(owner, area, "Dynastic Inheritance", "control failed");
+        NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("control failed"));
         return;
     }
-    NoteCard(owner, area, "Dynastic Inheritance", "taken");
+    NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("taken"));
     r.Armies = 0;
     AreaConquered(BaseAWn, area, ActiveEmp, false);
 }
@@ -181,10 +181,10 @@ void TDipCoup::DiplomaticCoup(short area) {
         // A claim goes back to a bare tie; a bare tie goes.
         if (Has(r.Claims, e)) {
             r.Claims = static_cast<uint16_t>(r.Claims & ~Bit(e));
-            NoteCard(e, area, "Diplomatic Coup", "your claim lost");
+            NoteCard(e, area, Tx::N("Diplomatic Coup"), Tx::N("your claim lost"));
         } else if (Has(r.Ties, e)) {
             r.Ties = static_cast<uint16_t>(r.Ties & ~Bit(e));
-            NoteCard(e, area, "Diplomatic Coup", "your tie lost");
+            NoteCard(e, area, Tx::N("Diplomatic Coup"), Tx::N("your tie lost"));
         }
     }
     const char* msg = TLMsg(Successful);
@@ -256,10 +256,10 @@ void TSubversion::SubvertArea(short area) {
         return;
     }
     const short result = GetRebelResult(SubvValue);
-    NoteCard(owner, area, "Subversion",
-             result == RebIndependence          ? "a rebellion"
-             : result == RebUnrest && !r.Unrest ? "unrest"
-                                                : "no effect");
+    NoteCard(owner, area, Tx::N("Subversion"),
+             result == RebIndependence          ? Tx::N("a rebellion")
+             : result == RebUnrest && !r.Unrest ? Tx::N("unrest")
+                                                : Tx::N("no effect"));
     if (result == RebIndependence) {
         Rebellion(area, BaseAWn);
         if (GameEnding) return;

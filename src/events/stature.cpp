@@ -92,7 +92,7 @@ void DefStatureChk(short emp) {
     ShowTimed(Tx::tr("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
               DefCheckTicks);
     Empires[emp].Statures[Military] = value;
-    JournalNote(emp, 0, QStringLiteral("Military check after a defence: %1 to %2").arg(old).arg(value));
+    JournalNote(emp, 0, Tx::tr("Military check after a defence: %1 to %2").arg(old).arg(value));
     if (HasHCard(emp, HcImpDefense)) {
         DeleteHCard(emp, HcImpDefense);
         JournalNote(emp, 0, Tx::tr("Improved Defense card lost"));

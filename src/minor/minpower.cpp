@@ -167,7 +167,7 @@ void IntroMP(short area) {
     const short former = a.Owner;
     if (former != 0) MakeIndependant(area, nullptr);
     a.MinorOwner = m;
-    if (former != 0) JournalNote(former, area, QString("A minor power rose in %1").arg(DisplayText(a.Name)));
+    if (former != 0) JournalNote(former, area, Tx::tr("A minor power rose in %1").arg(DisplayText(a.Name)));
     a.MPAppCount = static_cast<int16_t>(a.MPAppCount + 1);
     if (MapWn) MapWn->FillArea(area, GetMPColor(m));
     if (kind == MPMongols) {

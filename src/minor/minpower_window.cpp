@@ -120,13 +120,13 @@ void MPSummary() {
 
 QString TMPWin::ToolTipAt(QPoint p) const {
     static const char* const tips[] = {
-        "The minor power's colour",
-        "Its seat",
-        "Its statures: military-administration-diplomatic",
-        "Years it has been in play",
-        "Areas it holds",
-        "Forts in its areas",
-        "Armies in its areas",
+        Tx::N("The minor power's colour"),
+        Tx::N("Its seat"),
+        Tx::N("Its statures: military-administration-diplomatic"),
+        Tx::N("Years it has been in play"),
+        Tx::N("Areas it holds"),
+        Tx::N("Forts in its areas"),
+        Tx::N("Armies in its areas"),
     };
     for (size_t c = 0; c < std::size(Columns); ++c)
         if (p.x() >= Columns[c].left && p.x() < Columns[c].right) return tips[c];

@@ -150,7 +150,7 @@ void TTradeCmd::ResolveTrade(short gold) {
         const short owner = Areas[TargetArea].Owner;
         if (IsEndeavourEmpire(owner) && owner != ActiveEmp)
             JournalNote(owner, TargetArea,
-                        QString("%1 traded with %2").arg(JournalWho(ActiveEmp), DisplayText(Areas[TargetArea].Name)));
+                        Tx::tr("%1 traded with %2").arg(JournalWho(ActiveEmp), DisplayText(Areas[TargetArea].Name)));
     }
     TargetArea = 0;
     UseOperation(Diplomatic);

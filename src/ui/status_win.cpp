@@ -306,17 +306,17 @@ void CloseVPWin() {
 
 QString TVPWin::ToolTipAt(QPoint p) const {
     static const char* const tips[] = {
-        "Empire, in the order of the ranking",
-        "The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)",
-        "Years the king has reigned",
-        "Gold in the treasury",
-        "Operations left this turn",
-        "Areas held",
-        "Gold from taxing every area of positive social state",
-        "Armies beyond what the areas' population supports",
-        "Victory points from conversions this round",
-        "Victory points of this round: each area's social state + 3, + 6 when claimed",
-        "The score: twice the average of the rounds, once this round, over three",
+        Tx::N("Empire, in the order of the ranking"),
+        Tx::N("The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)"),
+        Tx::N("Years the king has reigned"),
+        Tx::N("Gold in the treasury"),
+        Tx::N("Operations left this turn"),
+        Tx::N("Areas held"),
+        Tx::N("Gold from taxing every area of positive social state"),
+        Tx::N("Armies beyond what the areas' population supports"),
+        Tx::N("Victory points from conversions this round"),
+        Tx::N("Victory points of this round: each area's social state + 3, + 6 when claimed"),
+        Tx::N("The score: twice the average of the rounds, once this round, over three"),
     };
     for (int c = ColEmpire; c <= ColAvg; ++c)
         if (p.x() >= VPColumns[c].left && p.x() < VPColumns[c].right) return tips[c];
@@ -326,10 +326,10 @@ QString TVPWin::ToolTipAt(QPoint p) const {
 QString TERDWin::ToolTipAt(QPoint p) const {
     const int row = p.y() / ERDRowHeight, column = (p.x() - ERDNameWidth) / ERDCellWidth + 1;
     const int n = Players();
-    if (p.y() >= 180) return QStringLiteral("Below -4 an enemy, above 5 a friend");
-    if (row == 0 && p.x() < ERDNameWidth) return QStringLiteral("Each row: how that empire rates the others");
-    if (row == 0) return column <= n ? QStringLiteral("How each empire rates %1").arg(Name(column)) : QString();
-    if (p.x() < ERDNameWidth) return row <= n ? QStringLiteral("How %1 rates the others").arg(Name(row)) : QString();
+    if (p.y() >= 180) return Tx::tr("Below -4 an enemy, above 5 a friend");
+    if (row == 0 && p.x() < ERDNameWidth) return Tx::tr("Each row: how that empire rates the others");
+    if (row == 0) return column <= n ? Tx::tr("How each empire rates %1").arg(Name(column)) : QString();
+    if (p.x() < ERDNameWidth) return row <= n ? Tx::tr("How %1 rates the others").arg(Name(row)) : QString();
     if (row > n || column > n || row == column) return {};
-    return QStringLiteral("How %1 rates %2: below -4 an enemy, above 5 a friend").arg(Name(row), Name(column));
+    return Tx::tr("How %1 rates %2: below -4 an enemy, above 5 a friend").arg(Name(row), Name(column));
 }
