@@ -3260,5 +3260,9 @@ Bitte einen anderen Namen wählen.</translation>
         <source>The empire&apos;s colour; the circle holds the operations left</source>
         <translation>Die Farbe des Reichs; der Kreis zeigt die verbleibenden Aktionen</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
 </context>
 </TS>

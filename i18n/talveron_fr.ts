@@ -3259,5 +3259,9 @@ Choisissez un autre nom.</translation>
         <source>The empire&apos;s colour; the circle holds the operations left</source>
         <translation>La couleur de l&apos;empire ; le cercle porte les actions restantes</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ void AddMapsMenu(std::vector<MenuRow>& rows) {
 // "&Help", at the right of both bars.
 void AddHelpMenu(std::vector<MenuRow>& rows) {
     const std::vector<MenuRow> help = {
-        {R::Popup, 0, "&Help"},
+        {R::Popup, 0, Tx::N("&Help")},
         {R::Item, IdHowToPlay, Tx::N("How to Play\tF1")},
         {R::Item, IdKeysAndMouse, Tx::N("Keys and Mouse")},
         {R::Item, IdShowHints, Tx::N("Show Hints")},
