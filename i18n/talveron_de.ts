@@ -3264,5 +3264,9 @@ Bitte einen anderen Namen wählen.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Don&apos;t show hints again</source>
+        <translation>&amp;Keine Hinweise mehr zeigen</translation>
+    </message>
 </context>
 </TS>

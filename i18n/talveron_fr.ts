@@ -3263,5 +3263,9 @@ Choisissez un autre nom.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>&amp;Don&apos;t show hints again</source>
+        <translation>&amp;Ne plus montrer les conseils</translation>
+    </message>
 </context>
 </TS>

@@ -55,11 +55,11 @@ class THintDlg : public TDialog {
 public:
     THintDlg(QWidget* parent, Hint hint) : TDialog(parent, Tx::N("Hint")) {
         auto* column = new QVBoxLayout(this);
-        auto* text = new QLabel(HintText(hint), this);
+        auto* text = new QLabel(Translated(HintText(hint)), this);  // wrapped to its width in the language shown
         text->setWordWrap(true);
         text->setFixedWidth(300);
         column->addWidget(text);
-        never = new QCheckBox("&Don't show hints again", this);
+        never = new QCheckBox(Tx::N("&Don't show hints again"), this);
         column->addWidget(never);
         auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
         ok->setDefault(true);

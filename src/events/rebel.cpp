@@ -221,7 +221,7 @@ void ChangeCourt(short emp, TAreaWn* wn) {
             JournalNote(emp, court, Tx::tr("Your court was lost and moved to %1").arg(AreaName(court)));
         } else {
             GoIntoExile(emp);  // the old court is gone either way
-            JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));
+            JournalNote(emp, 0, Tx::tr("Your court was lost: in exile"));
         }
     }
     SetRouteCost(emp);
