@@ -352,8 +352,7 @@ bool CPSwapHC(short emp, short wanted) {
         }
         Empires[emp].HoldingCards[mine] = wanted;
         Empires[partner].HoldingCards[theirs] = give;
-        JournalNote(partner, 0,
-                    Tx::tr("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
+        JournalNote(partner, 0, Tx::tr("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }
     Empires[emp].CardsTraded = 1;

@@ -43,7 +43,9 @@ QString Named(short area) { return DisplayText(Areas[area].Name); }
 // The owner (or holder) of an area hears of a card another empire played on it.
 void NoteCard(int emp, short area, const char* card, const char* outcome) {
     if (!IsEndeavourEmpire(emp) || emp == ActiveEmp) return;
-    JournalNote(emp, area, Tx::tr("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), Tx::tr(card), Named(area), Tx::tr(outcome)));
+    JournalNote(
+        emp, area,
+        Tx::tr("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), Tx::tr(card), Named(area), Tx::tr(outcome)));
 }
 
 void Political() {

@@ -14,8 +14,8 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
-#include "ui/titlebar.h"
 #include "ui/platform/translate.h"
+#include "ui/titlebar.h"
 
 namespace {
 
@@ -241,9 +241,7 @@ QString RequesterChoiceName(int16_t kind, int16_t choice, const QString& yesText
         case ReqKindGold:
             return Tx::tr("%1 gold").arg(choice);
         case ReqKindTax:
-            return choice == 0   ? Tx::tr("Tax")
-                   : choice == 1 ? Tx::tr("Cancel")
-                                 : Tx::tr("Exploit");
+            return choice == 0 ? Tx::tr("Tax") : choice == 1 ? Tx::tr("Cancel") : Tx::tr("Exploit");
         case ReqKindYesNo:
             return yesText.isEmpty() ? Tx::tr("Yes") : yesText;
         default:

@@ -34,8 +34,7 @@ QString TAreaWn::ToolTipAt(QPoint windowPoint) const {
                 const int k = x / GoldButtonWidth;
                 if (!ReqEnabled[k]) return {};
                 QString tip = Tx::tr("%1 more gold: the rating rises by %1").arg(k);
-                if (k >= 0 && k < 4 && ReqChance[k] >= 0)
-                    tip += Tx::tr("; chance of success %1%").arg(ReqChance[k]);
+                if (k >= 0 && k < 4 && ReqChance[k] >= 0) tip += Tx::tr("; chance of success %1%").arg(ReqChance[k]);
                 return tip;
             }
             case ReqKindTax:

@@ -307,7 +307,8 @@ void CloseVPWin() {
 QString TVPWin::ToolTipAt(QPoint p) const {
     static const char* const tips[] = {
         Tx::N("Empire, in the order of the ranking"),
-        Tx::N("The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)"),
+        Tx::N(
+            "The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)"),
         Tx::N("Years the king has reigned"),
         Tx::N("Gold in the treasury"),
         Tx::N("Operations left this turn"),

@@ -2,8 +2,8 @@
 #include "app/filetext.h"
 #include "events/hcards.h"
 #include "state/areadef.h"
-#include "ui/titlebar.h"
 #include "ui/platform/translate.h"
+#include "ui/titlebar.h"
 
 namespace {
 

@@ -88,7 +88,8 @@ bool TWindow::event(QEvent* event) {
             event->ignore();
         } else {
             // A tip of a box goes once the mouse moves on, so the next box gets its own.
-            QToolTip::showText(help->globalPos(), Translated(tip), this, QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
+            QToolTip::showText(help->globalPos(), Translated(tip), this,
+                               QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
         }
         return true;
     }
