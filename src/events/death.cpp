@@ -167,8 +167,8 @@ void KingDeath(short emp, short kind, bool checks) {
                       : cards   ? Tx::N("Your king died after %1 years, heirless: your cards are lost")
                                 : Tx::N("Your king died after %1 years, heirless");
     JournalNote(emp, 0, Tx::tr(own).arg(reign));
-    const char* others = heirless ? Tx::N("The king of %1 died after %2 years, heirless")
-                                  : Tx::N("The king of %1 died after %2 years");
+    const char* others =
+        heirless ? Tx::N("The king of %1 died after %2 years, heirless") : Tx::N("The king of %1 died after %2 years");
     JournalNoteAll(emp, 0, Tx::tr(others).arg(JournalWho(emp)).arg(reign));
     const QByteArray years = Tx::tr("%1 years").arg(Empires[emp].KingYears).toLatin1();
     if (MapWn) MapWn->DispPhaseHdr(Tx::N("King reigned"), years.constData(), nullptr);
