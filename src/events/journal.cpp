@@ -19,7 +19,7 @@ void Snapshot(int emp) {
 }
 
 QString Change(const char* what, int before, int now) {
-    return Tx::tr("%1 %2 to %3 (%4%5)").arg(what).arg(before).arg(now).arg(now >= before ? "+" : "").arg(now - before);
+    return Tx::tr("%1 %2 to %3 (%4%5)").arg(Tx::tr(what)).arg(before).arg(now).arg(now >= before ? "+" : "").arg(now - before);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ QString JournalWho(int who) {
             return Tx::tr("the minor power of %1").arg(DisplayText(Areas[home].Name));
         return Tx::N("a minor power");
     }
-    return "nobody";
+    return Tx::tr("nobody");
 }
 
 std::vector<JournalLine> JournalSince(int emp) {
