@@ -106,7 +106,7 @@ public:
 QString PartAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return QString();
     auto* owner = dynamic_cast<PartsOwner*>(parent_);
-    return owner ? owner->PartName(index_) : QString();
+    return owner ? Translated(owner->PartName(index_)) : QString();
 }
 
 QRect PartAccessible::rect() const {
@@ -134,7 +134,12 @@ public:
         if (t == QAccessible::Name) return Tx::tr("Map");
         // The cursor's area, then what the message panel says.
         if (t == QAccessible::Value) return Shown()->CursorArea() ? AreaText(Shown()->CursorArea()) : QString();
-        if (t == QAccessible::Description) return Shown()->PanelLines.join(' ');
+        if (t == QAccessible::Description) {
+            // Spoken as drawn: each line in the player's language.
+            QStringList lines;
+            for (const QString& line : Shown()->PanelLines) lines << Translated(line);
+            return lines.join(' ');
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -165,7 +170,7 @@ public:
     QString text(QAccessible::Text t) const override {
         const TAreaWn& w = *Shown();
         if (t == QAccessible::Name) return Tx::tr(w.IsTarget ? Tx::N("Target: ") : Tx::N("Area: ")) + AreaText(w.Area);
-        if (t == QAccessible::Value) return w.ShownMsg;
+        if (t == QAccessible::Value) return Translated(w.ShownMsg);
         return QAccessibleWidget::text(t);
     }
     int Parts() const override { return int(Choices(*Shown()).size()); }
@@ -243,7 +248,7 @@ QString RequesterChoiceName(int16_t kind, int16_t choice, const QString& yesText
         case ReqKindTax:
             return choice == 0 ? Tx::tr("Tax") : choice == 1 ? Tx::tr("Cancel") : Tx::tr("Exploit");
         case ReqKindYesNo:
-            return yesText.isEmpty() ? Tx::tr("Yes") : yesText;
+            return yesText.isEmpty() ? Tx::tr("Yes") : Translated(yesText);
         default:
             return QString();
     }
