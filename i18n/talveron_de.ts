@@ -1257,10 +1257,6 @@ eine Karte %3 annehmen?</translation>
         <translation>Gebiet bekehrt</translation>
     </message>
     <message>
-        <source>to </source>
-        <translation>zu </translation>
-    </message>
-    <message>
         <source>Loss of Tie</source>
         <translation>Band verloren</translation>
     </message>
@@ -3267,6 +3263,10 @@ Bitte einen anderen Namen wählen.</translation>
     <message>
         <source>&amp;Don&apos;t show hints again</source>
         <translation>&amp;Keine Hinweise mehr zeigen</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>zu %1</translation>
     </message>
 </context>
 </TS>

@@ -1256,10 +1256,6 @@ contre une carte %3 ?</translation>
         <translation>Région convertie</translation>
     </message>
     <message>
-        <source>to </source>
-        <translation>vers </translation>
-    </message>
-    <message>
         <source>Loss of Tie</source>
         <translation>Lien perdu</translation>
     </message>
@@ -3266,6 +3262,10 @@ Choisissez un autre nom.</translation>
     <message>
         <source>&amp;Don&apos;t show hints again</source>
         <translation>&amp;Ne plus montrer les conseils</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>vers %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/ranevent.h"
@@ -108,7 +109,7 @@ public:
     void Journal() const {
         const char* format = JournalText(h_.strId);
         QString text = format ? Tx::tr(format) : QString();
-        if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + QString::fromLatin1(line2_);  // "to Catholic"
+        if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + DecodeFileText(line2_);  // "to Catholic"
         SetEventJournalText(text);
     }
     void SetLine2(const char* line2) { line2_ = line2; }
@@ -213,6 +214,9 @@ const MinorPowerRecord* HeldByMagnate(const AreaRecord& r) {
     return &mp;
 }
 
+// The panel's second line of a conversion, "to Catholic", in the files' code page as the panel reads it.
+std::string ConvertedTo(const char* name) { return EncodeFileText(Tx::tr("to %1").arg(Tx::tr(name)), 64); }
+
 bool AnnounceConversion(Pass& pass, short area, const char* line2, int16_t mode) {
     pass.SetLine2(line2);
     pass.Show();
@@ -252,7 +256,7 @@ bool ReligiousPass() {
             emp.ConvVP = static_cast<int16_t>(emp.ConvVP + bonus);
             if (r.Ties == Bit(e)) r.Claims = static_cast<uint16_t>(r.Claims | Bit(e));
         }
-        const std::string line2 = std::string(Tx::N("to ")) + RelName(r.Religion);
+        const std::string line2 = ConvertedTo(RelName(r.Religion));
         if (!AnnounceConversion(pass, a, line2.c_str(), ModeReligion)) return false;
     }
     return true;
@@ -283,7 +287,7 @@ bool LanguagePass() {
             r.Language = emp.Language;
             emp.ConvVP = static_cast<int16_t>(emp.ConvVP + bonus);
         }
-        const std::string line2 = std::string(Tx::N("to ")) + LangName(r.Language);
+        const std::string line2 = ConvertedTo(LangName(r.Language));
         if (!AnnounceConversion(pass, a, line2.c_str(), ModeLanguage)) return false;
     }
     return true;
