@@ -4,7 +4,7 @@
 
 BUILD_DIR ?= build
 PACKAGES := cmake make g++ qt6-base-dev qt6-websockets-dev libgtest-dev libfontconfig-dev libxcb1-dev fonts-liberation2 fontconfig \
-            desktop-file-utils appstream dpkg-dev file
+            desktop-file-utils appstream dpkg-dev file qt6-tools-dev qt6-l10n-tools
 # Only `make sanitize` and `make fuzz` need clang; `make test` builds with g++.
 CLANG_PACKAGES := clang-14 libclang-rt-14-dev
 # `make test-x` plays the game on an X server of its own.

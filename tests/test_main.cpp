@@ -9,6 +9,7 @@
 #include "app/playersettings.h"
 #include "ops/opcmd.h"
 #include "support/requesters.h"
+#include "support/textfit.h"
 #include "ui/areawn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsetup.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     // The player's windows at a turn's start are off unless a test asks for them.
     KeepPlayerSettingsInMemory(false, false);
     ::testing::InitGoogleTest(&argc, argv);
+    // The suite's windows in another language (the smoke tests of each
+    // language, tests/ui/language_fit.cpp).
+    if (qEnvironmentVariableIsSet("TALVERON_TEST_LANG")) UseTestLanguage(qEnvironmentVariable("TALVERON_TEST_LANG"));
     SetFallbackModalHook([](QDialog& dialog) {
         ADD_FAILURE() << "unanswered dialog: " << dialog.windowTitle().toStdString() << " "
                       << MessageBoxText(dialog).toStdString();

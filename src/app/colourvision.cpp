@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/tlcolors.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ const VisionPalette Tritanopic =
 const char* ColourVisionName(ColourVision vision) {
     switch (vision) {
         case ColourVision::Deuteranopia:
-            return "Deuteranopia";
+            return Tx::N("Deuteranopia");
         case ColourVision::Protanopia:
-            return "Protanopia";
+            return Tx::N("Protanopia");
         case ColourVision::Tritanopia:
-            return "Tritanopia";
+            return Tx::N("Tritanopia");
         default:
-            return "Standard";
+            return Tx::N("Standard");
     }
 }
 

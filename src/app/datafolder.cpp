@@ -10,6 +10,7 @@
 
 #include "state/areamask.h"
 #include "state/scenariotext.h"
+#include "ui/platform/translate.h"
 
 #ifndef TALVERON_FULL_DATADIR
 #define TALVERON_FULL_DATADIR "/usr/local/share/talveron"
@@ -70,7 +71,7 @@ TDataFolderResult UseGameDataFolder(const QStringList& installedFolders) {
     if (installed.isEmpty()) {
         QStringList lookedIn{QDir::toNativeSeparators(current)};
         for (const QString& folder : installedFolders) lookedIn << QDir::toNativeSeparators(folder);
-        result.Message = QStringLiteral("The game's data was not found: no folder holds the map file %1.\n"
+        result.Message = Tx::tr("The game's data was not found: no folder holds the map file %1.\n"
                                         "Folders looked in:\n%2")
                              .arg(QString::fromLatin1(AreaMaskFileName), lookedIn.join('\n'));
         return result;
@@ -78,7 +79,7 @@ TDataFolderResult UseGameDataFolder(const QStringList& installedFolders) {
 
     const QString player = PlayerDataFolder();
     if (!QDir().mkpath(player)) {
-        result.Message = Failure(QStringLiteral("The game folder cannot be created:"), player);
+        result.Message = Failure(Tx::tr("The game folder cannot be created:"), player);
         return result;
     }
     const QDir from(installed), to(player);
@@ -86,11 +87,11 @@ TDataFolderResult UseGameDataFolder(const QStringList& installedFolders) {
     // game folder's map always follows it.
     const QByteArray map = ReadAll(from.filePath(AreaMaskFileName));
     if (map.isEmpty()) {
-        result.Message = Failure(QStringLiteral("The installed map file cannot be read:"), from.filePath(AreaMaskFileName));
+        result.Message = Failure(Tx::tr("The installed map file cannot be read:"), from.filePath(AreaMaskFileName));
         return result;
     }
     if (ReadAll(to.filePath(AreaMaskFileName)) != map && !WriteWhole(to.filePath(AreaMaskFileName), map)) {
-        result.Message = Failure(QStringLiteral("The map file cannot be written in the game folder:"), player);
+        result.Message = Failure(Tx::tr("The map file cannot be written in the game folder:"), player);
         return result;
     }
     const QStringList scenarios = from.entryList({QStringLiteral("*.SCN"), QStringLiteral("*.scn")}, QDir::Files, QDir::Name);
@@ -101,14 +102,14 @@ TDataFolderResult UseGameDataFolder(const QStringList& installedFolders) {
             QFile::copy(from.filePath(text), to.filePath(text));
         if (QFileInfo::exists(to.filePath(name))) continue;  // the player's own is kept
         if (!QFile::copy(from.filePath(name), to.filePath(name))) {
-            result.Message = Failure(QStringLiteral("The scenario %1 cannot be copied into the game folder:").arg(name), player);
+            result.Message = Failure(Tx::tr("The scenario %1 cannot be copied into the game folder:").arg(name), player);
             return result;
         }
         // An installed file may be read-only; the player's copy is theirs.
         QFile::setPermissions(to.filePath(name), QFile::permissions(to.filePath(name)) | QFileDevice::WriteOwner);
     }
     if (!QDir::setCurrent(player)) {
-        result.Message = Failure(QStringLiteral("The game folder cannot be used:"), player);
+        result.Message = Failure(Tx::tr("The game folder cannot be used:"), player);
         return result;
     }
     result.Ok = true;

@@ -20,6 +20,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/menubar.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 TGameWin* GameWin = nullptr;
@@ -130,10 +131,10 @@ void TGameWin::Post(int message, SeqPhase due) {
 
 void ReportSaveMends(const std::vector<std::string>& mended) {
     constexpr int MaxLines = 8;  // the box stays on the screen; the log has them all
-    QString text = QStringLiteral("Internal error: a value out of range before saving\n");
+    QString text = Tx::tr("Internal error: a value out of range before saving\n");
     for (int k = 0; k < int(mended.size()) && k < MaxLines; ++k) text += "\n" + QString::fromStdString(mended[k]);
-    if (int(mended.size()) > MaxLines) text += QStringLiteral("\n... and %1 more").arg(int(mended.size()) - MaxLines);
-    text += QStringLiteral("\n\nThe game was saved with the nearest legal values.");
+    if (int(mended.size()) > MaxLines) text += Tx::tr("\n... and %1 more").arg(int(mended.size()) - MaxLines);
+    text += Tx::tr("\n\nThe game was saved with the nearest legal values.");
     FatalError(text.toUtf8().constData());
 }
 
@@ -158,20 +159,20 @@ bool TGameWin::CanClose() {
 bool TGameWin::AskToClose() {
     if (ScenEdFlag) {
         const AskedScope asked(AskedHost);
-        const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
+        const int answer = MessageBox(this, Tx::N("Scenario file has changed.\nDo you want to save first?"), Tx::N("Verification"),
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) return false;
         return answer != IDYES || SaveScenario(this) == SaveOk;
     }
     // Only Yes ends the game: a box left unanswered goes on where it was.
     const AskedScope asked(AskedHost);
-    return MessageBox(this, "End game?", "Verification", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(this, Tx::N("End game?"), Tx::N("Verification"), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void TGameWin::DispInitError(const std::string& file, int code) {
-    QString text = QString("An error occurred while reading\n%1\n\nThe error number is %2")
+    QString text = Tx::tr("An error occurred while reading\n%1\n\nThe error number is %2")
                        .arg(QString::fromStdString(file))
                        .arg(code);
     const AskedScope asked(AskedHost);
-    MessageBox(this, text, "File Error", MB_OK | MB_ICONSTOP);
+    MessageBox(this, text, Tx::N("File Error"), MB_OK | MB_ICONSTOP);
 }

@@ -19,6 +19,7 @@
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
@@ -115,7 +116,7 @@ int16_t SaveScenario(QWidget* parent) {
     if (result == SaveOk) EditChangeFlag = 0;
     if (result != SaveOk && result != SaveCancelled && !GameEnding) {
         const AskedScope asked(AskedHost);
-        MessageBox(parent, QString("The scenario was not saved.\n%1").arg(SaveResultText(result)), "File Error",
+        MessageBox(parent, Tx::tr("The scenario was not saved.\n%1").arg(SaveResultText(result)), Tx::N("File Error"),
                    MB_OK | MB_ICONSTOP);
     }
     return result;
@@ -231,7 +232,7 @@ bool TGameWin::AskToEndTurn() {
     if (question == 0) return true;
     const uint32_t serial = turnSerial_;
     const AskedScope asked(ActiveEmp);
-    const int answer = MessageBox(this, StringResource(question), "End Turn", MB_YESNO | MB_ICONQUESTION);
+    const int answer = MessageBox(this, StringResource(question), Tx::N("End Turn"), MB_YESNO | MB_ICONQUESTION);
     // The game goes on behind the box: only the turn that asked may end.
     return answer != IDNO && ValidEmp() && SameTurn(serial);
 }
@@ -254,13 +255,13 @@ void TGameWin::CmSetSaveFN() {
         SaveScenario(this);
         return;
     }
-    TTempMsgDlg message("Game will be saved at\nend of each round.", SaveMsgX, SaveMsgY, SaveMsgTicks, this);
+    TTempMsgDlg message(Tx::N("Game will be saved at\nend of each round."), SaveMsgX, SaveMsgY, SaveMsgTicks, this);
     message.Execute();
 }
 
 void TGameWin::CmAboutMsg() {
     const AskedScope asked(ActingPerson());
-    MessageBox(this, "Talveron\nVersion 2.1", "About", MB_OK);
+    MessageBox(this, Tx::N("Talveron\nVersion 2.1"), Tx::N("About"), MB_OK);
 }
 
 // Closing asks first (CanClose).
@@ -280,7 +281,7 @@ void TGameWin::CmLoadScen() {
     DestroyMainMenu();
     if (TitleBarWn) TitleBarWn->DispEmpHdr(0);
     if (!ReadScenarioForEditor(path)) return;
-    if (MainWin) MainWin->setWindowTitle(QString::fromStdString("Scenario Editor : " + path));
+    if (MainWin) MainWin->setWindowTitle(Tx::tr("Scenario Editor : %1").arg(QString::fromStdString(path)));
     const int16_t masks = ReadAreaMasks(AreaMaskFileName);
     if (masks != MaskReadOk) {
         DispInitError(AreaMaskFileName, masks);
@@ -296,7 +297,7 @@ void TGameWin::CmLoadScen() {
 bool TGameWin::SaveChangesBeforeLoading() {
     if (!EditChangeFlag) return true;
     const AskedScope asked(AskedHost);
-    const int answer = MessageBox(this, "Scenario file has changed.\nDo you want to save first?", "Verification",
+    const int answer = MessageBox(this, Tx::N("Scenario file has changed.\nDo you want to save first?"), Tx::N("Verification"),
                                   MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL || GameEnding) return false;
     if (answer == IDYES) return SaveScenario(this) == SaveOk;

@@ -15,6 +15,7 @@
 #include "state/savegame.h"
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
@@ -190,7 +191,7 @@ bool TGameWin::SaveAtEndOfRound() {
     // With no name yet the dialog says what it is for, and a cancel is not
     // passed over in silence: the next round asks again.
     int16_t result = SaveCancelled;
-    if (!SavedFN.empty() || GetSaveFileName("Save the game (it is saved at the end of every round)")) {
+    if (!SavedFN.empty() || GetSaveFileName(Tx::N("Save the game (it is saved at the end of every round)"))) {
         if (GameEnding) return false;
         result = SaveGame();
     }
@@ -198,13 +199,13 @@ bool TGameWin::SaveAtEndOfRound() {
     if (roundSaved_) WriteJournalFile(QString::fromStdString(SavedFN));  // beside it; the game goes on without
     if (GameEnding) return false;
     if (result == SaveOk) {
-        MapWn->DispRMsg("Game", "Saved");
+        MapWn->DispRMsg(Tx::N("Game"), Tx::N("Saved"));
         if (GameOptions[OptFreeRunning]) cpDelay(25);
     } else if (result == SaveCancelled) {
-        TTempMsgDlg message(QStringLiteral("Round %1 was not saved.").arg(Round), 300, 200, 20, this);
+        TTempMsgDlg message(Tx::tr("Round %1 was not saved.").arg(Round), 300, 200, 20, this);
         message.Execute();
     } else {
-        TTempMsgDlg message("*** ERROR ***\nGame not saved!", 300, 200, 20, this);
+        TTempMsgDlg message(Tx::N("*** ERROR ***\nGame not saved!"), 300, 200, 20, this);
         message.Execute();
     }
     return !GameEnding;
@@ -217,13 +218,13 @@ void TGameWin::OfferLastSave() {
     while (!GameEnding) {
         // No ends the game unsaved: a stray Escape must not.
         const AskedScope asked(AskedHost);
-        const int answer = MessageBox(this, "The game has not been saved.\nSave it before the game ends?",
+        const int answer = MessageBox(this, Tx::N("The game has not been saved.\nSave it before the game ends?"),
                                       StrRes(StrEndOfRound), MB_YESNO | MB_ICONQUESTION | MB_NOESCAPE);
         if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
         const int16_t result = SaveGame();
         if (result == SaveOk) WriteJournalFile(QString::fromStdString(SavedFN));
         if (GameEnding || result == SaveOk) return;
-        TTempMsgDlg message("*** ERROR ***\nGame not saved!", 300, 200, 20, this);
+        TTempMsgDlg message(Tx::N("*** ERROR ***\nGame not saved!"), 300, 200, 20, this);
         message.Execute();
     }
 }
@@ -231,7 +232,7 @@ void TGameWin::OfferLastSave() {
 void TGameWin::EndGame() {
     GameEnded = 1;
     phase_ = SeqPhase::GameOver;
-    TitleBarWn->DispEmpName("Game Over");
+    TitleBarWn->DispEmpName(Tx::N("Game Over"));
     LastVPDisp();
 }
 
@@ -247,7 +248,7 @@ EndOfGameResult DecideEndOfGame(TEndOfGame& state, QWidget* parent) {
                 message.Execute();
             } else {
                 const AskedScope asked(AskedAnyone);
-                MessageBox(parent, StrRes(StrRandomEnd), "ALERT", MB_OK);
+                MessageBox(parent, StrRes(StrRandomEnd), Tx::N("ALERT"), MB_OK);
             }
             state.EndWarned = 1;
         }

@@ -25,6 +25,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -147,7 +148,7 @@ bool TGameWin::ChooseAndReadFiles() {
         SetWindowTitleHook([](const std::string& title) {
             if (MainWin) MainWin->setWindowTitle(QString::fromStdString(title));
         });
-        MainWin->setWindowTitle(QString::fromStdString("Scenario Editor : " + path));
+        MainWin->setWindowTitle(Tx::tr("Scenario Editor : %1").arg(QString::fromStdString(path)));
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -123,9 +124,9 @@ void TGameWin::ChkCourtConnections() {
         if (area.Owner != 0 && !area.Unrest && area.CourtCost > 2) {
             ShowPoliticalIfOther(true);
             area.Unrest = 1;
-            JournalNote(area.Owner, a, QString("%1 not connected to court: in unrest").arg(AreaName(a)));
+            JournalNote(area.Owner, a, Tx::tr("%1 not connected to court: in unrest").arg(AreaName(a)));
             MapWn->DispAreaName(static_cast<int16_t>(a));
-            AreaMsgDlg(QString("Not connected to court\n%1 in unrest").arg(AreaName(a)), a, 25);
+            AreaMsgDlg(Tx::tr("Not connected to court\n%1 in unrest").arg(AreaName(a)), a, 25);
             if (GameEnding) return;
             MapWn->CloseNameWn();
         }
@@ -157,7 +158,7 @@ bool TGameWin::ChkCorruption() {
 bool TGameWin::RandomEventAndCard() {
     bool drawCard = true;
     if (RandomN(100) < 40) {
-        MapWn->DispPhaseHdr("Random", "Event", "Phase");
+        MapWn->DispPhaseHdr(Tx::N("Random"), Tx::N("Event"), Tx::N("Phase"));
         RandomEvent(ActiveEmp);
         if (GameEnding) return false;
         ShowPoliticalIfOther(false);
@@ -170,7 +171,7 @@ bool TGameWin::RandomEventAndCard() {
     if (drawCard) {
         Delay(2);
         if (GameEnding) return false;
-        MapWn->DispPhaseHdr("Holding", "Card", "Received");
+        MapWn->DispPhaseHdr(Tx::N("Holding"), Tx::N("Card"), Tx::N("Received"));
         HoldingCard(ActiveEmp);
         if (GameEnding) return false;
         Delay(20);
@@ -236,7 +237,7 @@ void TGameWin::AuditIndependentAreas() {
         AreaRecord& area = Areas[a];
         if (area.Owner != 0 || area.MinorOwner != 0 || area.Armies == 0) continue;
         const AskedScope asked(AskedHost);
-        MessageBox(this, QString("%1 has armies").arg(AreaName(a)), "Indep. Audit", MB_OK);
+        MessageBox(this, Tx::tr("%1 has armies").arg(AreaName(a)), Tx::N("Indep. Audit"), MB_OK);
         area.Armies = 0;
         if (GameEnding) return;
     }

@@ -20,6 +20,7 @@
 
 #include "app/hints.h"
 #include "app/menus.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -93,8 +94,9 @@ const char* PageOfClass(const QObject* object) {
 
 // A message box by what it asks.
 const char* PageOfQuestion(const QString& title) {
-    if (title == "Parley") return "parley.html";
-    if (title == "End of Round") return "turn.html";
+    // The title as shown, in the player's language.
+    if (title == Tx::tr("Parley")) return "parley.html";
+    if (title == Tx::tr("End of Round")) return "turn.html";
     return nullptr;
 }
 
@@ -188,13 +190,13 @@ const std::vector<HelpPage>& HelpPages() {
 QString HelpPageUrl(const QString& file) { return QStringLiteral("qrc") + HelpFolder + file; }
 
 THelpWin::THelpWin(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Talveron Help");
+    setWindowTitle(Tx::tr("Talveron Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText("Search");
+    search_->setPlaceholderText(Tx::tr("Search"));
     search_->setClearButtonEnabled(true);
     contents_ = new QListWidget(this);
     left->addWidget(search_);

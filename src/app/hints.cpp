@@ -13,25 +13,26 @@
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
 const char* const Texts[int(Hint::Count)] = {
-    "Your armies cost more than your areas support. Click an area with a red box to pay for its armies, "
-    "\"All\" to pay where the gold allows, or \"End\": the armies not paid for are lost.",
-    "Click your areas to tax them (gold equal to their social state, at a risk of unrest) or exploit them; "
-    "\"Tax All\" taxes every safe area, \"End Tax\" ends the taxation.",
-    "Your turn: start with \"Tax\". Then pick an endeavour (each costs an operation and gold) and click an area "
-    "on the map. \"End\" ends the turn. F1 opens the help for whatever is under the mouse.",
-    "Extra gold raises the rating, and with it the chance of success. Click 0 to 3, or Cancel to do nothing.",
-    "Your area is attacked. Click the gold to defend with (it adds to your military stature), or Cancel not to "
-    "defend.",
-    "A parley: the Christian empires vote in turn. Press Yes or No when your turn to vote comes; the question "
-    "passes when the yes votes outnumber the no votes.",
-    "You were dealt a holding card. A click on a card in the title bar plays it; the mouse resting on it gives "
-    "its full name.",
-    "The round is over: victory points are counted and the game is saved. Status > Empire Status and VP Chart "
-    "show how the empires stand.",
+    Tx::N("Your armies cost more than your areas support. Click an area with a red box to pay for its armies, "
+          "\"All\" to pay where the gold allows, or \"End\": the armies not paid for are lost."),
+    Tx::N("Click your areas to tax them (gold equal to their social state, at a risk of unrest) or exploit them; "
+          "\"Tax All\" taxes every safe area, \"End Tax\" ends the taxation."),
+    Tx::N("Your turn: start with \"Tax\". Then pick an endeavour (each costs an operation and gold) and click an area "
+          "on the map. \"End\" ends the turn. F1 opens the help for whatever is under the mouse."),
+    Tx::N("Extra gold raises the rating, and with it the chance of success. Click 0 to 3, or Cancel to do nothing."),
+    Tx::N("Your area is attacked. Click the gold to defend with (it adds to your military stature), or Cancel not to "
+          "defend."),
+    Tx::N("A parley: the Christian empires vote in turn. Press Yes or No when your turn to vote comes; the question "
+          "passes when the yes votes outnumber the no votes."),
+    Tx::N("You were dealt a holding card. A click on a card in the title bar plays it; the mouse resting on it gives "
+          "its full name."),
+    Tx::N("The round is over: victory points are counted and the game is saved. Status > Empire Status and VP Chart "
+          "show how the empires stand."),
 };
 
 bool hintPending[int(Hint::Count)] = {};
@@ -53,13 +54,13 @@ bool PersonsMoment(Hint hint) {
 
 class THintDlg : public TDialog {
 public:
-    THintDlg(QWidget* parent, Hint hint) : TDialog(parent, "Hint") {
+    THintDlg(QWidget* parent, Hint hint) : TDialog(parent, Tx::N("Hint")) {
         auto* column = new QVBoxLayout(this);
-        auto* text = new QLabel(HintText(hint), this);
+        auto* text = new QLabel(Translated(HintText(hint)), this);  // wrapped to its width in the language shown
         text->setWordWrap(true);
         text->setFixedWidth(300);
         column->addWidget(text);
-        never = new QCheckBox("&Don't show hints again", this);
+        never = new QCheckBox(Tx::N("&Don't show hints again"), this);
         column->addWidget(never);
         auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
         ok->setDefault(true);

@@ -12,6 +12,7 @@
 #include "app/talveron.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -20,15 +21,15 @@ using R = MenuRow;
 // "&Maps" is the same in both bars.
 void AddMapsMenu(std::vector<MenuRow>& rows) {
     const std::vector<MenuRow> maps = {
-        {R::Popup, 0, "&Maps"},
-        {R::Item, CmPolitical, "Political"},
-        {R::Item, CmReligion, "Religion"},
-        {R::Item, CmLanguage, "Language"},
-        {R::Item, CmPopulation, "Population"},
-        {R::Item, CmSocialState, "Social State"},
-        {R::Item, CmForcesArmies, "Forts && Armies"},
-        {R::Item, CmTiesClaims, "Ties && Claims"},
-        {R::Item, CmSeaFaring, "SeaFaring"},
+        {R::Popup, 0, Tx::N("&Maps")},
+        {R::Item, CmPolitical, Tx::N("Political")},
+        {R::Item, CmReligion, Tx::N("Religion")},
+        {R::Item, CmLanguage, Tx::N("Language")},
+        {R::Item, CmPopulation, Tx::N("Population")},
+        {R::Item, CmSocialState, Tx::N("Social State")},
+        {R::Item, CmForcesArmies, Tx::N("Forts && Armies")},
+        {R::Item, CmTiesClaims, Tx::N("Ties && Claims")},
+        {R::Item, CmSeaFaring, Tx::N("SeaFaring")},
         {R::EndPopup},
     };
     rows.insert(rows.end(), maps.begin(), maps.end());
@@ -37,12 +38,12 @@ void AddMapsMenu(std::vector<MenuRow>& rows) {
 // "&Help", at the right of both bars.
 void AddHelpMenu(std::vector<MenuRow>& rows) {
     const std::vector<MenuRow> help = {
-        {R::Popup, 0, "&Help"},
-        {R::Item, IdHowToPlay, "How to Play\tF1"},
-        {R::Item, IdKeysAndMouse, "Keys and Mouse"},
-        {R::Item, IdShowHints, "Show Hints"},
+        {R::Popup, 0, Tx::N("&Help")},
+        {R::Item, IdHowToPlay, Tx::N("How to Play\tF1")},
+        {R::Item, IdKeysAndMouse, Tx::N("Keys and Mouse")},
+        {R::Item, IdShowHints, Tx::N("Show Hints")},
         {R::Separator},
-        {R::Item, IdAboutTalveron, "About Talveron"},
+        {R::Item, IdAboutTalveron, Tx::N("About Talveron")},
         {R::EndPopup},
     };
     rows.insert(rows.end(), help.begin(), help.end());
@@ -50,40 +51,40 @@ void AddHelpMenu(std::vector<MenuRow>& rows) {
 
 std::vector<MenuRow> MakeGameRows() {
     std::vector<MenuRow> rows = {
-        {R::Popup, 0, "&Game"},
-        {R::Item, IdEndTurn, "End Turn"},
-        {R::Item, IdSkipToMyTurn, "Skip to My Turn\tF8"},
+        {R::Popup, 0, Tx::N("&Game")},
+        {R::Item, IdEndTurn, Tx::N("End Turn")},
+        {R::Item, IdSkipToMyTurn, Tx::N("Skip to My Turn\tF8")},
         {R::Separator},
-        {R::Item, IdSpeedNormal, "Computer Normal"},
-        {R::Item, IdSpeedFast, "Computer Fast"},
-        {R::Item, IdSpeedInstant, "Computer Instant"},
+        {R::Item, IdSpeedNormal, Tx::N("Computer Normal")},
+        {R::Item, IdSpeedFast, Tx::N("Computer Fast")},
+        {R::Item, IdSpeedInstant, Tx::N("Computer Instant")},
         {R::Separator},
-        {R::Item, IdPlayers, "Players"},
-        {R::Item, IdOptions, "Options"},
-        {R::Item, IdSaveFN, "Set Save Filename"},
+        {R::Item, IdPlayers, Tx::N("Players")},
+        {R::Item, IdOptions, Tx::N("Options")},
+        {R::Item, IdSaveFN, Tx::N("Set Save Filename")},
         {R::Separator},
-        {R::Item, IdAbout, "About..."},
-        {R::Item, IdQuit, "Quit Game"},
+        {R::Item, IdAbout, Tx::N("About...")},
+        {R::Item, IdQuit, Tx::N("Quit Game")},
         {R::EndPopup},
     };
     AddMapsMenu(rows);
     const std::vector<MenuRow> rest = {
-        {R::Popup, 0, "&Status"},
-        {R::Item, IdEmpireStatus, "Empire Status"},
-        {R::Item, IdEnemyMatrix, "Enemy Matrix"},
-        {R::Item, IdMinorPowers, "Minor Powers"},
-        {R::Item, IdVPChart, "VP Chart"},
-        {R::Item, IdSinceLastTurn, "Since Your Last Turn"},
+        {R::Popup, 0, Tx::N("&Status")},
+        {R::Item, IdEmpireStatus, Tx::N("Empire Status")},
+        {R::Item, IdEnemyMatrix, Tx::N("Enemy Matrix")},
+        {R::Item, IdMinorPowers, Tx::N("Minor Powers")},
+        {R::Item, IdVPChart, Tx::N("VP Chart")},
+        {R::Item, IdSinceLastTurn, Tx::N("Since Your Last Turn")},
         {R::Separator},
-        {R::Item, IdAreaRanges, "Area Ranges"},
-        {R::Item, IdRouteCosts, "Route Costs"},
+        {R::Item, IdAreaRanges, Tx::N("Area Ranges")},
+        {R::Item, IdRouteCosts, Tx::N("Route Costs")},
         {R::EndPopup},
-        {R::Popup, 0, "S&pecial"},
-        {R::Item, IdExtraOps, "Buy Extra Ops"},
-        {R::Item, IdTransferGold, "Transfer Gold"},
-        {R::Item, IdTradeCards, "Trade Cards"},
+        {R::Popup, 0, Tx::N("S&pecial")},
+        {R::Item, IdExtraOps, Tx::N("Buy Extra Ops")},
+        {R::Item, IdTransferGold, Tx::N("Transfer Gold")},
+        {R::Item, IdTradeCards, Tx::N("Trade Cards")},
         {R::Separator},
-        {R::Item, IdClaimParley, "Claim by Parley"},
+        {R::Item, IdClaimParley, Tx::N("Claim by Parley")},
         {R::EndPopup},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
@@ -93,26 +94,26 @@ std::vector<MenuRow> MakeGameRows() {
 
 std::vector<MenuRow> MakeEditorRows() {
     std::vector<MenuRow> rows = {
-        {R::Popup, 0, "&Editor"},
-        {R::Item, IdLoadScen, "Load Scenario"},
-        {R::Item, IdSaveScen, "Save Scenario"},
-        {R::Item, IdSaveFN, "Save As"},
+        {R::Popup, 0, Tx::N("&Editor")},
+        {R::Item, IdLoadScen, Tx::N("Load Scenario")},
+        {R::Item, IdSaveScen, Tx::N("Save Scenario")},
+        {R::Item, IdSaveFN, Tx::N("Save As")},
         {R::Separator},
-        {R::Item, IdPlayers, "Players"},
-        {R::Item, IdOptions, "Options"},
+        {R::Item, IdPlayers, Tx::N("Players")},
+        {R::Item, IdOptions, Tx::N("Options")},
         {R::Separator},
-        {R::Item, IdAbout, "About..."},
-        {R::Item, IdQuit, "Quit Editor"},
+        {R::Item, IdAbout, Tx::N("About...")},
+        {R::Item, IdQuit, Tx::N("Quit Editor")},
         {R::EndPopup},
     };
     AddMapsMenu(rows);
     const std::vector<MenuRow> rest = {
-        {R::Popup, 0, "&Status"},
-        {R::Item, IdEmpireStatus, "Empires"},
+        {R::Popup, 0, Tx::N("&Status")},
+        {R::Item, IdEmpireStatus, Tx::N("Empires")},
         {R::Separator},
-        {R::Item, IdAreaRanges, "Area Ranges"},
+        {R::Item, IdAreaRanges, Tx::N("Area Ranges")},
         {R::Separator},
-        {R::Item, IdDataAudit, "Data Audit"},
+        {R::Item, IdDataAudit, Tx::N("Data Audit")},
         {R::EndPopup},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());

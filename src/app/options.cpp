@@ -1,6 +1,8 @@
 /** @file options.cpp The Players and Game Options dialogs, the data audit and its Data Problems dialog. */
 #include "app/options.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -31,6 +33,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -114,7 +117,7 @@ int16_t DataAudit() {
     for (int i = 1; i <= EmpireCount(); ++i) CheckForValidClaims(i);
     if (flags == 0) {
         const AskedScope asked(AskedHost);
-        if (ScenEdFlag) MessageBox(GameWin, "No problems encountered", "Data Audit", MB_OK);
+        if (ScenEdFlag) MessageBox(GameWin, Tx::N("No problems encountered"), Tx::N("Data Audit"), MB_OK);
         return 0;
     }
     TAuditDlg dialog(GameWin, flags);
@@ -131,20 +134,20 @@ struct ProblemText {
     const char* text;
 };
 const ProblemText ProblemTexts[] = {
-    {AuditHereticCourt, "Court areas cannot be heretical."},
-    {AuditCourtNotClaimed, "Court areas must have a claim."},
-    {AuditNoCourt, "An empire has no court specified."},
-    {AuditSameColors, "One or more empire colors are the same."},
-    {AuditNoAreas, "An empire has no areas."},
-    {AuditNoEmpires, "No empires specified."},
+    {AuditHereticCourt, Tx::N("Court areas cannot be heretical.")},
+    {AuditCourtNotClaimed, Tx::N("Court areas must have a claim.")},
+    {AuditNoCourt, Tx::N("An empire has no court specified.")},
+    {AuditSameColors, Tx::N("One or more empire colors are the same.")},
+    {AuditNoAreas, Tx::N("An empire has no areas.")},
+    {AuditNoEmpires, Tx::N("No empires specified.")},
 };
 
 }  // namespace
 
-TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Problems"), flags_(flags) {
+TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, Tx::N("Data Problems")), flags_(flags) {
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel("One or more data problems have been", this));
-    column->addWidget(new QLabel("encountered with this scenario.", this));
+    column->addWidget(new QLabel(Tx::N("One or more data problems have been"), this));
+    column->addWidget(new QLabel(Tx::N("encountered with this scenario."), this));
     auto* problems = new QFrame(this);
     problems->setFrameShape(QFrame::StyledPanel);
     auto* boxes = new QVBoxLayout(problems);
@@ -159,8 +162,8 @@ TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Pro
     }
     column->addWidget(problems);
     for (int line : {IdGameLine1, IdGameLine2}) {
-        auto* label = new QLabel(line == IdGameLine1 ? "Press OK to correct this scenario using the"
-                                                     : "Scenario Editor or press CANCEL to exit.",
+        auto* label = new QLabel(line == IdGameLine1 ? Tx::N("Press OK to correct this scenario using the")
+                                                     : Tx::N("Scenario Editor or press CANCEL to exit."),
                                  this);
         label->hide();
         column->addWidget(label);
@@ -171,7 +174,7 @@ TAuditDlg::TAuditDlg(QWidget* parent, int16_t flags) : TDialog(parent, "Data Pro
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
     buttons->addWidget(ok);
-    cancel_ = AddAnswerButton("Cancel", IDCANCEL);
+    cancel_ = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     buttons->addWidget(cancel_);
     buttons->addStretch();
     column->addLayout(buttons);
@@ -205,14 +208,14 @@ constexpr int PanelWidth = 120;
 constexpr int PanelHeight = 24;
 constexpr int ButtonWidth = 80;
 
-const char* PlayerLabel(uint8_t isComputer) { return isComputer ? "Computer" : "Player"; }
+const char* PlayerLabel(uint8_t isComputer) { return isComputer ? Tx::N("Computer") : Tx::N("Player"); }
 
 }  // namespace
 
 bool TurnHandedToComputer() { return turnHandedOver; }
 void ClearTurnHandover() { turnHandedOver = false; }
 
-TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
+TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, Tx::N("Players")) {
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -234,9 +237,9 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
         // The computer's level and personality under the name and the button.
         auto* level = new QComboBox(this);
         auto* personality = new QComboBox(this);
-        for (int k = 0; k < CpuLevelCount; ++k) level->addItem(CpuLevelName(static_cast<CpuLevel>(k)));
+        for (int k = 0; k < CpuLevelCount; ++k) level->addItem(Tx::tr(CpuLevelName(static_cast<CpuLevel>(k))));
         for (int k = 0; k < CpuPersonalityCount; ++k)
-            personality->addItem(CpuPersonalityName(static_cast<CpuPersonality>(k)));
+            personality->addItem(Tx::tr(CpuPersonalityName(static_cast<CpuPersonality>(k))));
         const CpuStyle style = GetCpuStyle(i);
         level->setCurrentIndex(static_cast<int>(style.level));
         personality->setCurrentIndex(static_cast<int>(style.personality));
@@ -270,12 +273,12 @@ TPlrOptDlg::TPlrOptDlg(QWidget* parent) : TDialog(parent, "Players") {
     column->addWidget(separator);
     controls_[IdSeparator] = separator;
     auto* bottom = new QHBoxLayout;
-    auto* help = new QLabel("Select \"Computer\" or \"Player\"\nfor each empire.", this);
+    auto* help = new QLabel(Tx::N("Select \"Computer\" or \"Player\"\nfor each empire."), this);
     bottom->addWidget(help, 1);
     controls_[IdHelpPanel] = help;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
-    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     controls_[IDOK] = ok;
@@ -301,7 +304,7 @@ void TPlrOptDlg::SetupWindow() {
 void TPlrOptDlg::LabelButton(int emp) {
     const net::RemoteSeats* seats = net::HostedSeats();
     const bool remote = seats && seats->IsRemote(emp) && !Empires[emp].IsComputer;
-    buttons_[emp]->setText(remote ? "Remote" : PlayerLabel(Empires[emp].IsComputer));
+    buttons_[emp]->setText(remote ? Tx::N("Remote") : PlayerLabel(Empires[emp].IsComputer));
     ShowCodes();
 }
 
@@ -311,10 +314,11 @@ void TPlrOptDlg::ShowCodes() {
     QString text;
     for (int i = 1; i <= EmpireCount(); ++i) {
         if (!seats->IsRemote(i) || Empires[i].IsComputer) continue;
-        text += QString("%1: code %2%3\n")
-                    .arg(DisplayText(Empires[i].ShortName), seats->Code(i), seats->Joined(i) ? ", joined" : "");
+        text += (seats->Joined(i) ? Tx::tr("%1: code %2, joined") : Tx::tr("%1: code %2"))
+                    .arg(DisplayText(Empires[i].ShortName), seats->Code(i)) +
+                "\n";
     }
-    codes_->setText(text.isEmpty() ? QString("No remote seats: \"Remote\" gives one.") : text.trimmed());
+    codes_->setText(text.isEmpty() ? Tx::tr("No remote seats: \"Remote\" gives one.") : text.trimmed());
 }
 
 void TPlrOptDlg::EnableStyle(int emp) {
@@ -346,7 +350,7 @@ void TPlrOptDlg::CmOk() {
     if (inTurn && Empires[ActiveEmp].IsComputer && !oldIsComputer_[ActiveEmp]) {
         if (OpCmd && !OpCmd->CanEnd()) {
             const AskedScope asked(AskedHost);
-            MessageBox(this, "Can't switch to a computer player\nuntil end of current operation.", "Message", MB_OK);
+            MessageBox(this, Tx::N("Can't switch to a computer player\nuntil end of current operation."), Tx::N("Message"), MB_OK);
             CmCancel();
             return;
         }
@@ -384,8 +388,8 @@ QWidget* TPlrOptDlg::Control(int id) const { return FindControl(controls_, id); 
 namespace {
 
 const char* const OptionTexts[NumGameOptions] = {
-    "Allow Minor Powers", "Allow Trading of Holding Cards", "Reduced Language Differences", "Reduced Operations",
-    "Free Running",
+    Tx::N("Allow Minor Powers"), Tx::N("Allow Trading of Holding Cards"), Tx::N("Reduced Language Differences"), Tx::N("Reduced Operations"),
+    Tx::N("Free Running"),
 };
 
 // A game already under way cannot be shortened below its current round.
@@ -394,7 +398,7 @@ int16_t LowestRounds() { return Round <= 1 ? 5 : static_cast<int16_t>((Round + 4
 }  // namespace
 
 TGameOptDlg::TGameOptDlg(QWidget* parent)
-    : TDialog(parent, "Game Options"), number_(NumRoundsInGame), minRounds_(LowestRounds()) {
+    : TDialog(parent, Tx::N("Game Options")), number_(NumRoundsInGame), minRounds_(LowestRounds()) {
     auto* row = new QHBoxLayout(this);
     auto* options = new QVBoxLayout;
     for (int k = 0; k < NumGameOptions; ++k) {
@@ -403,7 +407,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         controls_[IdFirstOption + k] = options_[k];
     }
     // The computer's speed is the player's, kept apart from the game's options.
-    auto* speedBox = new QGroupBox("Computer speed", this);
+    auto* speedBox = new QGroupBox(Tx::N("Computer speed"), this);
     auto* speedRow = new QHBoxLayout(speedBox);
     for (int s = 0; s < 3; ++s) {
         speeds_[s] = new QRadioButton(ComputerSpeedName(ComputerSpeed(s)), speedBox);
@@ -411,14 +415,14 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
         controls_[IdFirstSpeed + s] = speeds_[s];
     }
     options->addWidget(speedBox);
-    summary_ = new QCheckBox("Show what happened since my last turn", this);
-    handover_ = new QCheckBox("Name the empire to play between persons", this);
+    summary_ = new QCheckBox(Tx::N("Show what happened since my last turn"), this);
+    handover_ = new QCheckBox(Tx::N("Name the empire to play between persons"), this);
     options->addWidget(summary_);
     options->addWidget(handover_);
     controls_[IdSummary] = summary_;
     controls_[IdHandover] = handover_;
-    chances_ = new QCheckBox("Show chances", this);
-    hints_ = new QCheckBox("Show hints for a first game", this);
+    chances_ = new QCheckBox(Tx::N("Show chances"), this);
+    hints_ = new QCheckBox(Tx::N("Show hints for a first game"), this);
     options->addWidget(chances_);
     options->addWidget(hints_);
     controls_[IdChances] = chances_;
@@ -426,24 +430,32 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     // The palette and the owners' marks are the player's, like the speed.
     auto* coloursRow = new QHBoxLayout;
     colours_ = new QComboBox(this);
-    for (int v = 0; v < NumColourVisions; ++v) colours_->addItem(ColourVisionName(ColourVision(v)));
-    auto* coloursLabel = new QLabel("&Colours", this);
+    for (int v = 0; v < NumColourVisions; ++v) colours_->addItem(Tx::tr(ColourVisionName(ColourVision(v))));
+    auto* coloursLabel = new QLabel(Tx::N("&Colours"), this);
     coloursLabel->setBuddy(colours_);
     coloursRow->addWidget(coloursLabel);
     coloursRow->addWidget(colours_, 1);
     options->addLayout(coloursRow);
-    ownerMarks_ = new QCheckBox("Mark each area with its owner's initial", this);
+    ownerMarks_ = new QCheckBox(Tx::N("Mark each area with its owner's initial"), this);
     options->addWidget(ownerMarks_);
     controls_[IdColours] = colours_;
     controls_[IdOwnerMarks] = ownerMarks_;
-    mapKeys_ = new QCheckBox("Play the map with the keyboard", this);
+    mapKeys_ = new QCheckBox(Tx::N("Play the map with the keyboard"), this);
     options->addWidget(mapKeys_);
     controls_[IdMapKeys] = mapKeys_;
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(new QLabel(Tx::N("Language (from the next start)"), this));
+    language_ = new QComboBox(this);
+    language_->addItem(Tx::tr("The system's"), QString());
+    for (const QString& code : AvailableLanguages()) language_->addItem(LanguageName(code), code);
+    languageRow->addWidget(language_);
+    options->addLayout(languageRow);
+    controls_[IdLanguage] = language_;
     options->addStretch();
     row->addLayout(options);
 
     auto* roundsColumn = new QVBoxLayout;
-    roundsColumn->addWidget(new QLabel("Rounds", this), 0, Qt::AlignHCenter);
+    roundsColumn->addWidget(new QLabel(Tx::N("Rounds"), this), 0, Qt::AlignHCenter);
     rounds_ = new TNumBoxStatic(this, LTBLUE);
     rounds_->setFixedSize(72, 52);
     rounds_->DispNumber(number_);
@@ -468,7 +480,7 @@ TGameOptDlg::TGameOptDlg(QWidget* parent)
     auto* buttons = new QVBoxLayout;
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
-    QAbstractButton* cancel = AddAnswerButton("Cancel", IDCANCEL);
+    QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch();
@@ -489,6 +501,7 @@ void TGameOptDlg::SetupWindow() {
     colours_->setCurrentIndex(int(ColourVisionInUse()));
     ownerMarks_->setChecked(OwnerMarksWanted());
     mapKeys_->setChecked(MapKeysWanted());
+    language_->setCurrentIndex(std::max(0, language_->findData(LanguageWanted())));
 }
 
 void TGameOptDlg::HandlePlus() {
@@ -528,6 +541,7 @@ void TGameOptDlg::CmOk() {
         SetOwnerMarksWanted(marks);
         ApplyColourSettings();
     }
+    if (language_->currentData().toString() != LanguageWanted()) SetLanguageWanted(language_->currentData().toString());
     done(IDOK);
 }
 

@@ -84,6 +84,7 @@ public:
         IdColours = 133,     // the player's palette
         IdOwnerMarks = 134,  // owners' initials in the status boxes: the player's setting
         IdMapKeys = 135,     // the map's cursor and the menus' keys: the player's setting
+        IdLanguage = 114,    // the player's language, from the next start
     };
     static constexpr int MaxRoundsByPlus = 95;  // "+" adds 5 only below this
 
@@ -111,6 +112,7 @@ private:
     QComboBox* colours_ = nullptr;
     QCheckBox* ownerMarks_ = nullptr;
     QCheckBox* mapKeys_ = nullptr;
+    QComboBox* language_ = nullptr;
     TNumBoxStatic* rounds_ = nullptr;
     std::map<int, QWidget*> controls_;
 };

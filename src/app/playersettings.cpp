@@ -157,3 +157,22 @@ void RememberCpuStyle(int emp, CpuStyle style) {
     store.setValue(CpuStyleKey(emp),
                    QString("%1/%2").arg(CpuLevelName(style.level), CpuPersonalityName(style.personality)));
 }
+
+namespace {
+
+constexpr const char* LanguageKey = "player/language";
+QString language;  // kept in memory only
+
+}  // namespace
+
+QString LanguageWanted() {
+    if (inMemory) return language;
+    return PlayerSettingsStore().value(LanguageKey, QString()).toString();
+}
+
+void SetLanguageWanted(const QString& code) {
+    language = code;
+    if (inMemory) return;
+    QSettings store = PlayerSettingsStore();
+    store.setValue(LanguageKey, code);
+}

@@ -50,3 +50,7 @@ void SetMapKeysWanted(bool on);
 // Balanced until one is chosen or when the value is not understood.
 CpuStyle RememberedCpuStyle(int emp);
 void RememberCpuStyle(int emp, CpuStyle style);
+
+// The language the player chose ("en", "de", "fr"), empty for the system's.
+QString LanguageWanted();
+void SetLanguageWanted(const QString& code);

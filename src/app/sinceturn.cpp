@@ -16,6 +16,7 @@
 #include "events/ranevent.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ QString EmpName(int emp) { return DisplayText(Empires[emp].ShortName); }
 
 }  // namespace
 
-TSinceDlg::TSinceDlg(QWidget* parent, int emp) : TDialog(parent, "Since Your Last Turn") {
+TSinceDlg::TSinceDlg(QWidget* parent, int emp) : TDialog(parent, Tx::N("Since Your Last Turn")) {
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QString("%1: since your last turn").arg(EmpName(emp)), this));
+    column->addWidget(new QLabel(Tx::tr("%1: since your last turn").arg(EmpName(emp)), this));
     list_ = new QListWidget(this);
     list_->setMinimumSize(520, 200);
     list_->setWordWrap(true);
@@ -37,23 +38,23 @@ TSinceDlg::TSinceDlg(QWidget* parent, int emp) : TDialog(parent, "Since Your Las
         auto* item = new QListWidgetItem(line.Text, list_);
         item->setData(Qt::UserRole, int(line.Area));
     }
-    if (lines.empty()) new QListWidgetItem("Nothing has happened to your empire.", list_);
+    if (lines.empty()) new QListWidgetItem(Tx::N("Nothing has happened to your empire."), list_);
     column->addWidget(list_);
     // The map shows where a line happened; the window stays up meanwhile.
     connect(list_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
         const int area = item->data(Qt::UserRole).toInt();
         if (area > 0) FlashArea(static_cast<short>(area), LTORANGE);
     });
-    showEachTurn_ = new QCheckBox("Show this at the start of each turn", this);
+    showEachTurn_ = new QCheckBox(Tx::N("Show this at the start of each turn"), this);
     showEachTurn_->setChecked(SummaryWanted());
     connect(showEachTurn_, &QCheckBox::toggled, this, [](bool on) { SetSummaryWanted(on); });
     column->addWidget(showEachTurn_);
     column->addLayout(OkCancelRow(false));
 }
 
-THandoverDlg::THandoverDlg(QWidget* parent, int emp) : TDialog(parent, "Next Player") {
+THandoverDlg::THandoverDlg(QWidget* parent, int emp) : TDialog(parent, Tx::N("Next Player")) {
     auto* column = new QVBoxLayout(this);
-    auto* label = new QLabel(QString("%1 to play").arg(EmpName(emp)), this);
+    auto* label = new QLabel(Tx::tr("%1 to play").arg(EmpName(emp)), this);
     QFont big = label->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
@@ -61,10 +62,10 @@ THandoverDlg::THandoverDlg(QWidget* parent, int emp) : TDialog(parent, "Next Pla
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumSize(300, 80);
     column->addWidget(label);
-    auto* hint = new QLabel("Click or press a key to begin.", this);
+    auto* hint = new QLabel(Tx::N("Click or press a key to begin."), this);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
-    showEachTime_ = new QCheckBox("Show whose turn it is when the turn passes to another person", this);
+    showEachTime_ = new QCheckBox(Tx::N("Show whose turn it is when the turn passes to another person"), this);
     showEachTime_->setFocusPolicy(Qt::NoFocus);  // every key means "begin"
     showEachTime_->setChecked(HandoverWanted());
     connect(showEachTime_, &QCheckBox::toggled, this, [](bool on) { SetHandoverWanted(on); });

@@ -9,6 +9,7 @@
 #include "app/playersettings.h"
 #include "state/areadef.h"
 #include "ui/platform/loops.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ bool InComputerMoment() {
 const char* ComputerSpeedName(ComputerSpeed speed) {
     switch (speed) {
         case ComputerSpeed::Fast:
-            return "Fast";
+            return Tx::N("Fast");
         case ComputerSpeed::Instant:
-            return "Instant";
+            return Tx::N("Instant");
         case ComputerSpeed::Normal:
             break;
     }
-    return "Normal";
+    return Tx::N("Normal");
 }

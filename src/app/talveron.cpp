@@ -21,6 +21,7 @@
 #include "app/colourvision.h"
 #include "app/datafolder.h"
 #include "app/gamewin.h"
+#include "app/language.h"
 #include "app/speed.h"
 #include "app/menus.h"
 #include "app/playersettings.h"
@@ -40,6 +41,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/random.h"
 #include "ui/platform/scale.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -180,16 +182,16 @@ void TTalveronApp::IdleAction(int count) {
     if (count == 1 && IdleDrawEnabled()) Rand15();
 }
 
-TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
-    auto* group = new QGroupBox(" Options", this);
-    newGame_ = new QRadioButton("New Game", group);
-    resumeGame_ = new QRadioButton("Resume Game", group);
-    scenEditor_ = new QRadioButton("Scenario Editor", group);
-    joinGame_ = new QRadioButton("Join Network Game", group);
+TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, Tx::N("Startup Options")) {
+    auto* group = new QGroupBox(Tx::N(" Options"), this);
+    newGame_ = new QRadioButton(Tx::N("New Game"), group);
+    resumeGame_ = new QRadioButton(Tx::N("Resume Game"), group);
+    scenEditor_ = new QRadioButton(Tx::N("Scenario Editor"), group);
+    joinGame_ = new QRadioButton(Tx::N("Join Network Game"), group);
     newGame_->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     for (QRadioButton* b : {newGame_, resumeGame_, scenEditor_, joinGame_}) choices->addWidget(b);
-    hostGame_ = new QCheckBox("Host Network Game", group);
+    hostGame_ = new QCheckBox(Tx::N("Host Network Game"), group);
     hostGame_->setChecked(net::CurrentHost() != nullptr);
     hostGame_->setEnabled(net::CurrentHost() == nullptr);
     choices->addWidget(hostGame_);
@@ -200,7 +202,7 @@ TStartupDlg::TStartupDlg(QWidget* parent) : TDialog(parent, "Startup Options") {
     auto* ok = static_cast<QPushButton*>(AddAnswerButton("OK", IDOK));
     ok->setDefault(true);
     buttons->addWidget(ok);
-    buttons->addWidget(AddAnswerButton("Cancel", IDCANCEL));
+    buttons->addWidget(AddAnswerButton(Tx::N("Cancel"), IDCANCEL));
     buttons->addStretch();
     auto* row = new QHBoxLayout(this);
     row->addWidget(group);
@@ -299,6 +301,7 @@ int OwlMain(int argc, char** argv) {
     ChooseWholeScale(argc, argv);
     UseGameFontConfiguration();
     TTalveronApp app(argc, argv);
+    if (!ChooseLanguage(argc, argv)) return 2;
     const NetworkArgs network = ReadNetworkArgs(argc, argv);
     if (!network.error.isEmpty()) {
         std::fprintf(stderr, "talveron: %s\n", qPrintable(network.error));

@@ -15,6 +15,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/loops.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::array<QWidget*, 3> InputWindows() { return {MapWn, TitleBarWn, MainMenuWind
 
 void FatalError(const char* text) {
     const AskedScope asked(AskedHost);
-    MessageBox(GameWin, QString::fromUtf8(text ? text : ""), "Fatal Error", MB_OK | MB_ICONSTOP);
+    MessageBox(GameWin, QString::fromUtf8(text ? text : ""), Tx::N("Fatal Error"), MB_OK | MB_ICONSTOP);
 }
 
 int FreeRunningTicks(int ticks) {
@@ -64,7 +65,7 @@ bool PollPause() {
                 if (MapWn) MapWn->DispRound();
             } else if (!TargetAWnOpen()) {  // with the target window open the click is for it
                 paused = true;
-                if (MapWn) MapWn->DispRMsg("Game", "Paused");
+                if (MapWn) MapWn->DispRMsg(Tx::N("Game"), Tx::N("Paused"));
             }
         },
         [&] { return paused && !GameEnding && !skipped(); });

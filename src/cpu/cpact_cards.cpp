@@ -13,6 +13,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 const int16_t CardValue[13] = {0, 2, 3, 2, 1, 1, 3, 1, 2, 2, 2, 3, 2};
@@ -333,15 +334,15 @@ bool CPSwapHC(short emp, short wanted) {
     bool accepted = false;
     if (Empires[partner].IsComputer) {
         if (!CPAcceptSwapHC(partner, give, wanted, emp)) return false;
-        TTempMsgDlg(QStringLiteral("%1 has accepted\na %2 for a %3").arg(ShortNameOf(partner), giveName, wantName),
+        TTempMsgDlg(Tx::tr("%1 has accepted\na %2 for a %3").arg(ShortNameOf(partner), giveName, wantName),
                     SwapMessageX, SwapMessageY, SwapMessageTicks, GameWin)
             .Execute();
         accepted = true;
     } else {
         const AskedScope asked(partner);
         accepted = MessageBox(GameWin,
-                              QStringLiteral("%1: Accept a %2\nfor a %3 card?").arg(ShortNameOf(partner), giveName, wantName),
-                              "Trade Proposal", MB_YESNO) == IDYES;
+                              Tx::tr("%1: Accept a %2\nfor a %3 card?").arg(ShortNameOf(partner), giveName, wantName),
+                              Tx::N("Trade Proposal"), MB_YESNO) == IDYES;
     }
     if (GameEnding) return false;
     if (accepted) {
@@ -353,8 +354,7 @@ bool CPSwapHC(short emp, short wanted) {
         }
         Empires[emp].HoldingCards[mine] = wanted;
         Empires[partner].HoldingCards[theirs] = give;
-        JournalNote(partner, 0,
-                    QStringLiteral("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
+        JournalNote(partner, 0, Tx::tr("%1 traded you %2 for your %3").arg(JournalWho(emp), giveName, wantName));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }
     Empires[emp].CardsTraded = 1;

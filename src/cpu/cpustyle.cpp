@@ -4,6 +4,7 @@
 #include <array>
 
 #include "state/areadef.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -11,9 +12,10 @@ std::array<CpuStyle, MaxEmpires + 1> styles{};
 // Set once a game has chosen or read its styles: only then are they written.
 bool stylesInPlay = false;
 
-constexpr std::array<const char*, CpuLevelCount> levelNames{"Novice", "Easy", "Standard", "Hard", "Expert"};
-constexpr std::array<const char*, CpuPersonalityCount> personalityNames{"Balanced", "Conqueror", "Diplomat",
-                                                                        "Merchant", "Builder",   "Zealot"};
+constexpr std::array<const char*, CpuLevelCount> levelNames{Tx::N("Novice"), Tx::N("Easy"), Tx::N("Standard"),
+                                                            Tx::N("Hard"), Tx::N("Expert")};
+constexpr std::array<const char*, CpuPersonalityCount> personalityNames{
+    Tx::N("Balanced"), Tx::N("Conqueror"), Tx::N("Diplomat"), Tx::N("Merchant"), Tx::N("Builder"), Tx::N("Zealot")};
 
 bool InRange(int empire) { return empire >= 1 && empire <= MaxEmpires; }
 

@@ -22,6 +22,7 @@
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TAreaEdCmd::TAreaEdCmd() : TOpCmd(CmdAreaEd) {
     }
     if (!MapWn) return;
     MapWn->ClearAWn();
-    MapWn->CenterAWn2Lines(TLMsg(6), "to edit", LTBLUE);
+    MapWn->CenterAWn2Lines(TLMsg(6), Tx::N("to edit"), LTBLUE);
 }
 
 void TAreaEdCmd::HandleAreaSelection(short area) {
@@ -85,8 +86,8 @@ struct ValueButton {
     int16_t low;  // the value after 3
 };
 const ValueButton ValueButtons[5] = {
-    {TAreaEdDlg::IdNormSS, "Norm", -3}, {TAreaEdDlg::IdCurSS, "Current", -3}, {TAreaEdDlg::IdPopVal, "Pop Val", -3},
-    {TAreaEdDlg::IdForts, "Forts", 0},  {TAreaEdDlg::IdArmies, "Armies", 0},
+    {TAreaEdDlg::IdNormSS, Tx::N("Norm"), -3}, {TAreaEdDlg::IdCurSS, Tx::N("Current"), -3}, {TAreaEdDlg::IdPopVal, Tx::N("Pop Val"), -3},
+    {TAreaEdDlg::IdForts, Tx::N("Forts"), 0},  {TAreaEdDlg::IdArmies, Tx::N("Armies"), 0},
 };
 
 // A labelled value button in a column of its own.
@@ -120,7 +121,7 @@ QListWidget* NamedList(QWidget* parent, int id, int count, void (*name)(int, cha
 
 }  // namespace
 
-TAreaEdDlg::TAreaEdDlg(QWidget* parent, int16_t area) : TDialog(parent, QStringLiteral("Area Editor")), area_(area) {
+TAreaEdDlg::TAreaEdDlg(QWidget* parent, int16_t area) : TDialog(parent, Tx::tr("Area Editor")), area_(area) {
     setObjectName(QStringLiteral("AREAED"));
     const AreaRecord* a = EditedArea(area);
     const AreaRecord blank{};
@@ -140,23 +141,23 @@ TAreaEdDlg::TAreaEdDlg(QWidget* parent, int16_t area) : TDialog(parent, QStringL
     }
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Frame(this, "Social State", {columns[0], columns[1]}));
+    top->addWidget(Frame(this, Tx::N("Social State"), {columns[0], columns[1]}));
     top->addLayout(columns[2]);
-    top->addWidget(Frame(this, "Forces", {columns[3], columns[4]}));
+    top->addWidget(Frame(this, Tx::N("Forces"), {columns[3], columns[4]}));
 
     languages_ = NamedList(this, IdLanguages, NumLanguages, GetLangIndexName);
     religions_ = NamedList(this, IdReligions, NumReligions, GetRelName);
     religions_->setCurrentRow(r.Religion >= 0 && r.Religion < NumReligions ? r.Religion : -1);
     languages_->setCurrentRow(GetLangIndex(r.Language));
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("Language"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("Religion"), this), 0, 1);
+    lists->addWidget(new QLabel(Tx::tr("Language"), this), 0, 0);
+    lists->addWidget(new QLabel(Tx::tr("Religion"), this), 0, 1);
     lists->addWidget(languages_, 1, 0);
     lists->addWidget(religions_, 1, 1);
 
-    seaFaring_ = new QCheckBox(QStringLiteral("SeaFaring"), this);
+    seaFaring_ = new QCheckBox(Tx::tr("SeaFaring"), this);
     Name(seaFaring_, IdSeaFaring);
-    unrest_ = new QCheckBox(QStringLiteral("Unrest"), this);
+    unrest_ = new QCheckBox(Tx::tr("Unrest"), this);
     Name(unrest_, IdUnrest);
     // A land-locked area cannot be made seafaring, an area nobody owns cannot
     // be put in unrest; a value already set can always be taken away.
@@ -237,18 +238,18 @@ QString HalfPercentText(int16_t halfPercents) {
 }
 
 TSetMPDlg::TSetMPDlg(QWidget* parent, int16_t area)
-    : TDialog(parent, QStringLiteral("Minor Powers")), area_(area), maxApp_(0), prob_(0) {
+    : TDialog(parent, Tx::tr("Minor Powers")), area_(area), maxApp_(0), prob_(0) {
     setObjectName(QStringLiteral("SETMP"));
     const AreaRecord* a = EditedArea(area);
     if (a) {
         maxApp_ = a->MPMaxApp;
         prob_ = a->MPProb;
-        setWindowTitle(QStringLiteral("Magnate Appearance : %1").arg(AreaName(area)));
+        setWindowTitle(Tx::tr("Magnate Appearance : %1").arg(AreaName(area)));
     }
-    auto* typeFrame = new QGroupBox(QStringLiteral("Type"), this);
+    auto* typeFrame = new QGroupBox(Tx::tr("Type"), this);
     auto* typeColumn = new QVBoxLayout(typeFrame);
     auto* group = new QButtonGroup(this);
-    static const char* const TypeNames[4] = {"Normal", "Raider", "Power", "Mongol"};
+    static const char* const TypeNames[4] = {Tx::N("Normal"), Tx::N("Raider"), Tx::N("Power"), Tx::N("Mongol")};
     for (int t = 0; t < 4; ++t) {
         types_[t] = new QRadioButton(QString::fromLatin1(TypeNames[t]), typeFrame);
         Name(types_[t], IdNormal + t);
@@ -258,7 +259,7 @@ TSetMPDlg::TSetMPDlg(QWidget* parent, int16_t area)
     }
     if (a && a->MPType >= 1 && a->MPType <= 4) types_[a->MPType - 1]->setChecked(true);
 
-    auto* appFrame = new QGroupBox(QStringLiteral("Appearances"), this);
+    auto* appFrame = new QGroupBox(Tx::tr("Appearances"), this);
     auto* grid = new QGridLayout(appFrame);
     auto addRow = [&](int row, const char* label, int valueId, QLabel*& value, int plusId, int minusId,
                       void (TSetMPDlg::*plus)(), void (TSetMPDlg::*minus)()) {
@@ -287,8 +288,8 @@ TSetMPDlg::TSetMPDlg(QWidget* parent, int16_t area)
             grid->addWidget(button, row, column++);
         }
     };
-    addRow(0, "Maximum", IdMaximum, maximum_, IdMaxPlus, IdMaxMinus, &TSetMPDlg::CmMaxPlus, &TSetMPDlg::CmMaxMinus);
-    addRow(1, "Probability", IdProbability, probability_, IdProbPlus, IdProbMinus, &TSetMPDlg::CmProbPlus,
+    addRow(0, Tx::N("Maximum"), IdMaximum, maximum_, IdMaxPlus, IdMaxMinus, &TSetMPDlg::CmMaxPlus, &TSetMPDlg::CmMaxMinus);
+    addRow(1, Tx::N("Probability"), IdProbability, probability_, IdProbPlus, IdProbMinus, &TSetMPDlg::CmProbPlus,
            &TSetMPDlg::CmProbMinus);
 
     auto* frames = new QHBoxLayout;
@@ -351,7 +352,7 @@ int RunSetMPDlg(QWidget* parent, short area) {
 
 int16_t MaxStartYear() { return int16_t(Int16Max - YearsPerRound * MaxRounds); }
 
-TSetYearDlg::TSetYearDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Starting Year")) {
+TSetYearDlg::TSetYearDlg(QWidget* parent) : TDialog(parent, Tx::tr("Starting Year")) {
     setObjectName(QStringLiteral("STARTYEAR"));
     year_ = new QLineEdit(QString::number(FirstYear), this);
     Name(year_, IdYear);
@@ -366,12 +367,12 @@ void TSetYearDlg::CmOk() {
     const long long year = ReadNumber(year_->text());
     if (year <= 0) {
         const AskedScope asked(AskedHost);
-        MessageBox(this, QStringLiteral("Invalid year"), QStringLiteral("Start Year"), MB_OK);
+        MessageBox(this, Tx::tr("Invalid year"), Tx::tr("Start Year"), MB_OK);
         return;
     }
     if (year > MaxStartYear()) {
         const AskedScope asked(AskedHost);
-        MessageBox(this, QStringLiteral("The year must not be above %1").arg(MaxStartYear()), QStringLiteral("Start Year"),
+        MessageBox(this, Tx::tr("The year must not be above %1").arg(MaxStartYear()), Tx::tr("Start Year"),
                    MB_OK);
         return;
     }

@@ -13,6 +13,7 @@
 #include "editor/scened.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ long long ReadNumber(const QString& text) {
 
 // ---- the empire data dialog ----
 
-TEmpDataDlg::TEmpDataDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Empire Data")) {
+TEmpDataDlg::TEmpDataDlg(QWidget* parent) : TDialog(parent, Tx::tr("Empire Data")) {
     setObjectName(QStringLiteral("EMPDATADLG"));
     const EmpireRecord blank{};
     const EmpireRecord& e = IsEndeavourEmpire(ActiveEmp) ? Empires[ActiveEmp] : blank;
@@ -66,10 +67,10 @@ TEmpDataDlg::TEmpDataDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Empi
         fields_[i]->setAlignment(Qt::AlignCenter);
     }
     auto* grid = new QGridLayout;
-    grid->addWidget(framed("Long Name", {fields_[0]}), 0, 0, 1, 2);
-    grid->addWidget(framed("Short Name", {fields_[1]}), 1, 0);
-    grid->addWidget(framed("Treasury", {fields_[2]}), 1, 1);
-    grid->addWidget(framed("Statures", {fields_[3], fields_[4], fields_[5]}), 2, 0, 1, 2);
+    grid->addWidget(framed(Tx::N("Long Name"), {fields_[0]}), 0, 0, 1, 2);
+    grid->addWidget(framed(Tx::N("Short Name"), {fields_[1]}), 1, 0);
+    grid->addWidget(framed(Tx::N("Treasury"), {fields_[2]}), 1, 1);
+    grid->addWidget(framed(Tx::N("Statures"), {fields_[3], fields_[4], fields_[5]}), 2, 0, 1, 2);
 
     QHBoxLayout* buttons = OkCancelRow();
     auto* column = new QVBoxLayout(this);
@@ -87,7 +88,7 @@ void TEmpDataDlg::CmOk() {
         char text[64];
         GetStrRes(id, text, sizeof text);
         const AskedScope asked(AskedHost);
-        MessageBox(this, QString::fromLatin1(text), QStringLiteral("Validation"), MB_OK);
+        MessageBox(this, QString::fromLatin1(text), Tx::tr("Validation"), MB_OK);
     };
     const std::string longName = EncodeFileText(fields_[0]->text(), LongNameChars);
     const std::string shortName = EncodeFileText(fields_[1]->text(), ShortNameChars);

@@ -19,6 +19,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/titlebar.h"
 
@@ -42,7 +43,7 @@ void DispEmpHdr(int emp) {
 void AskForEmpire() {
     if (!MapWn) return;
     MapWn->ClearAWn();
-    MapWn->CenterAWn2Lines("Select empire", "to edit", LTBLUE);
+    MapWn->CenterAWn2Lines(Tx::N("Select empire"), Tx::N("to edit"), LTBLUE);
 }
 
 void OpenEmpMenu() {
@@ -127,7 +128,7 @@ void MoveCourt(int e, short area) {
     EmpireRecord& emp = Empires[e];
     if (a.Owner != e) {
         const AskedScope asked(AskedHost);
-        MessageBox(MainWin, QStringLiteral("Area must be controlled"), QString::fromLatin1(TLMsg(20)), MB_OK);
+        MessageBox(MainWin, Tx::tr("Area must be controlled"), QString::fromLatin1(TLMsg(20)), MB_OK);
         return;
     }
     if (emp.CourtArea == area) return;
@@ -223,7 +224,7 @@ void TEmpMenu::MakeLabels() {
         if (i < NumPlayers)
             labels_[i] = DisplayText(Empires[i + 1].ShortName).left(3);
         else if (i == NumPlayers)
-            labels_[i] = QStringLiteral("New");
+            labels_[i] = Tx::tr("New");
         else
             labels_[i].clear();
     }
@@ -258,7 +259,7 @@ void TEmpMenu::EvLButtonDown(QPoint point) {
 // ---- the function menu ----
 
 namespace {
-const char* const FunctionLabels[8] = {"Name", "Colrs", "Areas", "Claim", "Ties", "Court", "Delete", "End"};
+const char* const FunctionLabels[8] = {Tx::N("Name"), Tx::N("Colrs"), Tx::N("Areas"), Tx::N("Claim"), Tx::N("Ties"), Tx::N("Court"), Tx::N("Delete"), Tx::N("End")};
 }
 
 TEmpEdMenu::TEmpEdMenu(QWidget* parent) : TCmdMenu(parent, 2, 8) {}
@@ -332,18 +333,18 @@ void TEmpEdMenu::RunFunction(short k) {
             if (map && map->BaseMode != ModePolitical) map->ShowMap(ModePolitical, -1, false);
             if (!map) break;
             if (k == FnAreas)
-                map->CenterAWn3Lines("Select areas", "to add/remove", "ownership", LTBLUE);
+                map->CenterAWn3Lines(Tx::N("Select areas"), Tx::N("to add/remove"), Tx::N("ownership"), LTBLUE);
             else
-                map->CenterAWn2Lines("Select new", "court area", LTBLUE);
+                map->CenterAWn2Lines(Tx::N("Select new"), Tx::N("court area"), LTBLUE);
             break;
         case FnClaim:
         case FnTies:
             if (!map) break;
             map->ShowMap(ModeTiesClaims, -1, false);
-            map->CenterAWn3Lines("Select areas", "to add/remove", k == FnClaim ? "claims" : "ties", LTBLUE);
+            map->CenterAWn3Lines(Tx::N("Select areas"), Tx::N("to add/remove"), k == FnClaim ? Tx::N("claims") : Tx::N("ties"), LTBLUE);
             break;
         case FnDelete:
-            if (MessageBox(MainWin, QStringLiteral("Delete empire?"), QStringLiteral("Verification"), MB_YESNO) !=
+            if (MessageBox(MainWin, Tx::tr("Delete empire?"), Tx::tr("Verification"), MB_YESNO) !=
                 IDYES) {
                 HilightCmd(FnDelete, false);
                 SelCmd = NoFunction;
@@ -379,7 +380,7 @@ void NewEmpire() {
     char text[16];
     std::snprintf(text, sizeof text, "E%d", e);
     SetFieldText(emp.ShortName, text);
-    std::snprintf(text, sizeof text, "Empire E%d", e);
+    std::snprintf(text, sizeof text, Tx::tr("Empire E%d").toLatin1().constData(), e);
     SetFieldText(emp.LongName, text);
     emp.TextColor = Empires[1].TextColor;
     emp.MainColor = Empires[1].MainColor;

@@ -11,6 +11,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TSFEdCmd::TSFEdCmd() : TOpCmd(CmdSFEd) {
     MapWn->ClearAWn();
     if (MapWn->DispMode != ModePolitical) MapWn->ShowMap(ModePolitical, -1, false);
     MapWn->ShowMap(ModeSeaFaring, -1, false);
-    MapWn->CenterAWn3Lines("Select areas", "to set/unset", "seafaring", LTBLUE);
+    MapWn->CenterAWn3Lines(Tx::N("Select areas"), Tx::N("to set/unset"), Tx::N("seafaring"), LTBLUE);
 }
 
 TSFEdCmd::~TSFEdCmd() {
@@ -167,7 +168,7 @@ void TSFEdCmd::HandleAreaSelection(short area) {
         a.SeaFaring = 1;
     else {
         const AskedScope asked(AskedHost);
-        MessageBox(MainWin, QStringLiteral("Can't be SeaFaring"), QStringLiteral("Land-locked"), MB_OK);
+        MessageBox(MainWin, Tx::tr("Can't be SeaFaring"), Tx::tr("Land-locked"), MB_OK);
     }
     if (GameEnding || !MapWn) return;
     MapWn->ColorArea(area);

@@ -15,6 +15,7 @@
 #include "editor/scened.h"
 #include "ops/opcmd.h"
 #include "state/areadef.h"
+#include "ui/platform/translate.h"
 
 // ---- the swatch ----
 
@@ -55,14 +56,14 @@ int Part(uint32_t colour, int shift) { return int((colour >> shift) & 0xFF); }
 
 }  // namespace
 
-TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, QStringLiteral("Empire Colors")) {
+TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, Tx::tr("Empire Colors")) {
     setObjectName(QStringLiteral("COLORDIALOG"));
     if (const EmpireRecord* e = EditedEmpire()) {
         Colors[0] = e->TextColor;
         Colors[1] = e->MainColor;
         Colors[2] = e->AltColor;
     }
-    static const char* const Labels[3] = {"Text Color", "Main Color", "Alt Color"};
+    static const char* const Labels[3] = {Tx::N("Text Color"), Tx::N("Main Color"), Tx::N("Alt Color")};
     auto* swatchRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         swatches_[i] = new TColorControl(this, IdTextColor + i, Colors[i], i == 0);
@@ -83,7 +84,7 @@ TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, QStringLiteral("Em
     }
     SelColor = IdTextColor;
 
-    static const char* const BarLabels[3] = {"Red", "Green", "Blue"};
+    static const char* const BarLabels[3] = {Tx::N("Red"), Tx::N("Green"), Tx::N("Blue")};
     auto* bars = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         bars->addWidget(new QLabel(QString::fromLatin1(BarLabels[i]), this), i, 0);
@@ -116,7 +117,7 @@ TColorDialog::TColorDialog(QWidget* parent) : TDialog(parent, QStringLiteral("Em
 
 void TColorDialog::SetupWindow() {
     if (const EmpireRecord* e = EditedEmpire())
-        setWindowTitle(QStringLiteral("Empire Colors : %1").arg(DisplayText(e->ShortName)));
+        setWindowTitle(Tx::tr("Empire Colors : %1").arg(DisplayText(e->ShortName)));
     movingBars_ = true;
     for (QScrollBar* bar : bars_) bar->setRange(0, 255);
     movingBars_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filetext.h"
 #include "app/tlcolors.h"
 #include "app/tlutils.h"
 #include "events/ranevent.h"
@@ -14,6 +15,7 @@
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -36,34 +38,34 @@ struct Heading {
     const char* line2;
 };
 
-const Heading FortsHeading{64, {"Constructing", "Neutral Forts", ""}, ModePolitical, "Increases", &YELLOW,
-                           "Fortifications", "Increased by 1"};
-const Heading SSHeading{65, {"Increasing", "Independent", "Social States"}, ModePolitical, "Increases", &GREEN,
-                        "Social State", "Increased by 1"};
-const Heading MaxHeading{66, {"Increasing", "Social State", "Maximums"}, ModePolitical, "Increases", &GOLD,
-                         "Social State Max", "Increased by 1"};
-const Heading PopHeading{67, {"Increasing", "Population", ""}, ModePopulation, "Increases", &LTORANGE,
-                         "Population Value", "Increased by 1"};
-const Heading HeresyHeading{68, {nullptr, "heresy", "is spreading"}, ModeReligion, "Heresy!", &RED,
-                            "Heresy spreads to", "adjacent areas"};
-const Heading RelHeading{69, {"Automatic", "Religious", "Conversions"}, ModeReligion, "Conversion", &YELLOW,
-                         "Area converted", nullptr};
-const Heading LangHeading{70, {"Automatic", "Language", "Conversions"}, ModeLanguage, "Conversion", &GREEN,
-                          "Area converted", nullptr};
+const Heading FortsHeading{64, {Tx::N("Constructing"), Tx::N("Neutral Forts"), ""}, ModePolitical, Tx::N("Increases"), &YELLOW,
+                           Tx::N("Fortifications"), Tx::N("Increased by 1")};
+const Heading SSHeading{65, {Tx::N("Increasing"), Tx::N("Independent"), Tx::N("Social States")}, ModePolitical, Tx::N("Increases"), &GREEN,
+                        Tx::N("Social State"), Tx::N("Increased by 1")};
+const Heading MaxHeading{66, {Tx::N("Increasing"), Tx::N("Social State"), Tx::N("Maximums")}, ModePolitical, Tx::N("Increases"), &GOLD,
+                         Tx::N("Social State Max"), Tx::N("Increased by 1")};
+const Heading PopHeading{67, {Tx::N("Increasing"), Tx::N("Population"), ""}, ModePopulation, Tx::N("Increases"), &LTORANGE,
+                         Tx::N("Population Value"), Tx::N("Increased by 1")};
+const Heading HeresyHeading{68, {nullptr, Tx::N("heresy"), Tx::N("is spreading")}, ModeReligion, Tx::N("Heresy!"), &RED,
+                            Tx::N("Heresy spreads to"), Tx::N("adjacent areas")};
+const Heading RelHeading{69, {Tx::N("Automatic"), Tx::N("Religious"), Tx::N("Conversions")}, ModeReligion, Tx::N("Conversion"), &YELLOW,
+                         Tx::N("Area converted"), nullptr};
+const Heading LangHeading{70, {Tx::N("Automatic"), Tx::N("Language"), Tx::N("Conversions")}, ModeLanguage, Tx::N("Conversion"), &GREEN,
+                          Tx::N("Area converted"), nullptr};
 
 // The owner's journal line of an area a pass changes, "%1" its name; none for
 // the passes over neutral areas.
 const char* JournalText(int strId) {
     switch (strId) {
         case 66:
-            return "Social state maximum of %1 up by 1";
+            return Tx::N("Social state maximum of %1 up by 1");
         case 67:
-            return "Population of %1 up by 1";
+            return Tx::N("Population of %1 up by 1");
         case 68:
-            return "Heresy spread to %1";
+            return Tx::N("Heresy spread to %1");
         case 69:
         case 70:
-            return "%1 converted";
+            return Tx::N("%1 converted");
         default:
             return nullptr;
     }
@@ -106,8 +108,8 @@ public:
     }
     void Journal() const {
         const char* format = JournalText(h_.strId);
-        QString text = format ? QString::fromLatin1(format) : QString();
-        if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + QString::fromLatin1(line2_);  // "to Catholic"
+        QString text = format ? Tx::tr(format) : QString();
+        if (!text.isEmpty() && !h_.line2 && line2_) text += ' ' + DecodeFileText(line2_);  // "to Catholic"
         SetEventJournalText(text);
     }
     void SetLine2(const char* line2) { line2_ = line2; }
@@ -212,6 +214,9 @@ const MinorPowerRecord* HeldByMagnate(const AreaRecord& r) {
     return &mp;
 }
 
+// The panel's second line of a conversion, "to Catholic", in the files' code page as the panel reads it.
+std::string ConvertedTo(const char* name) { return EncodeFileText(Tx::tr("to %1").arg(Tx::tr(name)), 64); }
+
 bool AnnounceConversion(Pass& pass, short area, const char* line2, int16_t mode) {
     pass.SetLine2(line2);
     pass.Show();
@@ -251,7 +256,7 @@ bool ReligiousPass() {
             emp.ConvVP = static_cast<int16_t>(emp.ConvVP + bonus);
             if (r.Ties == Bit(e)) r.Claims = static_cast<uint16_t>(r.Claims | Bit(e));
         }
-        const std::string line2 = std::string("to ") + RelName(r.Religion);
+        const std::string line2 = ConvertedTo(RelName(r.Religion));
         if (!AnnounceConversion(pass, a, line2.c_str(), ModeReligion)) return false;
     }
     return true;
@@ -282,7 +287,7 @@ bool LanguagePass() {
             r.Language = emp.Language;
             emp.ConvVP = static_cast<int16_t>(emp.ConvVP + bonus);
         }
-        const std::string line2 = std::string("to ") + LangName(r.Language);
+        const std::string line2 = ConvertedTo(LangName(r.Language));
         if (!AnnounceConversion(pass, a, line2.c_str(), ModeLanguage)) return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -61,8 +62,8 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if ((r.Ties & mask) && !(r.Claims & mask) && RandomN(100) < LossChance) {
             firstChange();
             r.Ties = static_cast<uint16_t>(r.Ties & ~mask);
-            JournalNote(emp, a, QString("Tie in %1 lost at the king's death").arg(Named(a)));
-            PanelLine("Loss of Tie", WHITE);
+            JournalNote(emp, a, Tx::tr("Tie in %1 lost at the king's death").arg(Named(a)));
+            PanelLine(Tx::N("Loss of Tie"), WHITE);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             ChkAutoClaim(a);
@@ -72,8 +73,8 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         if (kind == DeathHeirless && (r.Claims & mask) && r.Owner != emp && RandomN(100) < LossChance) {
             firstChange();
             r.Claims = static_cast<uint16_t>(r.Claims & ~mask);
-            JournalNote(emp, a, QString("Claim on %1 lost at the king's death").arg(Named(a)));
-            PanelLine("Loss of Claim", WHITE);
+            JournalNote(emp, a, Tx::tr("Claim on %1 lost at the king's death").arg(Named(a)));
+            PanelLine(Tx::N("Loss of Claim"), WHITE);
             if (MapWn) MapWn->ColorArea(a);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
@@ -89,7 +90,7 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         const short result = GetRebelResult(CalcRebVal(a, 2));
         if (result == RebIndependence) {
             firstChange();
-            PanelLine("Loss of Area", GOLD);
+            PanelLine(Tx::N("Loss of Area"), GOLD);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             MakeIndependant(a, nullptr);
@@ -97,8 +98,8 @@ bool DeathLosses(short emp, short kind, bool& touched) {
         } else if (result == RebUnrest && !r.Unrest) {
             firstChange();
             r.Unrest = 1;
-            JournalNote(emp, a, QString("%1 in unrest at the king's death").arg(Named(a)));
-            PanelLine("Area in Unrest", YELLOW);
+            JournalNote(emp, a, Tx::tr("%1 in unrest at the king's death").arg(Named(a)));
+            PanelLine(Tx::N("Area in Unrest"), YELLOW);
             DispAreaNameEffected(a);
             FlashArea(a, LTORANGE);
             if (MapWn) MapWn->UpdateAreaBox(ModeUnrestSS, a);
@@ -134,17 +135,17 @@ void Heirless(short emp, bool checks) {
 
 void DeathHdr(short kind) {
     if (!MapWn) return;
-    const char* lines[3] = {"Death", "Of The", "King!"};
+    const char* lines[3] = {Tx::N("Death"), Tx::N("Of The"), Tx::N("King!")};
     uint32_t colour = LTORANGE;
     if (kind == DeathMurdered) {
-        lines[0] = "The King";
-        lines[1] = "Has Been";
-        lines[2] = "Murdered!";
+        lines[0] = Tx::N("The King");
+        lines[1] = Tx::N("Has Been");
+        lines[2] = Tx::N("Murdered!");
         colour = RED;
     } else if (kind == DeathHeirless) {
-        lines[0] = "King";
-        lines[1] = "Dies";
-        lines[2] = "Heirless!";
+        lines[0] = Tx::N("King");
+        lines[1] = Tx::N("Dies");
+        lines[2] = Tx::N("Heirless!");
         colour = ORANGE;
     }
     MapWn->ClearAWn();
@@ -159,16 +160,19 @@ void KingDeath(short emp, short kind, bool checks) {
     const bool hidden = menu && menu->isVisible();
     if (hidden) menu->hide();
     // Every empire hears of it; the cards go with an heirless king.
-    const QString reign = QString("after %1 years").arg(Empires[emp].KingYears);
+    const int reign = Empires[emp].KingYears;
     const bool heirless = kind == DeathHeirless;
     const EmpireRecord& e = Empires[emp];
     const bool cards = e.HoldingCards[0] != 0 || e.HoldingCards[1] != 0 || e.HoldingCards[2] != 0;
-    const char* after = !heirless ? "and his heir reigns" : cards ? "heirless: your cards are lost" : "heirless";
-    JournalNote(emp, 0, QString("Your king died %1, %2").arg(reign, after));
-    JournalNoteAll(emp, 0,
-                   QString("The king of %1 died %2%3").arg(JournalWho(emp), reign, heirless ? ", heirless" : ""));
-    const QByteArray years = QString("%1 years").arg(Empires[emp].KingYears).toLatin1();
-    if (MapWn) MapWn->DispPhaseHdr("King reigned", years.constData(), nullptr);
+    const char* own = !heirless ? Tx::N("Your king died after %1 years, and his heir reigns")
+                      : cards   ? Tx::N("Your king died after %1 years, heirless: your cards are lost")
+                                : Tx::N("Your king died after %1 years, heirless");
+    JournalNote(emp, 0, Tx::tr(own).arg(reign));
+    const char* others =
+        heirless ? Tx::N("The king of %1 died after %2 years, heirless") : Tx::N("The king of %1 died after %2 years");
+    JournalNoteAll(emp, 0, Tx::tr(others).arg(JournalWho(emp)).arg(reign));
+    const QByteArray years = Tx::tr("%1 years").arg(Empires[emp].KingYears).toLatin1();
+    if (MapWn) MapWn->DispPhaseHdr(Tx::N("King reigned"), years.constData(), nullptr);
     if (!Death(emp, kind, checks)) return;
     bool touched = false;
     if (!DeathLosses(emp, kind, touched)) return;
@@ -201,8 +205,8 @@ bool Death(short emp, short kind, bool checks) {
             MapWn->ClearAWn();
             const std::string name = FieldText(e.ShortName);
             MapWn->CenterAWnText(name.c_str(), 16, GREEN);
-            MapWn->CenterAWnText("no longer", 44, GREEN);
-            MapWn->CenterAWnText("excommunicated", 72, GREEN);
+            MapWn->CenterAWnText(Tx::N("no longer"), 44, GREEN);
+            MapWn->CenterAWnText(Tx::N("excommunicated"), 72, GREEN);
         }
         if (cpDelay(25)) return false;
     }
@@ -211,7 +215,7 @@ bool Death(short emp, short kind, bool checks) {
     if (RandomN(100) < 50)
         for (int o = 1; o <= NumPlayers && o <= MaxEmpires; ++o)
             e.EnemyRating[o] = static_cast<int16_t>(e.EnemyRating[o] / 2);
-    DispEventTitle("Death of King", ORANGE);
+    DispEventTitle(Tx::N("Death of King"), ORANGE);
     return true;
 }
 
@@ -245,7 +249,7 @@ void Assassination(short target) {
         victim.EnemyRating[active] = static_cast<int16_t>(victim.EnemyRating[active] - 5);
         // He dies at his empire's next turn, the checks made already.
         victim.Longevity = 0;
-        JournalNote(result, 0, QString("%1 had your king murdered").arg(JournalWho(active)));
+        JournalNote(result, 0, Tx::tr("%1 had your king murdered").arg(JournalWho(active)));
     }
     if (GameEnding) return;
     if (TitleBarWn) {

@@ -16,6 +16,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/random.h"
 #include "ui/platform/timers.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -75,7 +76,7 @@ void TSpecialStatic::paintEvent(QPaintEvent*) {
 
 // ---- the dialog ----
 
-TRevDlg::TRevDlg(QWidget* parent, short target) : TDialog(parent, QStringLiteral("Revolution")), target_(target) {
+TRevDlg::TRevDlg(QWidget* parent, short target) : TDialog(parent, Tx::tr("Revolution")), target_(target) {
     setObjectName(QStringLiteral("REVOLUTION"));
     setFixedSize(DialogWidth, DialogHeight);
     const short active = ActiveEmp;
@@ -86,7 +87,7 @@ TRevDlg::TRevDlg(QWidget* parent, short target) : TDialog(parent, QStringLiteral
     }
     if (target_ >= 0 && target_ <= MaxEmpires) hidden_[target_] = true;
 
-    message_ = new TColorStatic(this, QStringLiteral("Select King To Assassinate"), BlackColor, FaceGray);
+    message_ = new TColorStatic(this, Tx::tr("Select King To Assassinate"), BlackColor, FaceGray);
     message_->setObjectName(QString::number(IdMessage));
     message_->setGeometry(MessageRect);
     for (int i = 1; i <= MaxEmpires; ++i) {
@@ -108,7 +109,7 @@ TRevDlg::TRevDlg(QWidget* parent, short target) : TDialog(parent, QStringLiteral
     }
     ok_ = AddAnswerButton(QStringLiteral("OK"), IDOK);
     ok_->setGeometry(100, 250, 80, 28);
-    cancel_ = AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
+    cancel_ = AddAnswerButton(Tx::tr("Cancel"), IDCANCEL);
     cancel_->setGeometry(200, 250, 80, 28);
 
     if (target_ != 0) {
@@ -193,7 +194,7 @@ void TRevDlg::Attempt(short chosen) {
     busy_ = true;
     cancel_->hide();
     if (RandomN(100) >= chance_[chosen]) {
-        message_->SetTextString(QStringLiteral("Assassination attempt unsuccessful"));
+        message_->SetTextString(Tx::tr("Assassination attempt unsuccessful"));
         message_->repaint();
         result_ = FailedResult;
         busy_ = false;
@@ -202,9 +203,9 @@ void TRevDlg::Attempt(short chosen) {
     message_->SetTextColor(PureWhite);
     message_->SetBkColor(RED);
     if (chosen == ActiveEmp)
-        message_->SetTextString(QStringLiteral("Your king has been murdered!"));
+        message_->SetTextString(Tx::tr("Your king has been murdered!"));
     else
-        message_->SetTextString(QString("The King of %1 has been assassinated!")
+        message_->SetTextString(Tx::tr("The King of %1 has been assassinated!")
                                     .arg(DisplayText(Empires[chosen].ShortName)));
     message_->repaint();
     result_ = chosen;

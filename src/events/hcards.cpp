@@ -21,6 +21,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/pacing.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 #include "ui/platform/timers.h"
 
@@ -110,11 +111,11 @@ void HoldingCard(short emp) {
     }
     const short card = DrawHoldingCard(emp);
     if (MapWn) {
-        MapWn->DispRMsg("Holding", "Card");
+        MapWn->DispRMsg(Tx::N("Holding"), Tx::N("Card"));
         MapWn->ClearAWn();
     }
     AnnounceCard(card);
-    JournalNote(emp, 0, QStringLiteral("Card received: %1").arg(HCLongName(card)));
+    JournalNote(emp, 0, Tx::tr("Card received: %1").arg(HCLongName(card)));
 
     EmpireRecord& e = Empires[emp];
     int slot = 0;
@@ -140,21 +141,21 @@ void Discard(short emp, short newCard) {
         int gone = newCard;
         for (int slot = 0; slot < MaxHoldingCards; ++slot)
             if (Empires[emp].HoldingCards[slot] != held[slot]) gone = held[slot];
-        JournalNote(emp, 0, QStringLiteral("Card discarded: %1").arg(HCLongName(gone)));
+        JournalNote(emp, 0, Tx::tr("Card discarded: %1").arg(HCLongName(gone)));
     }
     if (TitleBarWn) TitleBarWn->DispSpecOps(emp);
     if (MapWn) MapWn->DispLegendWn();
 }
 
 TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
-    : TDialog(parent, QStringLiteral("Discard")),
+    : TDialog(parent, Tx::tr("Discard")),
       emp_(emp),
       newCard_(newCard),
       computer_(IsEmpire(emp) && Empires[emp].IsComputer != 0),
       group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("DISCARD"));
     auto* column = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Select Holding Card\nTo Discard"), this);
+    auto* prompt = new QLabel(Tx::tr("Select Holding Card\nTo Discard"), this);
     prompt->setAlignment(Qt::AlignCenter);
     column->addWidget(prompt);
 
@@ -177,7 +178,7 @@ TDiscardDlg::TDiscardDlg(QWidget* parent, short emp, short newCard)
     fresh->addWidget(newChoice);
     column->addWidget(newFrame);
 
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("Ok"), IDOK));
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(Tx::tr("Ok"), IDOK));
     ok->setDefault(true);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());

@@ -3,6 +3,7 @@
 
 #include "app/filetext.h"
 #include "state/areadef.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void Snapshot(int emp) {
 }
 
 QString Change(const char* what, int before, int now) {
-    return QString("%1 %2 to %3 (%4%5)").arg(what).arg(before).arg(now).arg(now >= before ? "+" : "").arg(now - before);
+    return Tx::tr("%1 %2 to %3 (%4%5)").arg(Tx::tr(what)).arg(before).arg(now).arg(now >= before ? "+" : "").arg(now - before);
 }
 
 }  // namespace
@@ -39,10 +40,10 @@ QString JournalWho(int who) {
     if (MinorPower && m >= 1 && m <= MaxMinors) {
         const int home = MinorPower[m].HomeArea;
         if (Areas && home >= 1 && home <= NumAreas)
-            return QString("the minor power of %1").arg(DisplayText(Areas[home].Name));
-        return "a minor power";
+            return Tx::tr("the minor power of %1").arg(DisplayText(Areas[home].Name));
+        return Tx::N("a minor power");
     }
-    return "nobody";
+    return Tx::tr("nobody");
 }
 
 std::vector<JournalLine> JournalSince(int emp) {
@@ -52,10 +53,10 @@ std::vector<JournalLine> JournalSince(int emp) {
     if (j.Known) {
         const EmpireRecord& e = Empires[emp];
         QString change;
-        if (e.Gold != j.Gold) change = Change("Gold", j.Gold, e.Gold);
+        if (e.Gold != j.Gold) change = Change(Tx::N("Gold"), j.Gold, e.Gold);
         if (e.TotalVP != j.Points) {
             if (!change.isEmpty()) change += ", ";
-            change += Change("victory points", j.Points, e.TotalVP);
+            change += Change(Tx::N("victory points"), j.Points, e.TotalVP);
         }
         if (!change.isEmpty()) lines.push_back({0, change});
     }

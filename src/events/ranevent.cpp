@@ -13,6 +13,7 @@
 #include "state/route.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 const int16_t RandomEventChances[NumRandomEvents + 1] = {0, 20, 16, 6, 12, 8, 10, 9, 9, 10};
@@ -103,7 +104,7 @@ int EventForRoll(int roll) {
 
 void RandomEvent(short emp) {
     const int event = EventForRoll(Random1N(100));
-    if (MapWn) MapWn->DispRMsg("Random", "Event");
+    if (MapWn) MapWn->DispRMsg(Tx::N("Random"), Tx::N("Event"));
     switch (event) {
         case 1: Plenty(); break;
         case 2: Famine(); break;
@@ -152,7 +153,7 @@ bool EpUpd(short area, bool blackDeath) {
     AreaRecord& r = Areas[area];
     ClearEvLine(EvLine2, EvLine3);
     if (r.CurSS >= 1 && blackDeath) {
-        Line("Decreased by 2", EvLine2, WHITE);
+        Line(Tx::N("Decreased by 2"), EvLine2, WHITE);
         r.CurSS = static_cast<int16_t>(r.CurSS - 2);
     } else if (r.CurSS <= -3) {
         return true;
@@ -184,7 +185,7 @@ void Epidemic() {
         blackDeath = b < 20;
     }
     const uint32_t colour = blackDeath ? RED : YELLOW;
-    DispEventTitle(blackDeath ? "Black Death!" : "Epidemic!", colour);
+    DispEventTitle(blackDeath ? Tx::N("Black Death!") : Tx::N("Epidemic!"), colour);
     Line(TLMsg(SocialStateMsg), EvLine1, colour);
 
     std::vector<bool> touched(static_cast<size_t>(NumAreas) + 1, false);
@@ -260,7 +261,7 @@ void Heresy(short emp) {
         if (area == 0) return;
     }
     SetMap();
-    DispEventTitle("Heresy!", RED);
+    DispEventTitle(Tx::N("Heresy!"), RED);
     DispAreaNameEffected(area);
     FlashArea(area, RED);
     AreaRecord& r = Areas[area];
@@ -274,8 +275,8 @@ void Heresy(short emp) {
         r.Unrest = 1;
     if (GameEnding) return;
     if (MapWn) MapWn->UpdateAreaBox(ModeSocialState, area);
-    Line("Area heretical", EvLine1, WHITE);
-    Line(independent ? "and independent" : "and in unrest", EvLine2, WHITE);
+    Line(Tx::N("Area heretical"), EvLine1, WHITE);
+    Line(independent ? Tx::N("and independent") : Tx::N("and in unrest"), EvLine2, WHITE);
     if (cpDelay(HeresyPause)) return;
     if (independent) {
         ClearEvMsg();
@@ -290,7 +291,7 @@ void Heresy(short emp) {
 
 void Uprising(short emp) {
     SetMap();
-    DispEventTitle("Uprising!", ORANGE);
+    DispEventTitle(Tx::N("Uprising!"), ORANGE);
     short count = 0;
     for (short a = 1; a <= NumAreas; ++a) {
         AreaRecord& r = Areas[a];
@@ -303,7 +304,7 @@ void Uprising(short emp) {
             ClearEvMsg();
             DispAreaNameEffected(a);
             FlashArea(a, RED);
-            Line("Area becomes", EvLine1, WHITE);
+            Line(Tx::N("Area becomes"), EvLine1, WHITE);
             Line("independent", EvLine2, WHITE);
             MakeIndependant(a, nullptr);
             if (GameEnding || cpDelay(AnnouncePause)) return;
@@ -311,7 +312,7 @@ void Uprising(short emp) {
             ++count;
             ClearEvMsg();
             DispAreaNameEffected(a);
-            Line("Area now", EvLine1, WHITE);
+            Line(Tx::N("Area now"), EvLine1, WHITE);
             Line(TLMsg(InUnrestMsg), EvLine2, WHITE);
             r.Unrest = 1;
             if (MapWn) MapWn->UpdateAreaBox(ModeSocialState, a);
@@ -324,7 +325,7 @@ void Uprising(short emp) {
 
 void CivilWar(short emp) {
     SetMap();
-    DispEventTitle("Civil War!", ORANGE);
+    DispEventTitle(Tx::N("Civil War!"), ORANGE);
     short count = 0;
     for (short a = 1; a <= NumAreas; ++a) {
         AreaRecord& r = Areas[a];
@@ -336,11 +337,11 @@ void CivilWar(short emp) {
         DispAreaNameEffected(a);
         if (r.Forts > 1) {
             r.Forts = static_cast<int16_t>(r.Forts - 1);
-            Line("Loss of 1 Fort", EvLine1, WHITE);
+            Line(Tx::N("Loss of 1 Fort"), EvLine1, WHITE);
         }
         if (r.Armies > 0) {
             r.Armies = static_cast<int16_t>(r.Armies - 1);
-            Line("Loss of 1 Army", EvLine2, WHITE);
+            Line(Tx::N("Loss of 1 Army"), EvLine2, WHITE);
         }
         if (MapWn) MapWn->UpdateAreaBox(ModeForces, a);
         if (cpDelay(AnnouncePause)) return;
@@ -364,8 +365,8 @@ void Corruption(short emp) {
     EmpireRecord& e = Empires[emp];
     if (e.Gold < 6) return;
     const int loss = CorruptionLoss(e.Gold, Random1N(100));
-    const QByteArray amount = QString("%1 Gold").arg(loss).toLatin1();
-    if (MapWn) MapWn->CenterAWn3Lines("CORRUPTION!", "Loss of", amount.constData(), LTORANGE);
+    const QByteArray amount = Tx::tr("%1 Gold").arg(loss).toLatin1();
+    if (MapWn) MapWn->CenterAWn3Lines(Tx::N("CORRUPTION!"), Tx::N("Loss of"), amount.constData(), LTORANGE);
     e.Gold = static_cast<int16_t>(e.Gold - loss);
     if (TitleBarWn) TitleBarWn->DispGold(emp);
     if (cpDelay(25)) return;

@@ -13,6 +13,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 namespace {
 constexpr int TitleBand = 34;  // height of the panel's title band
@@ -34,7 +35,8 @@ QString journalText;  ///< what the journal notes of each area the event names
 void SetEventJournalText(const QString& text) { journalText = text; }
 
 void DispEventTitle(const char* title, uint32_t colour) {
-    journalText = QString::fromLatin1(title).simplified() + " in %1";
+    // The area's name goes in later, in the place "%1" keeps for it.
+    journalText = Tx::tr("%1 in %2").arg(Translated(QString::fromLatin1(title)).simplified(), QStringLiteral("%1"));
     if (!MapWn) return;
     MapWn->ClearAWn();
     const TRect panel = MapWn->MsgRect;
@@ -110,8 +112,8 @@ bool NoEffMsg(short count) {
         return !GameEnding;
     }
     ClearEvMsg();
-    MapWn->CenterAWnText("No Areas", 64, YELLOW);
-    MapWn->CenterAWnText("Affected", 88, YELLOW);
+    MapWn->CenterAWnText(Tx::N("No Areas"), 64, YELLOW);
+    MapWn->CenterAWnText(Tx::N("Affected"), 88, YELLOW);
     return !cpDelay(30);
 }
 

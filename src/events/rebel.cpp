@@ -16,6 +16,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 const int16_t RebUnrestUpTo[MaxRebVal + 1] = {10, 16, 24, 30, 40, 45, 50, 55, 50, 40, 30, 20, 10, 0};
@@ -83,7 +84,7 @@ void MoveCourt(short emp, short area, TAreaWn* wn) {
         a.Unrest = 0;
         if (MapWn) MapWn->UpdateAreaBox(1, area);
     }
-    ShowInWindow(wn, QStringLiteral("To %1").arg(AreaName(area)), WHITE);
+    ShowInWindow(wn, Tx::tr("To %1").arg(AreaName(area)), WHITE);
 }
 
 // The new court of a person (a press on the map) or of the computer. 0 when
@@ -179,8 +180,8 @@ bool MakeIndependant(short area, TAreaWn* wn) {
         const QString name = AreaName(area);
         JournalNote(former, area,
                     a.Owner != 0 && a.Owner != former
-                        ? QStringLiteral("%1 broke away and went back to %2").arg(name, JournalWho(a.Owner))
-                        : QStringLiteral("%1 broke away: independent").arg(name));
+                        ? Tx::tr("%1 broke away and went back to %2").arg(name, JournalWho(a.Owner))
+                        : Tx::tr("%1 broke away: independent").arg(name));
     }
     return courtMoved;
 }
@@ -192,15 +193,15 @@ void ChangeCourt(short emp, TAreaWn* wn) {
     const QString name = ShortNameOf(emp);
 
     if (!NewCourtPossible(emp)) {
-        TTempMsgDlg(QStringLiteral("%1: Your court is lost!\nRelocation not possible.").arg(name), CourtLostX, ExileY,
+        TTempMsgDlg(Tx::tr("%1: Your court is lost!\nRelocation not possible.").arg(name), CourtLostX, ExileY,
                     CourtLostTicks, GameWin)
             .Execute();
-        ShowInWindow(wn, QStringLiteral("In Exile"), WHITE);
-        JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));
+        ShowInWindow(wn, Tx::tr("In Exile"), WHITE);
+        JournalNote(emp, 0, Tx::tr("Your court was lost: in exile"));
         GoIntoExile(emp);
     } else {
-        ShowInWindow(wn, QStringLiteral("Select New Court"), LTBLUE, true);
-        TTempMsgDlg(QStringLiteral("%1: Your court is lost!\nYou must select a new court.").arg(name), CourtLostX,
+        ShowInWindow(wn, Tx::tr("Select New Court"), LTBLUE, true);
+        TTempMsgDlg(Tx::tr("%1: Your court is lost!\nYou must select a new court.").arg(name), CourtLostX,
                     NewCourtY, CourtLostTicks, GameWin)
             .Execute();
         const bool computer = Empires[emp].IsComputer != 0;
@@ -221,10 +222,10 @@ void ChangeCourt(short emp, TAreaWn* wn) {
         }
         if (court) {
             MoveCourt(emp, court, wn);
-            JournalNote(emp, court, QStringLiteral("Your court was lost and moved to %1").arg(AreaName(court)));
+            JournalNote(emp, court, Tx::tr("Your court was lost and moved to %1").arg(AreaName(court)));
         } else {
             GoIntoExile(emp);  // the old court is gone either way
-            JournalNote(emp, 0, QStringLiteral("Your court was lost: in exile"));
+            JournalNote(emp, 0, Tx::tr("Your court was lost: in exile"));
         }
     }
     SetRouteCost(emp);
@@ -249,8 +250,8 @@ void ChkReversion(short area, short formerOwner) {
     a.ConvTurns = 0;
     Recolour(area);
     SetRouteCost(holder);
-    JournalNote(holder, area, QStringLiteral("%1 came back to you").arg(AreaName(area)));
-    AreaMsgDlg(QStringLiteral("%1 has regained\ncontrol of %2").arg(ShortNameOf(holder), AreaName(area)), area,
+    JournalNote(holder, area, Tx::tr("%1 came back to you").arg(AreaName(area)));
+    AreaMsgDlg(Tx::tr("%1 has regained\ncontrol of %2").arg(ShortNameOf(holder), AreaName(area)), area,
                ReversionTicks);
     ChkRelocation(static_cast<short>(holder), area);
 }
@@ -259,21 +260,21 @@ bool Rebellion(short area, TAreaWn* wn) {
     // Reported, then carried out without the window's messages.
     if (!wn) FatalError("Rebellion");
     if (!IsArea(area)) return false;
-    AreaMsgDlg(QStringLiteral("Rebellion in\n%1!").arg(AreaName(area)), area, RebellionTicks);
+    AreaMsgDlg(Tx::tr("Rebellion in\n%1!").arg(AreaName(area)), area, RebellionTicks);
 
     AreaRecord& a = Areas[area];
     bool courtMoved = false;
     if (a.Armies >= 1) {
-        ShowInWindow(wn, QStringLiteral("Army Unit Lost"), RED);
+        ShowInWindow(wn, Tx::tr("Army Unit Lost"), RED);
         if (IsEmpire(a.Owner))
-            JournalNote(a.Owner, area, QStringLiteral("Rebellion in %1: an army lost").arg(AreaName(area)));
+            JournalNote(a.Owner, area, Tx::tr("Rebellion in %1: an army lost").arg(AreaName(area)));
         --a.Armies;
         if (wn) wn->UpdateAreaDisp();
     } else {
         courtMoved = MakeIndependant(area, wn);
         if (courtMoved) Delay(CourtMovedPause);
         ShowInWindow(
-            wn, a.Owner != 0 ? QStringLiteral("Area Reverted") : QString::fromLatin1(TLMsg(AreaIndependentMsg)), RED);
+            wn, a.Owner != 0 ? Tx::tr("Area Reverted") : QString::fromLatin1(TLMsg(AreaIndependentMsg)), RED);
     }
     if (MapWn) MapWn->UpdateAreaBox(1, area);
     return courtMoved;

@@ -19,6 +19,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ void AddRating(int of, int toward, int change) {
 QString Named(short area) { return DisplayText(Areas[area].Name); }
 
 // The owner (or holder) of an area hears of a card another empire played on it.
-void NoteCard(int emp, short area, const char* card, const QString& outcome) {
+void NoteCard(int emp, short area, const char* card, const char* outcome) {
     if (!IsEndeavourEmpire(emp) || emp == ActiveEmp) return;
-    JournalNote(emp, area, QString("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), card, Named(area), outcome));
+    JournalNote(
+        emp, area,
+        Tx::tr("%1 played %2 on %3: %4").arg(JournalWho(ActiveEmp), Tx::tr(card), Named(area), Tx::tr(outcome)));
 }
 
 void Political() {
@@ -56,8 +59,8 @@ const EmpireRecord& Active() { return Empires[ActiveEmp]; }
 // ---- Recognition of Claim ----
 
 TROCCard::TROCCard() : TSpecOpCmd(HcROC) {
-    Start(ModeTiesClaims, {TLMsg(SelectArea), "to claim", nullptr, &LTGREEN},
-          {TLMsg(NoAreas), "to claim", nullptr, &LTBLUE});
+    Start(ModeTiesClaims, {TLMsg(SelectArea), Tx::N("to claim"), nullptr, &LTGREEN},
+          {TLMsg(NoAreas), Tx::N("to claim"), nullptr, &LTBLUE});
 }
 
 void TROCCard::ShowMode() { Political(); }
@@ -84,17 +87,17 @@ void TROCCard::RecognitionOfClaim(short area) {
 
 TDynInh::TDynInh() : TSpecOpCmd(HcDynInh) {
     if (ActiveEmpire() && Active().Excommunicated) {
-        RefuseCard({"Excommunicated.", "Cannot use", "this card", &LTBLUE});
+        RefuseCard({Tx::N("Excommunicated."), Tx::N("Cannot use"), Tx::N("this card"), &LTBLUE});
         return;
     }
-    Start(ModeTiesClaims, {"Select area", "to control", "or claim", &LTBLUE},
-          {"No Areas", "to control", "or claim", &LTBLUE});
+    Start(ModeTiesClaims, {Tx::N("Select area"), Tx::N("to control"), Tx::N("or claim"), &LTBLUE},
+          {Tx::N("No Areas"), Tx::N("to control"), Tx::N("or claim"), &LTBLUE});
 }
 
 void TDynInh::ShowMode() { Political(); }
 
 const char* TDynInh::Button() const {
-    return IsEndeavourArea(BaseArea) && Has(Areas[BaseArea].Claims, ActiveEmp) ? "Control" : "Claim";
+    return IsEndeavourArea(BaseArea) && Has(Areas[BaseArea].Claims, ActiveEmp) ? Tx::N("Control") : Tx::N("Claim");
 }
 
 bool TDynInh::ChkDynInh(short area, bool messages) {
@@ -103,7 +106,7 @@ bool TDynInh::ChkDynInh(short area, bool messages) {
     if (r.Owner == ActiveEmp) return Fail(TLMsg(AreaControlled), messages);
     if (ReligDiff(r.Religion, Active().Religion) >= ForeignReligion) return Fail(TLMsg(DifferentReligion), messages);
     if (!Has(r.Ties, ActiveEmp)) return Fail(TLMsg(NoTieClaim), messages);
-    if (r.Armies >= TooManyArmies) return Fail("2 Enemy Armies", messages);
+    if (r.Armies >= TooManyArmies) return Fail(Tx::N("2 Enemy Armies"), messages);
     return true;
 }
 
@@ -115,7 +118,7 @@ void TDynInh::DynasticInheritance(short area) {
         ShowBaseArea(area);
         BaseMsg(TLMsg(AreaClaimed), GREEN);
         AddRating(owner, ActiveEmp, -1);
-        NoteCard(owner, area, "Dynastic Inheritance", "claimed");
+        NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("claimed"));
         return;
     }
     bool success = true;
@@ -126,7 +129,7 @@ void TDynInh::DynasticInheritance(short area) {
             if (GameEnding) return;
             if (success) {
                 EmpireRecord& o = Empires[owner];
-                const bool accepts = OwnerAcceptsDecision(owner, "%1 Accept Decision?");
+                const bool accepts = OwnerAcceptsDecision(owner, Tx::N("%1 Accept Decision?"));
                 if (GameEnding) return;
                 if (!accepts) {
                     o.Excommunicated = 1;
@@ -138,11 +141,11 @@ void TDynInh::DynasticInheritance(short area) {
         }
     }
     if (!success) {
-        BaseMsg("Control Failed", LTBLUE);
-        NoteCard(owner, area, "Dynastic Inheritance", "control failed");
+        BaseMsg(Tx::N("Control Failed"), LTBLUE);
+        NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("control failed"));
         return;
     }
-    NoteCard(owner, area, "Dynastic Inheritance", "taken");
+    NoteCard(owner, area, Tx::N("Dynastic Inheritance"), Tx::N("taken"));
     r.Armies = 0;
     AreaConquered(BaseAWn, area, ActiveEmp, false);
 }
@@ -150,8 +153,8 @@ void TDynInh::DynasticInheritance(short area) {
 // ---- Diplomatic Coup ----
 
 TDipCoup::TDipCoup() : TSpecOpCmd(HcDipCoup) {
-    Start(ModeTiesClaims, {"Select area", "to remove", "foreign ties", &LTGREEN},
-          {"No foreign", "ties or claims", "to remove", &LTBLUE});
+    Start(ModeTiesClaims, {Tx::N("Select area"), Tx::N("to remove"), Tx::N("foreign ties"), &LTGREEN},
+          {Tx::N("No foreign"), Tx::N("ties or claims"), Tx::N("to remove"), &LTBLUE});
 }
 
 void TDipCoup::ShowMode() {
@@ -162,8 +165,8 @@ void TDipCoup::ShowMode() {
 bool TDipCoup::ChkDipCoup(short area, bool messages) {
     if (!IsEndeavourArea(area) || !ActiveEmpire()) return false;
     const AreaRecord& r = Areas[area];
-    if (r.Owner != ActiveEmp && !Has(r.Claims, ActiveEmp)) return Fail("No control or claim", messages);
-    if (ForeignTies(ActiveEmp, area) == 0) return Fail("No Enemy Ties", messages);
+    if (r.Owner != ActiveEmp && !Has(r.Claims, ActiveEmp)) return Fail(Tx::N("No control or claim"), messages);
+    if (ForeignTies(ActiveEmp, area) == 0) return Fail(Tx::N("No Enemy Ties"), messages);
     return true;
 }
 
@@ -180,10 +183,10 @@ void TDipCoup::DiplomaticCoup(short area) {
         // A claim goes back to a bare tie; a bare tie goes.
         if (Has(r.Claims, e)) {
             r.Claims = static_cast<uint16_t>(r.Claims & ~Bit(e));
-            NoteCard(e, area, "Diplomatic Coup", "your claim lost");
+            NoteCard(e, area, Tx::N("Diplomatic Coup"), Tx::N("your claim lost"));
         } else if (Has(r.Ties, e)) {
             r.Ties = static_cast<uint16_t>(r.Ties & ~Bit(e));
-            NoteCard(e, area, "Diplomatic Coup", "your tie lost");
+            NoteCard(e, area, Tx::N("Diplomatic Coup"), Tx::N("your tie lost"));
         }
     }
     const char* msg = TLMsg(Successful);
@@ -199,7 +202,7 @@ void TDipCoup::DiplomaticCoup(short area) {
 // ---- Subversion ----
 
 TSubversion::TSubversion() : TSpecOpCmd(HcSubversion) {
-    Start(ModeUnrestSS, {TLMsg(SelectArea), "to subvert", nullptr, &LTGREEN}, {nullptr, nullptr, nullptr, &LTBLUE},
+    Start(ModeUnrestSS, {TLMsg(SelectArea), Tx::N("to subvert"), nullptr, &LTGREEN}, {nullptr, nullptr, nullptr, &LTBLUE},
           true);
 }
 
@@ -255,10 +258,10 @@ void TSubversion::SubvertArea(short area) {
         return;
     }
     const short result = GetRebelResult(SubvValue);
-    NoteCard(owner, area, "Subversion",
-             result == RebIndependence          ? "a rebellion"
-             : result == RebUnrest && !r.Unrest ? "unrest"
-                                                : "no effect");
+    NoteCard(owner, area, Tx::N("Subversion"),
+             result == RebIndependence          ? Tx::N("a rebellion")
+             : result == RebUnrest && !r.Unrest ? Tx::N("unrest")
+                                                : Tx::N("no effect"));
     if (result == RebIndependence) {
         Rebellion(area, BaseAWn);
         if (GameEnding) return;
@@ -278,15 +281,15 @@ void TSubversion::SubvertArea(short area) {
 
 TRelConv::TRelConv() : TSpecOpCmd(HcRelFervor) {
     if (ActiveEmpire() && Active().Excommunicated) {
-        RefuseCard({TLMsg(Excommunicated), "Cannot convert", nullptr, &LTBLUE});
+        RefuseCard({TLMsg(Excommunicated), Tx::N("Cannot convert"), nullptr, &LTBLUE});
         return;
     }
     if (ActiveEmpire() && Active().Religion > Islamic) {
-        RefuseCard({"Pagan empires", "cannot convert", nullptr, &LTBLUE});
+        RefuseCard({Tx::N("Pagan empires"), Tx::N("cannot convert"), nullptr, &LTBLUE});
         return;
     }
-    Start(ModeTiesClaims, {TLMsg(SelectArea), "to convert", nullptr, &LTGREEN},
-          {TLMsg(NoAreas), "to convert", nullptr, &LTBLUE});
+    Start(ModeTiesClaims, {TLMsg(SelectArea), Tx::N("to convert"), nullptr, &LTGREEN},
+          {TLMsg(NoAreas), Tx::N("to convert"), nullptr, &LTBLUE});
 }
 
 void TRelConv::ShowMode() {
@@ -312,7 +315,7 @@ void TRelConv::ReligConversion(short area) {
     EmpireRecord& e = Empires[ActiveEmp];
     if (!ConvNow) {
         r.ConvTurns = static_cast<int16_t>(r.ConvTurns + 5);
-        BaseMsg("Conversion +5", GREEN);
+        BaseMsg(Tx::N("Conversion +5"), GREEN);
         return;
     }
     r.Religion = e.Religion;
@@ -325,5 +328,5 @@ void TRelConv::ReligConversion(short area) {
             MapWn->ColorArea(area);
     }
     ShowBaseArea(area);
-    BaseMsg("Area Converted", GREEN);
+    BaseMsg(Tx::N("Area Converted"), GREEN);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/specops.h"
+#include "ui/platform/translate.h"
 
 class TROCCard : public TSpecOpCmd {
 public:
@@ -11,7 +12,7 @@ public:
 protected:
     bool Test(short area, bool messages) override { return ChkROCPlay(area, messages); }
     void ShowMode() override;
-    const char* Button() const override { return "Claim"; }
+    const char* Button() const override { return Tx::N("Claim"); }
     void Apply(short area) override { RecognitionOfClaim(area); }
     void RecognitionOfClaim(short area);
 };
@@ -38,7 +39,7 @@ protected:
     bool Test(short area, bool messages) override { return ChkDipCoup(area, messages); }
     void ShowMode() override;
     void Selected(short area) override;
-    const char* Button() const override { return "Remove"; }
+    const char* Button() const override { return Tx::N("Remove"); }
     void Apply(short area) override { DiplomaticCoup(area); }
     void DiplomaticCoup(short area);
 };
@@ -56,7 +57,7 @@ protected:
     void ShowMode() override;
     bool Marked(short area) override;
     void Selected(short area) override;
-    const char* Button() const override { return "Subvert"; }
+    const char* Button() const override { return Tx::N("Subvert"); }
     void Apply(short area) override { SubvertArea(area); }
     void SubvertArea(short area);
     void ShowNewOwner(short area);
@@ -72,7 +73,7 @@ protected:
     bool Test(short area, bool messages) override { return CanConvert(area, messages); }
     void ShowMode() override;
     void Selected(short area) override;
-    const char* Button() const override { return ConvNow ? "Convert" : "Convert+"; }
+    const char* Button() const override { return ConvNow ? Tx::N("Convert") : Tx::N("Convert+"); }
     void Apply(short area) override { ReligConversion(area); }
     void ReligConversion(short area);
 };

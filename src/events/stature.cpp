@@ -10,6 +10,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 const int16_t NewStatureValue[NumNewStatures] = {1, 2, 3, 5, 9};
@@ -89,14 +90,14 @@ void DefStatureChk(short emp) {
     const short old = Empires[emp].Statures[Military];
     if (!ChkForStatureChk(old)) return;
     const short value = GetNewStature(old);
-    ShowTimed(QStringLiteral("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
+    ShowTimed(Tx::tr("Military Check : %1\nOld %2  New %3").arg(ShortNameOf(emp)).arg(old).arg(value),
               DefCheckTicks);
     Empires[emp].Statures[Military] = value;
-    JournalNote(emp, 0, QStringLiteral("Military check after a defence: %1 to %2").arg(old).arg(value));
+    JournalNote(emp, 0, Tx::tr("Military check after a defence: %1 to %2").arg(old).arg(value));
     if (HasHCard(emp, HcImpDefense)) {
         DeleteHCard(emp, HcImpDefense);
-        JournalNote(emp, 0, QStringLiteral("Improved Defense card lost"));
-        ShowTimed(QStringLiteral("%1\nLoss of DefAdv").arg(ShortNameOf(emp)), LossOfDefAdvTicks);
+        JournalNote(emp, 0, Tx::tr("Improved Defense card lost"));
+        ShowTimed(Tx::tr("%1\nLoss of DefAdv").arg(ShortNameOf(emp)), LossOfDefAdvTicks);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 #include "ui/platform/timers.h"
 
@@ -36,7 +37,7 @@ constexpr int ButtonY = 55;
 constexpr int FirstButtonX = 19;
 constexpr int ButtonStep = 80;
 
-const char* const StatureNames[3] = {"Military", "Administration", "Diplomatic"};
+const char* const StatureNames[3] = {Tx::N("Military"), Tx::N("Administration"), Tx::N("Diplomatic")};
 
 bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
 
@@ -101,7 +102,7 @@ void TSCBut::paintEvent(QPaintEvent*) {
 // ---- the dialog ----
 
 TVolChkDlg::TVolChkDlg(QWidget* parent, short emp, Statures cpChoice)
-    : TDialog(parent, QStringLiteral("Voluntary Stature Check")),
+    : TDialog(parent, Tx::tr("Voluntary Stature Check")),
       emp_(emp),
       computer_(IsEmpire(emp) && Empires[emp].IsComputer != 0),
       cpChoice_(IdMilitary + static_cast<int>(cpChoice)),
@@ -110,7 +111,7 @@ TVolChkDlg::TVolChkDlg(QWidget* parent, short emp, Statures cpChoice)
     setFixedSize(DialogWidth, DialogHeight);
 
     AddFrame(this, IdFrame, PromptFrame);
-    auto* prompt = new QLabel(QStringLiteral("Select stature to check"), this);
+    auto* prompt = new QLabel(Tx::tr("Select stature to check"), this);
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setGeometry(PromptFrame.adjusted(2, 2, -2, -2));
 
@@ -124,7 +125,7 @@ TVolChkDlg::TVolChkDlg(QWidget* parent, short emp, Statures cpChoice)
     }
 
     AddFrame(this, IdFrame3, CancelFrame);
-    QAbstractButton* cancel = AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
+    QAbstractButton* cancel = AddAnswerButton(Tx::tr("Cancel"), IDCANCEL);
     cancel->setGeometry(CancelFrame.center().x() - 40, CancelFrame.center().y() - 12, 80, 25);
 
     if (computer_) {

@@ -16,6 +16,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/timers.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/titlebar.h"
 
@@ -79,7 +80,7 @@ void TVoteAreaStatic::Draw(TDC& dc) { dialog_->PaintDispArea(dc); }
 // ---- the dialog ----
 
 TVoteDlg::TVoteDlg(QWidget* parent, short proposer, short area, short kind)
-    : TDialog(parent, QStringLiteral("Parley")),
+    : TDialog(parent, Tx::tr("Parley")),
       Proposer(proposer),
       VoteArea(Areas && area >= 1 && area <= MaxAreas ? area : 0),
       VoteKind(kind),
@@ -105,14 +106,14 @@ TVoteDlg::TVoteDlg(QWidget* parent, short proposer, short area, short kind)
 
     switch (kind) {
         case VoteClaim:
-            Question = QString("To allow claim of %1\nby %2").arg(AreaText(VoteArea), LongName(Proposer));
+            Question = Tx::tr("To allow claim of %1\nby %2").arg(AreaText(VoteArea), LongName(Proposer));
             break;
         case VoteDynInh:
         case VoteDipConquest:
-            Question = QString("To allow control of %1\nby %2").arg(AreaText(VoteArea), LongName(Proposer));
+            Question = Tx::tr("To allow control of %1\nby %2").arg(AreaText(VoteArea), LongName(Proposer));
             break;
         case VoteReadmission:
-            Question = QString("To readmit %1\nto the Church").arg(LongName(Proposer));
+            Question = Tx::tr("To readmit %1\nto the Church").arg(LongName(Proposer));
             break;
         default:
             break;
@@ -132,17 +133,17 @@ TVoteDlg::TVoteDlg(QWidget* parent, short proposer, short area, short kind)
     table_->setGeometry(TableRect);
     table_->setFont(TimesFontByPixels(16, FwBold));
 
-    yes_ = new QPushButton(QStringLiteral("Yes"), this);
+    yes_ = new QPushButton(Tx::tr("Yes"), this);
     yes_->setObjectName(QString::number(IdYes));
     yes_->setGeometry(YesRect);
-    no_ = new QPushButton(QStringLiteral("No"), this);
+    no_ = new QPushButton(Tx::tr("No"), this);
     no_->setObjectName(QString::number(IdNo));
     no_->setGeometry(NoRect);
     for (QAbstractButton* b : {yes_, no_}) {
         static_cast<QPushButton*>(b)->setAutoDefault(false);
         b->setEnabled(false);  // until a person votes
     }
-    useExtra_ = new QCheckBox(QStringLiteral("Use Extra"), this);
+    useExtra_ = new QCheckBox(Tx::tr("Use Extra"), this);
     useExtra_->setObjectName(QString::number(IdUseExtra));
     useExtra_->setGeometry(UseExtraRect);
     useExtra_->setEnabled(false);
@@ -255,13 +256,13 @@ void TVoteDlg::EndVote() {
     awaitsPerson_ = false;
     useExtra_->hide();
     yes_->hide();
-    no_->setText(QStringLiteral("Ok"));
+    no_->setText(Tx::tr("Ok"));
     no_->setEnabled(true);
     // Return closes the finished vote.
     static_cast<QPushButton*>(no_)->setDefault(true);
     no_->setFocus(Qt::OtherFocusReason);
     const bool passed = Passed();
-    result_->SetTextString(passed ? QStringLiteral("Result : YES") : QStringLiteral("Result : NO"));
+    result_->SetTextString(passed ? Tx::tr("Result : YES") : Tx::tr("Result : NO"));
     result_->SetTextColor(PureWhite);
     result_->SetBkColor(passed ? LTGREEN : OFFRED);
     result_->repaint();
@@ -320,12 +321,12 @@ void TVoteDlg::CastVote(bool yes) {
 }
 
 void TVoteDlg::DispYesTotal() {
-    yesTotal_->SetTextString(QString("Yes\n%1").arg(YesTotal));
+    yesTotal_->SetTextString(Tx::tr("Yes\n%1").arg(YesTotal));
     yesTotal_->repaint();
 }
 
 void TVoteDlg::DispNoTotal() {
-    noTotal_->SetTextString(QString("No\n%1").arg(NoTotal));
+    noTotal_->SetTextString(Tx::tr("No\n%1").arg(NoTotal));
     noTotal_->repaint();
 }
 
@@ -386,11 +387,11 @@ int RunVoteDlg(int emp, int area, int kind) {
         const int e = TurnOrder[pos];
         if (!IsEmpire(e) || !dialog.Voted[e]) continue;
         if (!votes.isEmpty()) votes += ", ";
-        votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? "yes" : "no").arg(dialog.Votes[e]);
+        votes += QString("%1 %2 %3").arg(JournalWho(e), dialog.VotedYes[e] ? Tx::tr("yes") : Tx::tr("no")).arg(dialog.Votes[e]);
     }
     const QString about = area > 0 && area <= NumAreas ? DisplayText(Areas[area].Name) : QString("readmission");
     const QString line =
-        QString("Parley of %1 on %2: %3 (%4)").arg(JournalWho(emp), about, passed ? "passed" : "failed", votes);
+        Tx::tr("Parley of %1 on %2: %3 (%4)").arg(JournalWho(emp), about, passed ? Tx::tr("passed") : Tx::tr("failed"), votes);
     for (int e = 1; e <= MaxEmpires; ++e)
         if (IsEmpire(e) && (dialog.Voted[e] || e == emp || e == dialog.AreaOwner)) JournalNote(e, area, line);
     return passed ? 1 : 0;

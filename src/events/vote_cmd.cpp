@@ -7,6 +7,7 @@
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void RefuseParley(int id) {
     char text[80];
     GetStrRes(id, text, sizeof text);
     const AskedScope asked(ActiveEmp);
-    MessageBox(GameWin, QString::fromLatin1(text), QStringLiteral("Parley"), MB_OK);
+    MessageBox(GameWin, QString::fromLatin1(text), Tx::tr("Parley"), MB_OK);
 }
 
 // An area of the empire where a parley could give it a claim.
@@ -57,9 +58,9 @@ TVoteCmd::TVoteCmd() : TOpCmd(CmdVote) {
     if (MapWn) {
         MapWn->ClearAWn();
         if (any)
-            MapWn->CenterAWn2Lines("Select an area to", "to claim by parley", LTBLUE);
+            MapWn->CenterAWn2Lines(Tx::N("Select an area to"), Tx::N("to claim by parley"), LTBLUE);
         else
-            MapWn->CenterAWn2Lines("No areas", "to claim", LTBLUE);
+            MapWn->CenterAWn2Lines(Tx::N("No areas"), Tx::N("to claim"), LTBLUE);
     }
     if (!any) DeleteOpCmd(this);
 }
@@ -75,7 +76,7 @@ bool TVoteCmd::ChkArea(short area, bool showMsg) {
     else if (!Has(a.Ties, ActiveEmp))
         refusal = TLMsg(27);  // "Must Have Tie"
     else if (a.ParleyTried)
-        refusal = "Already Tried";
+        refusal = Tx::N("Already Tried");
     else if (a.Religion < Catholic || a.Religion > LastChristian)
         refusal = TLMsg(28);  // "Invalid Relig"
     if (!refusal) return true;
@@ -101,7 +102,7 @@ void TVoteCmd::HandleAreaSelection(short area) {
         }
         if (BaseAWn) BaseAWn->UpdTiesClaims();
     }
-    if (BaseAWn) BaseAWn->DispMsg(passed ? "Claimed!" : "Not Claimed", LTBLUE, false);
+    if (BaseAWn) BaseAWn->DispMsg(passed ? Tx::N("Claimed!") : Tx::N("Not Claimed"), LTBLUE, false);
     DeleteOpCmd(this);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -83,13 +84,13 @@ short OperationsOf(int type) {
 const char* MPKindName(int type) {
     switch (type) {
         case MPNormal:
-            return "Minor Power";
+            return Tx::N("Minor Power");
         case MPRaider:
-            return "Raider";
+            return Tx::N("Raider");
         case MPMagnate:
-            return "Power Magnate";
+            return Tx::N("Power Magnate");
         case MPMongols:
-            return "Mongols";
+            return Tx::N("Mongols");
         default:
             return "";
     }
@@ -115,8 +116,8 @@ void MPAppearance() {
         if (RandomN(200) >= chance) continue;
         if (!announced) {
             announced = true;
-            if (TitleBarWn) TitleBarWn->DispEmpName(QStringLiteral("New Minor Powers Phase"));
-            if (MapWn) MapWn->DispPhaseHdr("Introducing", "New", "Minor Powers");
+            if (TitleBarWn) TitleBarWn->DispEmpName(Tx::tr("New Minor Powers Phase"));
+            if (MapWn) MapWn->DispPhaseHdr(Tx::N("Introducing"), Tx::N("New"), Tx::N("Minor Powers"));
         }
         IntroMP(area);
         if (cpDelay(AppearancePause) || GameEnding || NumMinors >= MaxMinors) return;
@@ -166,7 +167,7 @@ void IntroMP(short area) {
     const short former = a.Owner;
     if (former != 0) MakeIndependant(area, nullptr);
     a.MinorOwner = m;
-    if (former != 0) JournalNote(former, area, QString("A minor power rose in %1").arg(DisplayText(a.Name)));
+    if (former != 0) JournalNote(former, area, Tx::tr("A minor power rose in %1").arg(DisplayText(a.Name)));
     a.MPAppCount = static_cast<int16_t>(a.MPAppCount + 1);
     if (MapWn) MapWn->FillArea(area, GetMPColor(m));
     if (kind == MPMongols) {
@@ -182,8 +183,8 @@ void IntroMP(short area) {
         MapWn->OpenBaseAWn(area);
         MapWn->DispAreaName(area);
     }
-    if (BaseAWn) BaseAWn->DispMsg("Minor Power", RED, false);
-    AreaMsgDlg(QStringLiteral("%1 (%2-%3-%4)\nappears in %5")
+    if (BaseAWn) BaseAWn->DispMsg(Tx::N("Minor Power"), RED, false);
+    AreaMsgDlg(Tx::tr("%1 (%2-%3-%4)\nappears in %5")
                    .arg(QString::fromLatin1(MPKindName(kind)))
                    .arg(mp.Statures[Military])
                    .arg(mp.Statures[Administration])
@@ -219,7 +220,7 @@ void MPOperations() {
         if (mp.Type == MPFree) continue;
         if (first) {
             first = false;
-            if (MapWn) MapWn->DispPhaseHdr("Minor Power", "Operations", "Phase");
+            if (MapWn) MapWn->DispPhaseHdr(Tx::N("Minor Power"), Tx::N("Operations"), Tx::N("Phase"));
         }
         ClearBoxes();
         if (!AnyMPAreas(m)) {
@@ -282,7 +283,7 @@ bool ChkMPDemise(short m, bool hdr) {
         DeleteMP(m);
         return true;
     }
-    AreaMsgDlg(QStringLiteral("%1 Minor Power\n has relocated to %2").arg(AreaName(old), AreaName(seat)), seat,
+    AreaMsgDlg(Tx::tr("%1 Minor Power\n has relocated to %2").arg(AreaName(old), AreaName(seat)), seat,
                AnnounceTicks);
     mp.HomeArea = seat;
     if (hdr && TitleBarWn && !GameEnding) TitleBarWn->DispEmpHdr(-m);
@@ -292,7 +293,7 @@ bool ChkMPDemise(short m, bool hdr) {
 void DeleteMP(short m) {
     if (!IsLiveMinor(m)) return;
     const short seat = MinorPower[m].HomeArea;
-    AreaMsgDlg(QStringLiteral("%1 Minor Power\nhas collapsed!").arg(AreaName(seat)), IsArea(seat) ? seat : 0,
+    AreaMsgDlg(Tx::tr("%1 Minor Power\nhas collapsed!").arg(AreaName(seat)), IsArea(seat) ? seat : 0,
                AnnounceTicks);
     ClearMPAreas(m);
     EndSlot(m);

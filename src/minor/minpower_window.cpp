@@ -12,6 +12,7 @@
 #include "state/areadef.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/translate.h"
 
 TMPWin* MPWin = nullptr;
 QPoint TMPWin::LastPosition = TMPWin::FirstPosition;
@@ -22,8 +23,8 @@ struct Column {
     const char* title;
     int left, right;
 };
-constexpr Column Columns[] = {{"Code", 0, 40},    {"Court", 40, 144}, {"King", 144, 200},  {"Actv", 200, 256},
-                              {"Areas", 256, 312}, {"Forts", 312, 368}, {"Armies", 368, 432}};
+constexpr Column Columns[] = {{Tx::N("Code"), 0, 40},    {Tx::N("Court"), 40, 144}, {Tx::N("King"), 144, 200},  {Tx::N("Actv"), 200, 256},
+                              {Tx::N("Areas"), 256, 312}, {Tx::N("Forts"), 312, 368}, {Tx::N("Armies"), 368, 432}};
 constexpr int CourtNameChars = 12;
 
 QSize ClientSize() { return QSize(TMPWin::Width, TMPWin::RowHeight * (CountMinors() + 1)); }
@@ -40,7 +41,7 @@ void Cell(TDC& dc, int column, int row, uint32_t fill, const QString& text) {
 }  // namespace
 
 TMPWin::TMPWin(QWidget* parent)
-    : TPopupWindow(parent, QStringLiteral("Minor Power Display"), LastPosition, ClientSize()) {
+    : TPopupWindow(parent, Tx::tr("Minor Power Display"), LastPosition, ClientSize()) {
     if (MPWin) {
         FatalError("TMPWin");
         DeferDelete(MPWin);
@@ -78,7 +79,7 @@ void TMPWin::Paint(QPainter& painter, const TRect&) {
             int areas = 0, forts = 0, armies = 0;
             for (int a = 1; a <= NumAreas && a <= MaxAreas; ++a)
                 if (Areas[a].MinorOwner == m) ++areas, forts += Areas[a].Forts, armies += Areas[a].Armies;
-            QString court = QStringLiteral("Mongols");
+            QString court = Tx::tr("Mongols");
             if (mp.Type != MPMongols) {
                 const bool seat = mp.HomeArea >= 1 && mp.HomeArea <= NumAreas && mp.HomeArea <= MaxAreas;
                 court = seat ? DisplayText(Areas[mp.HomeArea].Name).left(CourtNameChars)
@@ -119,13 +120,13 @@ void MPSummary() {
 
 QString TMPWin::ToolTipAt(QPoint p) const {
     static const char* const tips[] = {
-        "The minor power's colour",
-        "Its seat",
-        "Its statures: military-administration-diplomatic",
-        "Years it has been in play",
-        "Areas it holds",
-        "Forts in its areas",
-        "Armies in its areas",
+        Tx::N("The minor power's colour"),
+        Tx::N("Its seat"),
+        Tx::N("Its statures: military-administration-diplomatic"),
+        Tx::N("Years it has been in play"),
+        Tx::N("Areas it holds"),
+        Tx::N("Forts in its areas"),
+        Tx::N("Armies in its areas"),
     };
     for (size_t c = 0; c < std::size(Columns); ++c)
         if (p.x() >= Columns[c].left && p.x() < Columns[c].right) return tips[c];

@@ -16,6 +16,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool TMPOps::Rule(short minRating) {
                                     LangDiff(a.Language, HomeLang));
         if (Rating < minRating) continue;
         ShowBoxOf(area, ModeSocialState);
-        ShowWork(area, Rating, "Ruling");
+        ShowWork(area, Rating, Tx::N("Ruling"));
         if (cpDelay(StepPause)) return true;
         ResolveRule(0, area, Rating);
         cpDelay(StepPause);
@@ -115,7 +116,7 @@ bool TMPOps::Fort() {
                                     ReligDiff(a.Religion, HomeRelig) - LangDiff(a.Language, HomeLang));
         if (Rating < a.Forts + 4 + RandomN(2)) continue;
         ShowBoxOf(area, ModeForces);
-        ShowWork(area, Rating, "Building Fort");
+        ShowWork(area, Rating, Tx::N("Building Fort"));
         if (cpDelay(StepPause)) return true;
         ResolveBuild(0, area, Rating, CmdFort);
         cpDelay(StepPause);
@@ -134,7 +135,7 @@ bool TMPOps::Army(short maxArmies) {
                                     ReligDiff(a.Religion, HomeRelig) - LangDiff(a.Language, HomeLang));
         if (Rating < 2) continue;
         ShowBoxOf(area, ModeForces);
-        ShowWork(area, Rating, "Raising Army");
+        ShowWork(area, Rating, Tx::N("Raising Army"));
         if (cpDelay(StepPause)) return true;
         ResolveBuild(0, area, Rating, CmdArmy);
         cpDelay(StepPause);
@@ -200,7 +201,7 @@ bool TMPOps::Attack(short kind, short minRating, short level) {
 
     ShowBoxOf(base, ModeForces);
     ShowBoxOf(target, ModeForces);
-    ShowWork(base, Rating, raid ? "Raiding" : "Attacking");
+    ShowWork(base, Rating, raid ? Tx::N("Raiding") : Tx::N("Attacking"));
     if (cpDelay(StepPause)) return true;
     if (MapWn) {
         MapWn->OpenTargetAWn(target);

@@ -15,14 +15,15 @@
 #include <cstdio>
 
 #include "net/host.h"
+#include "ui/platform/translate.h"
 
 namespace net {
 
 ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
     setWindowTitle(QStringLiteral("Talveron"));
     // Only leaving is this window's own: the game's menus are the host's.
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    game->addAction(QStringLiteral("&Leave Game"), this, [this] { End(QString(), 0); });
+    QMenu* game = menuBar()->addMenu(Tx::tr("&Game"));
+    game->addAction(Tx::tr("&Leave Game"), this, [this] { End(QString(), 0); });
     setFocusPolicy(Qt::StrongFocus);
     socket_.setMaxAllowedIncomingMessageSize(MaxHostMessageBytes);
     connect(&socket_, &QWebSocket::connected, this, [this] {
@@ -31,7 +32,7 @@ ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
     });
     connect(&socket_, &QWebSocket::binaryMessageReceived, this, &ClientWindow::OnMessage);
     connect(&socket_, &QWebSocket::disconnected, this, [this] {
-        End(reached_ ? QStringLiteral("The host has gone.") : QStringLiteral("The host cannot be reached."),
+        End(reached_ ? Tx::tr("The host has gone.") : Tx::tr("The host cannot be reached."),
             reached_ ? 0 : 1);
     });
     socket_.open(url);
@@ -70,7 +71,7 @@ void ClientWindow::End(const QString& why, int outcome) {
 void ClientWindow::OnMessage(const QByteArray& bytes) {
     QString error;
     const std::optional<HostMessage> m = ReadHostMessage(bytes, &error);
-    if (!m) return End(QStringLiteral("The host sent a message that does not read: %1").arg(error), 1);
+    if (!m) return End(Tx::tr("The host sent a message that does not read: %1").arg(error), 1);
     switch (m->type) {
         case Type::Welcome:
             size_ = m->place.size();
@@ -107,7 +108,7 @@ void ClientWindow::OnMessage(const QByteArray& bytes) {
             for (const PicturePart& part : m->parts) {
                 QImage piece;
                 if (!piece.loadFromData(part.png, "PNG") || piece.size() != part.rect.size())
-                    return End(QStringLiteral("The host sent a picture that does not read."), 1);
+                    return End(Tx::tr("The host sent a picture that does not read."), 1);
                 painter.drawImage(part.rect.topLeft(), piece);
             }
             painter.end();
@@ -170,13 +171,13 @@ QUrl JoinUrl(const QString& hostAndPort) {
 int RunClient(const QString& hostAndPort, QString code) {
     const QUrl url = JoinUrl(hostAndPort);
     if (!url.isValid()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Talveron"), QStringLiteral("Not a host: %1").arg(hostAndPort));
+        QMessageBox::critical(nullptr, QStringLiteral("Talveron"), Tx::tr("Not a host: %1").arg(hostAndPort));
         return 2;
     }
     if (code.isEmpty()) {
         bool ok = false;
-        code = QInputDialog::getText(nullptr, QStringLiteral("Join Network Game"),
-                                     QStringLiteral("The code of your seat at %1:").arg(url.host()), QLineEdit::Normal,
+        code = QInputDialog::getText(nullptr, Tx::tr("Join Network Game"),
+                                     Tx::tr("The code of your seat at %1:").arg(url.host()), QLineEdit::Normal,
                                      QString(), &ok);
         if (!ok) return 0;
     }

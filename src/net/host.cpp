@@ -18,6 +18,7 @@
 #include "net/protocol.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 #include "ui/platform/window.h"
 
 namespace net {
@@ -315,8 +316,8 @@ bool Host::eventFilter(QObject* target, QEvent* event) {
 QString Host::StatusText() const {
     const int who = ActingPerson();
     if (who >= 1 && seats_.IsRemote(who) && !seats_.Joined(who))
-        return QStringLiteral("Waiting for %1").arg(EmpireName(who));
-    if (who >= 1) return QStringLiteral("%1 to play").arg(EmpireName(who));
+        return Tx::tr("Waiting for %1").arg(EmpireName(who));
+    if (who >= 1) return Tx::tr("%1 to play").arg(EmpireName(who));
     return QString();
 }
 
@@ -328,7 +329,8 @@ void Host::SendStatus() {
     lastAsked_ = who;
     if (frame_) {
         QString title = frame_->windowTitle().section(QStringLiteral(" — "), 0, 0);
-        if (text.startsWith(QStringLiteral("Waiting"))) title += QStringLiteral(" — ") + text;
+        const bool waiting = who >= 1 && seats_.IsRemote(who) && !seats_.Joined(who);
+        if (waiting) title += QStringLiteral(" — ") + text;
         frame_->setWindowTitle(title);
     }
     for (Player& p : players_)

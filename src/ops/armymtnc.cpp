@@ -14,6 +14,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 TMtncMenu* MtncMenu = nullptr;
@@ -52,7 +53,7 @@ bool ArmyMaintenance() {
 
 // ---- the menu ----
 
-TMtncMenu::TMtncMenu(QWidget* parent) : TCmdMenu(parent, 1, 4), AllLabel("All") {
+TMtncMenu::TMtncMenu(QWidget* parent) : TCmdMenu(parent, 1, 4), AllLabel(Tx::N("All")) {
     if (MtncMenu) {
         FatalError("TMtncMenu");
         DeferDelete(MtncMenu);
@@ -81,10 +82,10 @@ void TMtncMenu::HilightRow(short row, bool on) {
 }
 
 void TMtncMenu::DrawBoxes(TDC& dc) {
-    DrawBox(dc, RowTitle, "Maintenance", RED);
+    DrawBox(dc, RowTitle, Tx::N("Maintenance"), RED);
     DrawBox(dc, RowAll, AllLabel, BLACK);
-    DrawBox(dc, RowEnd, "End", BLACK);
-    DrawBox(dc, RowExcess, QString("Excess %1").arg(ExcessShown), DARKBLUE);
+    DrawBox(dc, RowEnd, Tx::N("End"), BLACK);
+    DrawBox(dc, RowExcess, Tx::tr("Excess %1").arg(ExcessShown), DARKBLUE);
 }
 
 void TMtncMenu::EvLButtonDown(QPoint point) {
@@ -131,7 +132,7 @@ TMtncCmd::TMtncCmd() : TOpCmd(CmdMaintenance) {
         marked = true;
         MarkArea(a);
     }
-    if (computer && MapWn) MapWn->DispRMsg("Maintaining", "Armies");
+    if (computer && MapWn) MapWn->DispRMsg(Tx::N("Maintaining"), Tx::N("Armies"));
     ReqShown = 0;
     CurArea = 0;
     AskForAreaMsg();
@@ -187,8 +188,8 @@ void TMtncCmd::ShowExcess() const {
 void TMtncCmd::AskForAreaMsg() const {
     if (!MapWn || ComputerToMove()) return;
     MapWn->CenterAWnText(TLMsg(6), 18, LTBLUE);
-    MapWn->CenterAWnText("to maintain", 52, LTBLUE);
-    MapWn->CenterAWnText("armies", 86, LTBLUE);
+    MapWn->CenterAWnText(Tx::N("to maintain"), 52, LTBLUE);
+    MapWn->CenterAWnText(Tx::N("armies"), 86, LTBLUE);
 }
 
 void TMtncCmd::EndMtncRequester() {
@@ -214,10 +215,10 @@ void TMtncCmd::MaintainArmies(short excess, short gold) {
     if (MapWn) MapWn->UpdateAreaBox(ModeForces, CurArea);
     char text[32];
     if (gold < excess) {
-        std::snprintf(text, sizeof text, "Armies lost: %d", excess - gold);
+        std::snprintf(text, sizeof text, Tx::tr("Armies lost: %d").toLatin1().constData(), excess - gold);
         if (BaseAWn) BaseAWn->DispMsg(text, RED, false);
     } else if (BaseAWn) {
-        BaseAWn->DispMsg(gold == 1 ? "Army retained" : "Armies retained", GREEN, false);
+        BaseAWn->DispMsg(gold == 1 ? Tx::N("Army retained") : Tx::N("Armies retained"), GREEN, false);
     }
     Excess[CurArea] = 0;
 }
@@ -232,7 +233,7 @@ void TMtncCmd::HandleAreaSelection(short area) {
     if (Areas[area].Owner != ActiveEmp) {
         Refuse(TLMsg(3));
     } else if (Excess[area] <= 0) {
-        Refuse("Not Required");
+        Refuse(Tx::N("Not Required"));
     } else if (emp->Gold <= 0) {
         Refuse(TLMsg(1));
     } else {

@@ -5,6 +5,7 @@
 #include "app/tlutils.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void ResolveBuild(short emp, short area, short rating, short kind) {
 TBuildCmds::TBuildCmds(short kind) : TOpCmd(kind), BuildKind(kind) {
     OpCmd = this;
     if (MapWn && MapWn->BoxOverlay != ModeForces) MapWn->ShowEmpFA(ActiveEmp);
-    StartOnBaseWindow(OwnedByActiveEmpire, kind == CmdFort ? "to build fort" : "to raise army");
+    StartOnBaseWindow(OwnedByActiveEmpire, kind == CmdFort ? Tx::N("to build fort") : Tx::N("to raise army"));
 }
 
 void TBuildCmds::HandleAreaSelection(short area) {
@@ -94,7 +95,7 @@ void TBuildCmds::HandleAreaSelection(short area) {
         return;
     }
     Rating = BuildRating(ActiveEmp, area);
-    OfferExtraGold(BuildKind == CmdFort ? "Building Fort" : "Raising Army");
+    OfferExtraGold(BuildKind == CmdFort ? Tx::N("Building Fort") : Tx::N("Raising Army"));
 }
 
 void TBuildCmds::HandleAreaRequester(short choice) {

@@ -24,6 +24,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -189,7 +190,7 @@ void Defend(short area, short kind, short& rating, short& payer) {
     const short military = e.Statures[Military];
 
     char prompt[40];
-    std::snprintf(prompt, sizeof prompt, kind == CombatRaid ? "Defend Raid? [%d}" : "Defend? [%d]", int(e.Gold));
+    std::snprintf(prompt, sizeof prompt, (kind == CombatRaid ? Tx::tr("Defend Raid? [%d}") : Tx::tr("Defend? [%d]")).toLatin1().constData(), int(e.Gold));
     Show(BaseAWn, prompt, LTBLUE, true);
     const bool computer = e.IsComputer != 0;
     if (computer) {
@@ -205,12 +206,12 @@ void Defend(short area, short kind, short& rating, short& payer) {
         x = PlaysHard(defender) ? CpDefenceByStake(kind, area, rating, military, left, halved)
                                 : CpDefenceChoice(kind, rating, military, left);
         if (x == NoDefence) {
-            Show(TargetAWn, "Does not defend", LTBLUE);
+            Show(TargetAWn, Tx::N("Does not defend"), LTBLUE);
             TargetAWn->DispRating(0);
             TargetAWn->DispCost(0);
         } else {
             char text[32];
-            std::snprintf(text, sizeof text, "Defends (%d Gold)", int(x));
+            std::snprintf(text, sizeof text, Tx::tr("Defends (%d Gold)").toLatin1().constData(), int(x));
             Show(TargetAWn, text, ORANGE);
         }
         Delay(CpDefendedPause);
@@ -292,7 +293,7 @@ void ResolveCombat(short kind, short base, short target, short rating) {
         if (!raid) t.Forts = static_cast<int16_t>(std::max(t.Forts - (defenderLoss - fromArmies), 0));
         if (couldBeHit) {
             UpdateForces(TargetAWn, target);
-            std::snprintf(targetMsg, sizeof targetMsg, "Loss %d", defenderLoss);
+            std::snprintf(targetMsg, sizeof targetMsg, Tx::tr("Loss %d").toLatin1().constData(), defenderLoss);
         }
     }
     if (hopeless) rating = 0;
@@ -309,7 +310,7 @@ void ResolveCombat(short kind, short base, short target, short rating) {
 
     char baseMsg[32];
     if (raid) {
-        std::snprintf(baseMsg, sizeof baseMsg, "Loss %d  Gold %d", attackerLoss, booty);
+        std::snprintf(baseMsg, sizeof baseMsg, Tx::tr("Loss %d  Gold %d").toLatin1().constData(), attackerLoss, booty);
         if (attacker) {
             Empires[attacker].Gold = static_cast<int16_t>(Empires[attacker].Gold + booty);
             if (TitleBarWn && attacker == ActiveEmp) TitleBarWn->DispGold(attacker);
@@ -317,7 +318,7 @@ void ResolveCombat(short kind, short base, short target, short rating) {
         if (IsEmpire(t.Owner))
             Empires[t.Owner].Gold = static_cast<int16_t>(std::max(Empires[t.Owner].Gold - booty, 0));
     } else {
-        std::snprintf(baseMsg, sizeof baseMsg, "Loss %d", attackerLoss);
+        std::snprintf(baseMsg, sizeof baseMsg, Tx::tr("Loss %d").toLatin1().constData(), attackerLoss);
     }
     if (baseLosesSS) {
         LoseSocialState(b);
@@ -333,10 +334,10 @@ void ResolveCombat(short kind, short base, short target, short rating) {
 
     if (IsEmpire(t.Owner) && t.Owner != attacker) {
         const QString by = attacker ? JournalWho(attacker) : JournalWho(-attackingMinor);
-        QString outcome = defenderLoss > 0 ? QString("lost %1").arg(defenderLoss) : QString("no loss");
-        if (raid) outcome += QString(", booty %1 gold").arg(booty);
+        QString outcome = defenderLoss > 0 ? Tx::tr("lost %1").arg(defenderLoss) : Tx::tr("no loss");
+        if (raid) outcome += Tx::tr(", booty %1 gold").arg(booty);
         JournalNote(t.Owner, target,
-                    QString("%1 %2 %3: %4").arg(by, raid ? "raided" : "attacked", DisplayText(t.Name), outcome));
+                    QString("%1 %2 %3: %4").arg(by, raid ? Tx::tr("raided") : Tx::tr("attacked"), DisplayText(t.Name), outcome));
     }
     if (!raid && t.Forts == 0 && t.Armies == 0 && b.Armies > 0 && !hopeless) {
         t.Armies = b.Armies;
@@ -375,10 +376,10 @@ void AreaConquered(TAreaWn* wnd, short area, short who, bool unrest) {
     const short previousMinor = a.MinorOwner;
     const QString areaName = DisplayText(a.Name);
     if (previous && previous != who)
-        JournalNote(previous, area, QString("%1 lost to %2").arg(areaName, JournalWho(who)));
+        JournalNote(previous, area, Tx::tr("%1 lost to %2").arg(areaName, JournalWho(who)));
     if (empireConqueror && previous != who) {
-        const QString from = previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : "nobody";
-        JournalNote(who, area, QString("%1 won from %2").arg(areaName, from));
+        const QString from = previous ? JournalWho(previous) : previousMinor ? JournalWho(-previousMinor) : Tx::tr("nobody");
+        JournalNote(who, area, Tx::tr("%1 won from %2").arg(areaName, from));
     }
 
     if (who > 0) {
@@ -397,7 +398,7 @@ void AreaConquered(TAreaWn* wnd, short area, short who, bool unrest) {
 
     if (wnd) {
         wnd->DisplayNewArea(area);
-        wnd->DispMsg("Conquered!", RED, false);
+        wnd->DispMsg(Tx::N("Conquered!"), RED, false);
     }
     if (MapWn) {
         if (MapWn->BaseMode == ModePolitical) MapWn->ColorArea(area);
@@ -431,7 +432,7 @@ void ChkRelocation(short emp, short area) {
         const bool computer = e.IsComputer != 0;
         bool relocate = computer;
         if (!computer) {
-            const QString text = QStringLiteral("Relocate to your\noriginal court?\n(%1)").arg(AreaName(area));
+            const QString text = Tx::tr("Relocate to your\noriginal court?\n(%1)").arg(AreaName(area));
             const AskedScope asked(emp);
             relocate = MessageBox(GameWin, text, ShortNameOf(emp), MB_YESNO | MB_ICONQUESTION) == IDYES;
         }
@@ -459,6 +460,6 @@ void ChkRelocation(short emp, short area) {
 
 void RestoreCourtMsg(short emp, short area) {
     if (!IsEmpire(emp) || !IsArea(area)) return;
-    AreaMsgDlg(QStringLiteral("%1 has restored\ncourt to %2").arg(ShortNameOf(emp), AreaName(area)), area,
+    AreaMsgDlg(Tx::tr("%1 has restored\ncourt to %2").arg(ShortNameOf(emp), AreaName(area)), area,
                RestoreCourtTicks);
 }

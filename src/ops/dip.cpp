@@ -15,6 +15,7 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ short CalcDipEff(short emp, short base, short target) {
 bool OwnerAcceptsDecision(short owner, const char* question) {
     const EmpireRecord& o = Empires[owner];
     if (o.IsComputer) return RandomN(100) >= OwnerAcceptsFrom;
-    const QString text = QString::fromLatin1(question).arg(DisplayText(o.ShortName));
+    const QString text = Tx::tr(question).arg(DisplayText(o.ShortName));
     const AskedScope asked(owner);
-    return MessageBox(GameWin, text, QStringLiteral("Parley"), MB_YESNO) == IDYES;
+    return MessageBox(GameWin, text, Tx::tr("Parley"), MB_YESNO) == IDYES;
 }
 
 bool CanContestDipConq(short area) {
@@ -93,7 +94,7 @@ bool CanContestDipConq(short area) {
 
 void DispExcomMsg(short emp) {
     if (!IsEndeavourEmpire(emp)) return;
-    const QString text = QString("Did not accept decision.\n%1 is excommunicated!")
+    const QString text = Tx::tr("Did not accept decision.\n%1 is excommunicated!")
                              .arg(DisplayText(Empires[emp].ShortName));
     TTempMsgDlg message(text, 200, 200, 40, GameWin);
     message.Execute();
@@ -124,7 +125,7 @@ TDipCmd::TDipCmd() : TOpCmd(CmdDip) {
     if (!BaseAWn) return;
     BaseAWn->RemoveRequester();
     if (ComputerToMove())
-        BaseAWn->DispMsg("Diplomacy", LTBLUE, false);
+        BaseAWn->DispMsg(Tx::N("Diplomacy"), LTBLUE, false);
     else if (emp->Operations == 0)
         BaseAWn->DispMsg(TLMsg(NoOperationsMsg), LTBLUE, false);
     else
@@ -162,16 +163,16 @@ void TDipCmd::HandleAreaSelection(short area) {
     else if (t.Owner == ActiveEmp && tie)
         refusal = TLMsg(HaveTieMsg);
     else if (tie && t.Armies >= TooManyArmies)
-        refusal = "Has 2 Armies";
+        refusal = Tx::N("Has 2 Armies");
     else if (tie && emp->Excommunicated && ReligDiff(emp->Religion, t.Religion) <= 1)
-        refusal = "Can't succeed";
+        refusal = Tx::N("Can't succeed");
     if (refusal) {
         Refuse(refusal, TargetAWn);
         return;
     }
-    TargetMsg("Diplomacy Target", LTBLUE);
+    TargetMsg(Tx::N("Diplomacy Target"), LTBLUE);
     Rating = CalcDipEff(ActiveEmp, BaseArea, TargetArea);
-    OfferExtraGold("Diplomacy");
+    OfferExtraGold(Tx::N("Diplomacy"));
 }
 
 void TDipCmd::HandleAreaRequester(short choice) {
@@ -203,7 +204,7 @@ void TDipCmd::ResolveDip(short gold) {
     if (!emp || !IsEndeavourArea(target)) return;
     AreaRecord& t = Areas[target];
     const short owner = t.Owner;
-    if (BaseAWn) BaseAWn->DispMsg("Diplomacy", LTBLUE, false);
+    if (BaseAWn) BaseAWn->DispMsg(Tx::N("Diplomacy"), LTBLUE, false);
     // An empire working on its own area does not lower its rating of itself.
     AddRating(owner, ActiveEmp, -1);
     PayWithExtraGold(gold);
@@ -214,9 +215,11 @@ void TDipCmd::ResolveDip(short gold) {
     const int first = Roll100();
     // The owner hears of another's diplomacy in its area (a takeover as the area lost).
     const bool foreign = IsEndeavourEmpire(owner) && owner != ActiveEmp;
-    const QString about = QString("%1's diplomacy in %2").arg(JournalWho(ActiveEmp), DisplayText(t.Name));
+    const auto about = [&](const char* format) {
+        return Tx::tr(format).arg(JournalWho(ActiveEmp), DisplayText(t.Name));
+    };
     if (!DipHasEffect(Rating, first)) {
-        if (foreign) JournalNote(owner, target, about + ": failed");
+        if (foreign) JournalNote(owner, target, about(Tx::N("%1's diplomacy in %2: failed")));
         TargetMsg(TLMsg(UnsuccessfulMsg), LTBLUE);
     } else if (DipTakesOver(ActiveEmp, target, Rating, Roll100())) {
         TakeOver(target);
@@ -225,13 +228,13 @@ void TDipCmd::ResolveDip(short gold) {
         const bool hadTie = HasBit(t.Ties, ActiveEmp);
         if (owner == ActiveEmp && t.Ties == 0 && ReligDiff(emp->Religion, t.Religion) < ForeignReligion) {
             t.Claims = static_cast<uint16_t>(t.Claims | Bit(ActiveEmp));
-            TargetMsg("Claimed!", ORANGE);
+            TargetMsg(Tx::N("Claimed!"), ORANGE);
             if (MapWn && MapWn->BaseMode == ModePolitical) MapWn->ColorArea(target);
         } else if (!hadTie) {
-            if (foreign) JournalNote(owner, target, about + ": a tie");
-            TargetMsg("Diplomatic Tie", GREEN);
+            if (foreign) JournalNote(owner, target, about(Tx::N("%1's diplomacy in %2: a tie")));
+            TargetMsg(Tx::N("Diplomatic Tie"), GREEN);
         } else {
-            if (foreign) JournalNote(owner, target, about + ": no effect");
+            if (foreign) JournalNote(owner, target, about(Tx::N("%1's diplomacy in %2: no effect")));
             TargetMsg(TLMsg(NoEffectMsg), LTBLUE);
         }
         t.Ties = static_cast<uint16_t>(t.Ties | Bit(ActiveEmp));
@@ -253,16 +256,16 @@ void TDipCmd::TakeOver(short area) {
         if (GameEnding) return;
         if (!upheld) {
             if (hadTie) {
-                TargetMsg("Diplomacy Failed", LTBLUE);
+                TargetMsg(Tx::N("Diplomacy Failed"), LTBLUE);
             } else {
                 t.Ties = static_cast<uint16_t>(t.Ties | Bit(ActiveEmp));
                 ShowTiesGained(area);
-                TargetMsg("Successful Tie", LTBLUE);
+                TargetMsg(Tx::N("Successful Tie"), LTBLUE);
             }
             return;
         }
         EmpireRecord& o = Empires[owner];
-        const bool accepts = OwnerAcceptsDecision(owner, "%1:\nAccept Decision?");
+        const bool accepts = OwnerAcceptsDecision(owner, Tx::N("%1:\nAccept Decision?"));
         if (GameEnding) return;
         AddRating(owner, ActiveEmp, -2);
         if (!accepts) {
@@ -273,10 +276,10 @@ void TDipCmd::TakeOver(short area) {
             if (ReligDiff(emp.Religion, t.Religion) < ForeignReligion && !claimed) {
                 t.Ties = static_cast<uint16_t>(t.Ties | Bit(ActiveEmp));
                 t.Claims = static_cast<uint16_t>(t.Claims | Bit(ActiveEmp));
-                TargetMsg("Successful Claim", LTBLUE);
+                TargetMsg(Tx::N("Successful Claim"), LTBLUE);
             } else if (!hadTie) {
                 t.Ties = static_cast<uint16_t>(t.Ties | Bit(ActiveEmp));
-                TargetMsg("Successful Tie", LTBLUE);
+                TargetMsg(Tx::N("Successful Tie"), LTBLUE);
             } else {
                 TargetMsg(TLMsg(NoEffectMsg), LTBLUE);
             }

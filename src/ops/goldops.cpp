@@ -18,6 +18,7 @@
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/platform/timers.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -65,9 +66,9 @@ void RunCPExOpsDlg(short count) {
 
 // ---- extra operations ----
 
-TExOpsDlg::TExOpsDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Extra Operations")) { Build(); }
+TExOpsDlg::TExOpsDlg(QWidget* parent) : TDialog(parent, Tx::tr("Extra Operations")) { Build(); }
 
-TExOpsDlg::TExOpsDlg(QWidget* parent, short n) : TDialog(parent, QStringLiteral("Extra Operations")) {
+TExOpsDlg::TExOpsDlg(QWidget* parent, short n) : TDialog(parent, Tx::tr("Extra Operations")) {
     AutoConfirm = true;
     Number = std::clamp<short>(n, 0, MaxNumber);
     // The computer asks only for what it can pay; should it not, it buys
@@ -90,8 +91,8 @@ void TExOpsDlg::Build() {
     setObjectName(QStringLiteral("EXOPS"));
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    NumberBox = AddNumBox(this, grid, 0, "Number", LTBLUE, IdNumber);
-    CostBox = AddNumBox(this, grid, 1, "Cost", GOLD, IdCost);
+    NumberBox = AddNumBox(this, grid, 0, Tx::N("Number"), LTBLUE, IdNumber);
+    CostBox = AddNumBox(this, grid, 1, Tx::N("Cost"), GOLD, IdCost);
     column->addLayout(grid);
     auto* plusMinus = new QHBoxLayout;
     plusMinus->addStretch();
@@ -167,12 +168,12 @@ void TExOpsDlg::timerEvent(QTimerEvent* event) {
 
 // ---- transfer of gold ----
 
-TTransferDlg::TTransferDlg(QWidget* parent) : TDialog(parent, QStringLiteral("Transfer Gold")) {
+TTransferDlg::TTransferDlg(QWidget* parent) : TDialog(parent, Tx::tr("Transfer Gold")) {
     setObjectName(QStringLiteral("TRANSGOLD"));
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* amount = new QGridLayout;
-    AmountBox = AddNumBox(this, amount, 0, "Amount", GOLD, IdAmount);
+    AmountBox = AddNumBox(this, amount, 0, Tx::N("Amount"), GOLD, IdAmount);
     auto* plusMinus = new QHBoxLayout;
     QPushButton* plus = AddPlusMinus(this, plusMinus, "+", IdPlus);
     QPushButton* minus = AddPlusMinus(this, plusMinus, "-", IdMinus);
@@ -247,7 +248,7 @@ void TTransferDlg::CmOk() {
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
     EmpireRecord& to = Empires[Recipient];
     to.Gold = static_cast<int16_t>(to.Gold + Amount);
-    JournalNote(Recipient, 0, QString("%1 gave you %2 gold").arg(JournalWho(ActiveEmp)).arg(Amount));
+    JournalNote(Recipient, 0, Tx::tr("%1 gave you %2 gold").arg(JournalWho(ActiveEmp)).arg(Amount));
     emp->GoldTransferred = 1;
     done(IDOK);
 }

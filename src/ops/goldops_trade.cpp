@@ -18,6 +18,7 @@
 #include "ops/opcmd.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -50,7 +51,7 @@ QPushButton* AddButton(QWidget* parent, QHBoxLayout* row, const char* text, int 
 }  // namespace
 
 TTradeDlg::TTradeDlg(QWidget* parent)
-    : TDialog(parent, QStringLiteral("Trade")), own_(new QButtonGroup(this)), want_(new QButtonGroup(this)) {
+    : TDialog(parent, Tx::tr("Trade")), own_(new QButtonGroup(this)), want_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("TRADE"));
     const EmpireRecord* active = ActiveEmpire();
     const short me = active ? ActiveEmp : 0;
@@ -73,7 +74,7 @@ TTradeDlg::TTradeDlg(QWidget* parent)
         ownRow->addWidget(radio);
     }
     column->addLayout(ownRow);
-    column->addWidget(new QLabel(QStringLiteral("Propose trade for:"), this));
+    column->addWidget(new QLabel(Tx::tr("Propose trade for:"), this));
 
     // Rows 1..7: the other empires in index order; rows past them stay empty.
     const int players = Empires ? std::clamp<int>(NumPlayers, 0, MaxEmpires) : 0;
@@ -114,9 +115,9 @@ TTradeDlg::TTradeDlg(QWidget* parent)
     buttons->addStretch();
     ok_ = AddButton(this, buttons, "OK", IDOK);
     ok_->setDefault(true);
-    cancel_ = AddButton(this, buttons, "Cancel", IDCANCEL);
-    yes_ = AddButton(this, buttons, "Yes", IDYES);
-    no_ = AddButton(this, buttons, "No", IDNO);
+    cancel_ = AddButton(this, buttons, Tx::N("Cancel"), IDCANCEL);
+    yes_ = AddButton(this, buttons, Tx::N("Yes"), IDYES);
+    no_ = AddButton(this, buttons, Tx::N("No"), IDNO);
     buttons->addStretch();
     column->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &TTradeDlg::CmOk);
@@ -178,7 +179,7 @@ void TTradeDlg::CmOk() {
         return;
     }
     if (HasHCard(Partner, OfferCard)) {
-        PutMsg(QStringLiteral("%1 has a\n%2 operation").arg(Name(Partner), CardName(OfferCard)), BLACK);
+        PutMsg(Tx::tr("%1 has a\n%2 operation").arg(Name(Partner), CardName(OfferCard)), BLACK);
         return;
     }
     if (HasHCard(me, WantCard)) {
@@ -197,15 +198,15 @@ void TTradeDlg::CmOk() {
     if (Empires[Partner].IsComputer != 0) {
         // The partner receives the card offered and gives the card wanted.
         const bool accepts = CPAcceptSwapHC(Partner, OfferCard, WantCard, me);
-        question_->setText(QString::fromLatin1(accepts ? "%1 accepts trade" : "%1 rejects trade").arg(Name(Partner)));
+        question_->setText((accepts ? Tx::tr("%1 accepts trade") : Tx::tr("%1 rejects trade")).arg(Name(Partner)));
         QPushButton* answer = accepts ? yes_ : no_;
-        answer->setText(QStringLiteral("Ok"));
+        answer->setText(Tx::tr("Ok"));
         answer->setEnabled(true);
         answer->show();
         answer->setDefault(true);
         answer->setFocus();
     } else {
-        question_->setText(QStringLiteral("%1: Accept trade?").arg(Name(Partner)));
+        question_->setText(Tx::tr("%1: Accept trade?").arg(Name(Partner)));
         AskedNow(Partner);
         for (QPushButton* answer : {yes_, no_}) {
             answer->setEnabled(true);
@@ -231,7 +232,7 @@ void TTradeDlg::Yes() {
         active->HoldingCards[OfferSlot] = WantCard;
         Empires[Partner].HoldingCards[WantSlot] = OfferCard;
         JournalNote(Partner, 0,
-                    QString("%1 traded you %2 for your %3")
+                    Tx::tr("%1 traded you %2 for your %3")
                         .arg(JournalWho(ActiveEmp), CardName(OfferCard), CardName(WantCard)));
         if (TitleBarWn) TitleBarWn->DispSpecOps(ActiveEmp);
     }

@@ -16,6 +16,7 @@
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/deferred.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -51,7 +52,7 @@ TMoveCmd::TMoveCmd(short kind) : TOpCmd(kind), MoveKind(kind) {
     MilAdvSlot = GetHCIndex(ActiveEmp, HcMilAdvance);
     if (MilAdvSlot >= 0 && TitleBarWn) TitleBarWn->HilightSpecOp(ActiveEmp, MilAdvSlot, true);
     Phase = 0;
-    StartOnBaseWindow(OwnedByActiveEmpire, "base area", "Select");
+    StartOnBaseWindow(OwnedByActiveEmpire, Tx::N("base area"), Tx::N("Select"));
 }
 
 TMoveCmd::~TMoveCmd() {
@@ -75,7 +76,7 @@ void TMoveCmd::BaseSelection(short area) {
     const EmpireRecord* emp = ActiveEmpire();
     if (!emp) return;
     const bool computer = emp->IsComputer != 0;
-    if (computer && BaseAWn) BaseAWn->DispMsg(MoveKind == CmdRaid ? "Raiding" : "Moving", LTBLUE, false);
+    if (computer && BaseAWn) BaseAWn->DispMsg(MoveKind == CmdRaid ? Tx::N("Raiding") : Tx::N("Moving"), LTBLUE, false);
 
     const AreaRecord& a = Areas[area];
     if (const char* refusal = CommonRefusal(*emp, a)) {
@@ -84,7 +85,7 @@ void TMoveCmd::BaseSelection(short area) {
     }
     Cost = a.CourtCost;
     if (a.Armies == 0) {
-        Refuse("No armies");
+        Refuse(Tx::N("No armies"));
         return;
     }
     // The base must be within reach of the court's purse, although the
@@ -135,17 +136,17 @@ void TMoveCmd::TargetSelection(short area) {
 
     if (!Hostile) {
         if (t.Armies >= MaxForces) {
-            Refuse("Target at max", TargetAWn);
+            Refuse(Tx::N("Target at max"), TargetAWn);
             return;
         }
-        if (TargetAWn) TargetAWn->DispMsg("Moving armies", GREEN, false);
+        if (TargetAWn) TargetAWn->DispMsg(Tx::N("Moving armies"), GREEN, false);
         CalcMoveEff();
         if (BaseAWn) BaseAWn->DispRating(Rating);
         const short movable = static_cast<short>(std::min<int>(b.Armies, MaxForces - t.Armies));
         if (!BaseAWn) return;
         ReqOffered = true;
         if (computer)
-            BaseAWn->DispMsg("Moving armies", LTBLUE, false);
+            BaseAWn->DispMsg(Tx::N("Moving armies"), LTBLUE, false);
         else
             BaseAWn->ExGoldReq(static_cast<int16_t>(-movable));  // the number of armies to move
         return;
@@ -153,7 +154,7 @@ void TMoveCmd::TargetSelection(short area) {
 
     const bool conquest = MoveKind == CmdMove;
     Rating = conquest ? CalcConqEff(ActiveEmp, BaseArea, area, route) : CalcRaidEff(ActiveEmp, BaseArea, area, route);
-    if (TargetAWn) TargetAWn->DispMsg(conquest ? "Conquest Attempt" : "Target of Raid", GREEN, false);
+    if (TargetAWn) TargetAWn->DispMsg(conquest ? Tx::N("Conquest Attempt") : Tx::N("Target of Raid"), GREEN, false);
     short defence = 0;
     const bool defensible = AreaCanBeDefended(MoveKind, area, defence);
     if (defensible && IsEndeavourEmpire(t.Owner) && TargetAWn) TargetAWn->DispCost(Empires[t.Owner].Gold);
@@ -163,7 +164,7 @@ void TMoveCmd::TargetSelection(short area) {
     BaseAWn->DispRating(Rating);
     ReqOffered = true;
     if (computer)
-        BaseAWn->DispMsg("Base Area", LTBLUE, false);
+        BaseAWn->DispMsg(Tx::N("Base Area"), LTBLUE, false);
     else {
         BaseAWn->ExGoldReq(static_cast<int16_t>(emp->Gold - Cost));
         ShowReqChances(BaseAWn, [this](short gold) { return SuccessChance(gold); });
@@ -223,7 +224,7 @@ void TMoveCmd::ResolveMove(short moved) {
         // Never more than the base holds or the target can take.
         moved = static_cast<short>(std::clamp<int>(moved, 0, std::min<int>(b.Armies, MaxForces - t.Armies)));
         char text[24];
-        std::snprintf(text, sizeof text, "Armies moved: %d", moved);
+        std::snprintf(text, sizeof text, Tx::tr("Armies moved: %d").toLatin1().constData(), moved);
         t.Armies = static_cast<int16_t>(t.Armies + moved);
         b.Armies = static_cast<int16_t>(b.Armies - moved);
         if (BaseAWn) {

@@ -7,6 +7,7 @@
 #include "app/tlutils.h"
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void ResolveRule(short emp, short area, short rating) {
 TRuleCmd::TRuleCmd() : TOpCmd(CmdRule) {
     OpCmd = this;
     if (MapWn && MapWn->BoxOverlay != ModeSocialState) MapWn->ShowEmpSS(ActiveEmp);
-    StartOnBaseWindow(OwnedByActiveEmpire, "to rule");
+    StartOnBaseWindow(OwnedByActiveEmpire, Tx::N("to rule"));
 }
 
 void TRuleCmd::HandleAreaSelection(short area) {
@@ -109,7 +110,7 @@ void TRuleCmd::HandleAreaSelection(short area) {
         return;
     }
     Rating = RuleRating(ActiveEmp, area, Cost);
-    OfferExtraGold("Ruling");
+    OfferExtraGold(Tx::N("Ruling"));
 }
 
 void TRuleCmd::HandleAreaRequester(short choice) {

@@ -17,6 +17,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 TTaxMenu* TaxMenu = nullptr;
@@ -64,7 +65,7 @@ short TaxAllThreshold(bool computer, int gold) {
 
 // ---- the menu ----
 
-TTaxMenu::TTaxMenu(QWidget* parent) : TCmdMenu(parent, 1, 4), TaxAllLabel("Tax All") {
+TTaxMenu::TTaxMenu(QWidget* parent) : TCmdMenu(parent, 1, 4), TaxAllLabel(Tx::N("Tax All")) {
     if (TaxMenu) {
         FatalError("TTaxMenu");
         DeferDelete(TaxMenu);
@@ -93,10 +94,10 @@ void TTaxMenu::HilightRow(short row, bool on) {
 }
 
 void TTaxMenu::DrawBoxes(TDC& dc) {
-    DrawBox(dc, RowTitle, "Taxation", RED);
+    DrawBox(dc, RowTitle, Tx::N("Taxation"), RED);
     DrawBox(dc, RowTaxAll, TaxAllLabel, BLACK);
-    DrawBox(dc, RowEndTax, "End Tax", BLACK);
-    DrawBox(dc, RowAmount, QString("Amount %1").arg(TaxLevel), DARKBLUE);
+    DrawBox(dc, RowEndTax, Tx::N("End Tax"), BLACK);
+    DrawBox(dc, RowAmount, Tx::tr("Amount %1").arg(TaxLevel), DARKBLUE);
 }
 
 void TTaxMenu::EvLButtonDown(QPoint point) {
@@ -139,7 +140,7 @@ TTaxCmd::TTaxCmd() : TOpCmd(CmdTax) {
             DeleteOpCmd(this);
             return;
         }
-        if (MapWn) MapWn->DispRMsg("Taxing", "");
+        if (MapWn) MapWn->DispRMsg(Tx::N("Taxing"), "");
     } else {
         IncRevSlot = GetHCIndex(ActiveEmp, HcIncRevenue);
         if (IncRevSlot >= 0 && TitleBarWn) TitleBarWn->HilightSpecOp(ActiveEmp, IncRevSlot, true);
@@ -208,8 +209,8 @@ void TTaxCmd::ShowTaxLevel() const {
 void TTaxCmd::AskForAreaMsg() const {
     if (!MapWn || ComputerToMove()) return;
     MapWn->CenterAWnText(TLMsg(6), 18, LTBLUE);
-    MapWn->CenterAWnText("to tax", 52, LTBLUE);
-    MapWn->CenterAWnText("or exploit", 86, LTBLUE);
+    MapWn->CenterAWnText(Tx::N("to tax"), 52, LTBLUE);
+    MapWn->CenterAWnText(Tx::N("or exploit"), 86, LTBLUE);
 }
 
 void TTaxCmd::EndTaxRequester() {
@@ -228,7 +229,7 @@ void TTaxCmd::HandleAreaSelection(short area) {
     if (ActiveEmp < 1 || a.Owner != ActiveEmp)
         refusal = TLMsg(3);
     else if (AreaDone[area])
-        refusal = "Already Taxed";
+        refusal = Tx::N("Already Taxed");
     else if (a.CourtCost > MaxCourtCost)
         refusal = TLMsg(4);
     else if (a.CurSS <= -3)
@@ -281,7 +282,7 @@ void TTaxCmd::TaxExploit(unsigned short choice, bool pause) {
         // The court is taxed without a roll.
         const short result = a == emp->CourtArea ? short(RebNothing) : GetRebelResult(CalcRebVal(a, s));
         char text[32];
-        std::snprintf(text, sizeof text, "Taxed: %d Gold", gold);
+        std::snprintf(text, sizeof text, Tx::tr("Taxed: %d Gold").toLatin1().constData(), gold);
         if (result == RebNothing) {
             ShowInBase(text, GREEN);
         } else if (result == RebUnrest) {
@@ -328,7 +329,7 @@ void TTaxCmd::TaxExploit(unsigned short choice, bool pause) {
         } else {
             area.Unrest = 1;
             if (MapWn) MapWn->UpdateAreaBox(ModeUnrestSS, a);
-            ShowInBase("-1 and Unrest", ORANGE);
+            ShowInBase(Tx::N("-1 and Unrest"), ORANGE);
         }
         if (result != RebIndependence) {
             emp->Gold = static_cast<int16_t>(emp->Gold + gold);
@@ -399,7 +400,7 @@ void TTaxCmd::HandleSpecOp(short slot) {
         char text[128];
         GetStrRes(19, text, sizeof text);
         const AskedScope asked(ActiveEmp);
-        MessageBox(GameWin, QString::fromLatin1(text), "Message", MB_OK);
+        MessageBox(GameWin, QString::fromLatin1(text), Tx::N("Message"), MB_OK);
         return;  // the card stays
     }
     IncRev = 1;
@@ -422,7 +423,7 @@ void TTaxCmd::EndTaxCmd() {
             char question[64];
             GetStrRes(18, question, sizeof question);
             const AskedScope asked(ActiveEmp);
-            const int answer = MessageBox(GameWin, QString::fromLatin1(question), "Taxation", MB_YESNO);
+            const int answer = MessageBox(GameWin, QString::fromLatin1(question), Tx::N("Taxation"), MB_YESNO);
             if (GameEnding) return;
             if (answer != IDYES) {
                 if (TaxMenu) TaxMenu->HilightRow(TTaxMenu::RowEndTax, false);

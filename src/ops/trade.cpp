@@ -11,6 +11,7 @@
 #include "ui/areawn.h"
 #include "ui/mapwn.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -73,7 +74,7 @@ TTradeCmd::TTradeCmd() : TOpCmd(CmdTrade) {
         }
         MapWn->UpdateWindow();
     }
-    StartOnBaseWindow([this](short area) { return CanTradeWith(area, false); }, "to trade with");
+    StartOnBaseWindow([this](short area) { return CanTradeWith(area, false); }, Tx::N("to trade with"));
 }
 
 bool TTradeCmd::CanTradeWith(short area, bool show) {
@@ -87,7 +88,7 @@ bool TTradeCmd::CanTradeWith(short area, bool show) {
     if (emp->Operations == 0) return refuse(TLMsg(2));         // "No Operations"
     if (a.Owner == ActiveEmp) return refuse(TLMsg(23));        // "Not Allowed"
     if (!HasBit(a.Ties, ActiveEmp)) return refuse(TLMsg(24));  // "No Tie/Claim"
-    if (TradeFlag[area]) return refuse("Already Traded");
+    if (TradeFlag[area]) return refuse(Tx::N("Already Traded"));
     if (MongolArea(a)) return refuse(TLMsg(21));  // "Mongol Area"
     Rating = -999;
     BaseArea = 0;
@@ -102,7 +103,7 @@ bool TTradeCmd::CanTradeWith(short area, bool show) {
             Rating = rating;
         }
     }
-    if (BaseArea == 0) return refuse("No trade base");
+    if (BaseArea == 0) return refuse(Tx::N("No trade base"));
     Cost = 0;
     if (show && BaseAWn) {
         BaseAWn->DispCost(Cost);
@@ -115,7 +116,7 @@ void TTradeCmd::HandleAreaSelection(short area) {
     if (area == TargetArea || !ValidArea(area)) return;
     if (MapWn) MapWn->OpenBaseAWn(area);
     TargetArea = area;
-    if (CanTradeWith(area, true)) OfferExtraGold("Trading");
+    if (CanTradeWith(area, true)) OfferExtraGold(Tx::N("Trading"));
 }
 
 void TTradeCmd::HandleAreaRequester(short choice) {
@@ -136,10 +137,10 @@ void TTradeCmd::ResolveTrade(short gold) {
     Rating = ClampRating(Rating);
     if (BaseAWn) BaseAWn->DispRating(Rating);
     const short outcome = TradeOutcome(Rating, RandomN(100));
-    const char* text = outcome < 0    ? "Gold Loss 1"
+    const char* text = outcome < 0    ? Tx::N("Gold Loss 1")
                        : outcome == 0 ? TLMsg(10)
-                       : outcome == 1 ? "Gold Gained 1"
-                                      : "Gold Gained 2";
+                       : outcome == 1 ? Tx::N("Gold Gained 1")
+                                      : Tx::N("Gold Gained 2");
     if (BaseAWn) BaseAWn->DispMsg(text, outcome < 0 ? ORANGE : outcome == 0 ? YELLOW : GREEN, false);
     emp->Gold = static_cast<int16_t>(std::max(emp->Gold + outcome, 0));
     if (TitleBarWn) TitleBarWn->DispGold(ActiveEmp);
@@ -149,7 +150,7 @@ void TTradeCmd::ResolveTrade(short gold) {
         const short owner = Areas[TargetArea].Owner;
         if (IsEndeavourEmpire(owner) && owner != ActiveEmp)
             JournalNote(owner, TargetArea,
-                        QString("%1 traded with %2").arg(JournalWho(ActiveEmp), DisplayText(Areas[TargetArea].Name)));
+                        Tx::tr("%1 traded with %2").arg(JournalWho(ActiveEmp), DisplayText(Areas[TargetArea].Name)));
     }
     TargetArea = 0;
     UseOperation(Diplomatic);

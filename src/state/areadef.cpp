@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/platform/translate.h"
+
 AreaRecord* Areas = nullptr;
 EmpireRecord* Empires = nullptr;
 MinorPowerRecord* MinorPower = nullptr;
@@ -80,6 +82,12 @@ void FreeAreas() {
 void SetMaskReleaseHook(MaskReleaseHook hook) { maskReleaseHook = hook; }
 
 void GetRelName(int r, char* buf) { CopyName(RelName(r), buf); }
+
+// The names above, for the translators; the windows translate them as they show them.
+[[maybe_unused]] constexpr const char* NameTexts[] = {
+    Tx::N("Catholic"), Tx::N("Protestant"), Tx::N("Orthodox"), Tx::N("Islamic"), Tx::N("Pagan"), Tx::N("Heretical"),
+    Tx::N("Unknown"), Tx::N("Romance"), Tx::N("Germanic"), Tx::N("Slavonic"), Tx::N("Hellenic"), Tx::N("Baltic"),
+    Tx::N("Celtic"), Tx::N("Finno-Ugric"), Tx::N("Afro-Asiatic"), Tx::N("Turkish"), Tx::N("North Italic"), Tx::N("South Italic"), Tx::N("Langue d'Oc"), Tx::N("Langue d'Oil"), Tx::N("Iberian"), Tx::N("Vlach"), Tx::N("Anglo-Saxon"), Tx::N("Low Frankish"), Tx::N("Old Saxon"), Tx::N("Old German"), Tx::N("Old Norse"), Tx::N("West Slavonic"), Tx::N("East Slavonic"), Tx::N("South Slavonic"), Tx::N("Greek"), Tx::N("Armenian"), Tx::N("Latin"), Tx::N("Gaulish"), Tx::N("Finnish"), Tx::N("Magyar"), Tx::N("Hamitic"), Tx::N("Semitic"), Tx::N("Caucasian")};
 
 const char* RelName(int r) { return r >= 0 && r < NumReligions ? ReligionNames[r] : ""; }
 

@@ -16,6 +16,7 @@
 #include "ui/platform/asked.h"
 #include "state/scenariotext.h"
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/translate.h"
 
 // The records are copied to and from the file as they lie in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -137,6 +138,9 @@ int16_t WriteBlocks(TSaveFile& file) {
 
 const QString ScenarioFilter = QStringLiteral("Talveron scenario (*.SCN)|*.SCN|");
 const QString SavedGameFilter = QStringLiteral("Talveron saved game (*.TL)|*.TL|");
+// The descriptions above, for the translators; the file dialogs translate them.
+[[maybe_unused]] constexpr const char* FilterTexts[] = {Tx::N("Talveron scenario (*.SCN)"),
+                                                        Tx::N("Talveron saved game (*.TL)")};
 constexpr int OpenFlags = HideReadOnlyBox | FileMustExist | NoReadOnlyReturn;
 constexpr int SaveFlags = HideReadOnlyBox | OverwritePrompt | PathMustExist | NoReadOnlyReturn;
 

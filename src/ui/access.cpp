@@ -14,6 +14,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/mapwn.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -105,7 +106,7 @@ public:
 QString PartAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return QString();
     auto* owner = dynamic_cast<PartsOwner*>(parent_);
-    return owner ? owner->PartName(index_) : QString();
+    return owner ? Translated(owner->PartName(index_)) : QString();
 }
 
 QRect PartAccessible::rect() const {
@@ -120,7 +121,7 @@ class TitleBarAccessible : public WindowAccessible<TTitleBarWn> {
 public:
     explicit TitleBarAccessible(QWidget* w) : WindowAccessible(w, QAccessible::StatusBar) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Title bar");
+        if (t == QAccessible::Name) return Tx::tr("Title bar");
         if (t == QAccessible::Value || t == QAccessible::Description) return TitleBarText(Shown()->ShownEmp);
         return QAccessibleWidget::text(t);
     }
@@ -130,10 +131,15 @@ class MapAccessible : public WindowAccessible<TMapWn> {
 public:
     explicit MapAccessible(QWidget* w) : WindowAccessible(w, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Map");
+        if (t == QAccessible::Name) return Tx::tr("Map");
         // The cursor's area, then what the message panel says.
         if (t == QAccessible::Value) return Shown()->CursorArea() ? AreaText(Shown()->CursorArea()) : QString();
-        if (t == QAccessible::Description) return Shown()->PanelLines.join(' ');
+        if (t == QAccessible::Description) {
+            // Spoken as drawn: each line in the player's language.
+            QStringList lines;
+            for (const QString& line : Shown()->PanelLines) lines << Translated(line);
+            return lines.join(' ');
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -142,7 +148,7 @@ class CmdMenuAccessible : public WindowAccessible<TCmdMenu> {
 public:
     explicit CmdMenuAccessible(QWidget* w) : WindowAccessible(w, QAccessible::ToolBar) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Commands");
+        if (t == QAccessible::Name) return Tx::tr("Commands");
         return QAccessibleWidget::text(t);
     }
     int Parts() const override { return std::clamp<int>(Shown()->CmdCount, 0, TCmdMenu::MaxBoxes); }
@@ -163,8 +169,8 @@ public:
     explicit AreaWnAccessible(QWidget* w) : WindowAccessible(w, QAccessible::Pane) {}
     QString text(QAccessible::Text t) const override {
         const TAreaWn& w = *Shown();
-        if (t == QAccessible::Name) return QString(w.IsTarget ? "Target: " : "Area: ") + AreaText(w.Area);
-        if (t == QAccessible::Value) return w.ShownMsg;
+        if (t == QAccessible::Name) return Tx::tr(w.IsTarget ? Tx::N("Target: ") : Tx::N("Area: ")) + AreaText(w.Area);
+        if (t == QAccessible::Value) return Translated(w.ShownMsg);
         return QAccessibleWidget::text(t);
     }
     int Parts() const override { return int(Choices(*Shown()).size()); }
@@ -201,50 +207,48 @@ void InstallGameAccessibility() {
 }
 
 QString TitleBarText(int e) {
-    if (!Empires || e < 1 || e > MaxEmpires) return e < 0 ? QStringLiteral("A minor power") : QString();
+    if (!Empires || e < 1 || e > MaxEmpires) return e < 0 ? Tx::tr("A minor power") : QString();
     const EmpireRecord& r = Empires[e];
     QStringList cards;
     for (int k = 0; k < MaxHoldingCards; ++k) {
         const int card = r.HoldingCards[k];
         if (card >= 1 && card <= NumCardKinds) cards << QString::fromLatin1(HCStrings[card]);
     }
-    return QStringLiteral("%1. Military %2, administration %3, diplomacy %4. Gold %5. Cards: %6.")
+    return Tx::tr("%1. Military %2, administration %3, diplomacy %4. Gold %5. Cards: %6.")
         .arg(EmpireName(e))
         .arg(int(r.Statures[Military]))
         .arg(int(r.Statures[Administration]))
         .arg(int(r.Statures[Diplomatic]))
         .arg(int(r.Gold))
-        .arg(cards.isEmpty() ? QStringLiteral("none") : cards.join(", "));
+        .arg(cards.isEmpty() ? Tx::tr("none") : cards.join(", "));
 }
 
 QString AreaText(int16_t area) {
     if (!MapArea(area)) return QString();
     const AreaRecord& a = Areas[area];
-    QString owner = QStringLiteral("independent");
+    QString owner = Tx::tr("independent");
     if (a.Owner >= 1 && a.Owner <= MaxEmpires)
         owner = EmpireName(a.Owner);
     else if (a.MinorOwner != 0)
-        owner = QStringLiteral("a minor power");
+        owner = Tx::tr("a minor power");
     QString text = QStringLiteral("%1, %2").arg(DisplayText(a.Name), owner);
-    if (a.Court) text += QStringLiteral(", court");
-    text += QStringLiteral(", social state %1").arg(int(a.CurSS));
-    if (a.Unrest) text += QStringLiteral(", in unrest");
-    text += QStringLiteral(", forts %1, armies %2").arg(int(a.Forts)).arg(int(a.Armies));
-    if (a.Religion >= 0 && a.Religion < NumReligions) text += QStringLiteral(", ") + ReligionNames[a.Religion];
+    if (a.Court) text += Tx::tr(", court");
+    text += Tx::tr(", social state %1").arg(int(a.CurSS));
+    if (a.Unrest) text += Tx::tr(", in unrest");
+    text += Tx::tr(", forts %1, armies %2").arg(int(a.Forts)).arg(int(a.Armies));
+    if (a.Religion >= 0 && a.Religion < NumReligions) text += QStringLiteral(", ") + Tx::tr(ReligionNames[a.Religion]);
     return text;
 }
 
 QString RequesterChoiceName(int16_t kind, int16_t choice, const QString& yesText) {
-    if (choice == ReqCancel) return QStringLiteral("Cancel");
+    if (choice == ReqCancel) return Tx::tr("Cancel");
     switch (kind) {
         case ReqKindGold:
-            return QStringLiteral("%1 gold").arg(choice);
+            return Tx::tr("%1 gold").arg(choice);
         case ReqKindTax:
-            return choice == 0   ? QStringLiteral("Tax")
-                   : choice == 1 ? QStringLiteral("Cancel")
-                                 : QStringLiteral("Exploit");
+            return choice == 0 ? Tx::tr("Tax") : choice == 1 ? Tx::tr("Cancel") : Tx::tr("Exploit");
         case ReqKindYesNo:
-            return yesText.isEmpty() ? QStringLiteral("Yes") : yesText;
+            return yesText.isEmpty() ? Tx::tr("Yes") : Translated(yesText);
         default:
             return QString();
     }

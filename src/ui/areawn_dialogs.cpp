@@ -9,6 +9,7 @@
 #include "app/filetext.h"
 #include "events/autos.h"
 #include "state/areadef.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -45,7 +46,7 @@ int16_t UnreducedLangDiff(int a, int b) {
     return d;
 }
 
-QString Completed(int done, int needed) { return QStringLiteral("Completed : %1/%2 Turns").arg(done).arg(needed); }
+QString Completed(int done, int needed) { return Tx::tr("Completed : %1/%2 Turns").arg(done).arg(needed); }
 
 QLabel* AddText(QVBoxLayout* column, QWidget* parent, const QString& text, int id) {
     auto* label = new QLabel(text, parent);
@@ -64,7 +65,7 @@ void AddHeading(QVBoxLayout* column, QWidget* parent, const QString& text) {
 }  // namespace
 
 TAreaConvStatus AreaConvStatus(int16_t area) {
-    TAreaConvStatus s{QStringLiteral("Not Applicable"), QString(), QStringLiteral("Not Applicable"), QString()};
+    TAreaConvStatus s{Tx::tr("Not Applicable"), QString(), Tx::tr("Not Applicable"), QString()};
     const AreaRecord* a = AreaAt(area);
     const EmpireRecord* e = a ? OwnerOf(*a) : nullptr;
     if (!e) return s;
@@ -75,22 +76,22 @@ TAreaConvStatus AreaConvStatus(int16_t area) {
         const int needed = IsConversionAuto(a->Owner, area) ? ReligionTurnsAuto : ReligionTurns;
         s.religionTurns = Completed(a->ConvTurns, needed);
         if (e->Excommunicated)
-            s.religionState = QStringLiteral("Not converting : Excommunicated");
+            s.religionState = Tx::tr("Not converting : Excommunicated");
         else if (tie)
-            s.religionState = QStringLiteral("Converting to : %1").arg(QString::fromLatin1(RelName(e->Religion)));
+            s.religionState = Tx::tr("Converting to : %1").arg(QString::fromLatin1(RelName(e->Religion)));
         else
-            s.religionState = QStringLiteral("Not converting : Need Tie");
+            s.religionState = Tx::tr("Not converting : Need Tie");
     }
 
     const int16_t d = UnreducedLangDiff(e->Language, a->Language);
     if (d > 0) {
         s.languageTurns = Completed(a->ConvTurns, d == 1 ? LanguageTurnsNear : LanguageTurnsFar);
         if (!tie)
-            s.languageState = QStringLiteral("Not converting : Need Tie");
+            s.languageState = Tx::tr("Not converting : Need Tie");
         else if (a->Claims & bit)
-            s.languageState = QStringLiteral("Converting to : %1").arg(QString::fromLatin1(LangName(e->Language)));
+            s.languageState = Tx::tr("Converting to : %1").arg(QString::fromLatin1(LangName(e->Language)));
         else
-            s.languageState = QStringLiteral("Need claim to convert");
+            s.languageState = Tx::tr("Need claim to convert");
     }
     return s;
 }
@@ -105,10 +106,10 @@ TAreaRelLangDlg::TAreaRelLangDlg(QWidget* parent, int16_t area) : TDialog(parent
     column->addWidget(panel_, 0, Qt::AlignHCenter);
     if (!editor) {
         const TAreaConvStatus s = AreaConvStatus(area);
-        AddHeading(column, this, QStringLiteral(" Religious Conversion Status"));
+        AddHeading(column, this, Tx::tr(" Religious Conversion Status"));
         status_[0] = AddText(column, this, s.religionTurns, IdRelTurns);
         status_[1] = AddText(column, this, s.religionState, IdRelState);
-        AddHeading(column, this, QStringLiteral(" Language Conversion Status"));
+        AddHeading(column, this, Tx::tr(" Language Conversion Status"));
         status_[2] = AddText(column, this, s.languageTurns, IdLangTurns);
         status_[3] = AddText(column, this, s.languageState, IdLangState);
     }
@@ -123,24 +124,24 @@ QString TAreaRelLangDlg::ControlText(int id) const {
 }
 
 TMPInfoTexts MPInfoTexts(int16_t area) {
-    static const char* const types[] = {"None", "Normal", "Raider", "Power Magnate", "Mongols"};
+    static const char* const types[] = {Tx::N("None"), Tx::N("Normal"), Tx::N("Raider"), Tx::N("Power Magnate"), Tx::N("Mongols")};
     const AreaRecord* a = AreaAt(area);
     if (!a) return {};
     TMPInfoTexts t;
     const bool known = a->MPType >= 0 && a->MPType < int(std::size(types));
-    t.type = QStringLiteral("Type : ") + (known ? QString::fromLatin1(types[a->MPType]) : QString::number(a->MPType));
+    t.type = Tx::tr("Type : ") + (known ? QString::fromLatin1(types[a->MPType]) : QString::number(a->MPType));
     // The chance is kept in half per cent.
-    t.probability = QStringLiteral("Probability : %1").arg(a->MPProb / 2);
+    t.probability = Tx::tr("Probability : %1").arg(a->MPProb / 2);
     if (a->MPProb % 2 != 0) t.probability += QStringLiteral(".5");
     t.probability += QStringLiteral("%");
-    t.appearances = QStringLiteral("Number of appearances : %1/%2").arg(a->MPAppCount).arg(a->MPMaxApp);
+    t.appearances = Tx::tr("Number of appearances : %1/%2").arg(a->MPAppCount).arg(a->MPMaxApp);
     return t;
 }
 
 TMPInfoDlg::TMPInfoDlg(QWidget* parent, int16_t area) : TDialog(parent, AreaCaption(area)) {
     setObjectName(QStringLiteral("MPAPP"));
     auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Minor Power Appearance"), this);
+    auto* title = new QLabel(Tx::tr("Minor Power Appearance"), this);
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
     const TMPInfoTexts t = MPInfoTexts(area);

@@ -11,6 +11,7 @@
 #include "ui/areawn.h"
 #include "ui/cmdmenu.h"
 #include "ui/platform/loops.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -138,7 +139,7 @@ void TAreaWn::DrawGoldButtons(TDC& dc, int top) {
         DrawButton(dc, TRect{GoldButtonWidth * k, top, GoldButtonWidth * (k + 1), AWnReqBottom}, fill,
                    enabled ? label : nullptr, PureWhite);
     }
-    DrawButton(dc, TRect{GoldCancelLeft, top, AreaPicWidth, AWnReqBottom}, RED, "Cancel", PureBlack);
+    DrawButton(dc, TRect{GoldCancelLeft, top, AreaPicWidth, AWnReqBottom}, RED, Tx::N("Cancel"), PureBlack);
 }
 
 // The buttons answer as before wherever in the strip they are pressed.
@@ -156,7 +157,7 @@ void TAreaWn::DispReqChances() {
                 dc->DrawText(QString::number(ReqChance[k]),
                              TRect{GoldButtonWidth * k, AWnReqTop, GoldButtonWidth * (k + 1), LineBottom},
                              OneCentredLine);
-        dc->DrawText(QStringLiteral("% chance"), TRect{GoldCancelLeft, AWnReqTop, AreaPicWidth, LineBottom},
+        dc->DrawText(Tx::N("% chance"), TRect{GoldCancelLeft, AWnReqTop, AreaPicWidth, LineBottom},
                      OneCentredLine);
         dc->SetTextColor(oldColour);
         dc->SetFont(oldFont);
@@ -174,9 +175,9 @@ void TAreaWn::TaxRequester() {
     {
         TBgDraw dc(*this);
         if (!dc) return;
-        DrawButton(*dc, ReqButton(0, TaxMiddleLeft), LTBLUE, ReqEnabled[0] ? "Tax" : nullptr, PureBlack);
+        DrawButton(*dc, ReqButton(0, TaxMiddleLeft), LTBLUE, ReqEnabled[0] ? Tx::N("Tax") : nullptr, PureBlack);
         DrawButton(*dc, ReqButton(TaxMiddleLeft, TaxExpLeft), PureBlack, "C", PureWhite);
-        DrawButton(*dc, ReqButton(TaxExpLeft, AreaPicWidth), ORANGE, ReqEnabled[2] ? "Exp" : nullptr, PureBlack);
+        DrawButton(*dc, ReqButton(TaxExpLeft, AreaPicWidth), ORANGE, ReqEnabled[2] ? Tx::N("Exp") : nullptr, PureBlack);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }
@@ -187,7 +188,7 @@ void TAreaWn::BoolRequester(const char* text) {
         TBgDraw dc(*this);
         if (!dc) return;
         DrawButton(*dc, ReqButton(0, YesNoCancelLeft), LTBLUE, text ? text : "", PureBlack);
-        DrawButton(*dc, ReqButton(YesNoCancelLeft, AreaPicWidth), RED, "Cancel", PureWhite);
+        DrawButton(*dc, ReqButton(YesNoCancelLeft, AreaPicWidth), RED, Tx::N("Cancel"), PureWhite);
     }
     ShowPicture(ReqButton(0, AreaPicWidth));
 }

@@ -4,6 +4,7 @@
 #include "app/filetext.h"
 #include "state/areadef.h"
 #include "ui/areawn.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -29,51 +30,48 @@ QString TAreaWn::ToolTipAt(QPoint windowPoint) const {
         const int x = p.x();
         switch (ReqKind) {
             case ReqKindGold: {
-                if (x >= GoldCancelLeft) return QStringLiteral("Cancel: nothing is done and nothing is paid");
+                if (x >= GoldCancelLeft) return Tx::tr("Cancel: nothing is done and nothing is paid");
                 const int k = x / GoldButtonWidth;
                 if (!ReqEnabled[k]) return {};
-                QString tip = QStringLiteral("%1 more gold: the rating rises by %1").arg(k);
-                if (k >= 0 && k < 4 && ReqChance[k] >= 0)
-                    tip += QStringLiteral("; chance of success %1%").arg(ReqChance[k]);
+                QString tip = Tx::tr("%1 more gold: the rating rises by %1").arg(k);
+                if (k >= 0 && k < 4 && ReqChance[k] >= 0) tip += Tx::tr("; chance of success %1%").arg(ReqChance[k]);
                 return tip;
             }
             case ReqKindTax:
                 if (x < TaxMiddleLeft)
-                    return ReqEnabled[0] ? QStringLiteral("Tax: gold equal to the social state, at a risk of unrest")
+                    return ReqEnabled[0] ? Tx::tr("Tax: gold equal to the social state, at a risk of unrest")
                                          : QString();
-                if (x < TaxExpLeft) return QStringLiteral("C: leave the area untaxed");
-                return ReqEnabled[2] ? QStringLiteral("Exp: exploit, 0 to 3 gold for a step of social state and unrest")
+                if (x < TaxExpLeft) return Tx::tr("C: leave the area untaxed");
+                return ReqEnabled[2] ? Tx::tr("Exp: exploit, 0 to 3 gold for a step of social state and unrest")
                                      : QString();
             case ReqKindYesNo:
-                return x < YesNoCancelLeft ? QStringLiteral("Yes: go ahead") : QStringLiteral("Cancel: do nothing");
+                return x < YesNoCancelLeft ? Tx::tr("Yes: go ahead") : Tx::tr("Cancel: do nothing");
             default:
                 return {};
         }
     }
     if (!a) return {};
     if (InRect(AWnNameRect, p)) {
-        QString owner = QStringLiteral("independent");
-        if (a->MinorOwner)
-            owner = QStringLiteral("a minor power's");
-        else if (a->Owner)
-            owner = EmpireName(a->Owner) + QStringLiteral("'s");
-        return QStringLiteral("%1, %2 area, in its owner's colour").arg(DisplayText(a->Name), owner);
+        const QString name = DisplayText(a->Name);
+        if (a->MinorOwner) return Tx::tr("%1, a minor power's area, in its owner's colour").arg(name);
+        if (a->Owner) return Tx::tr("%1, %2's area, in its owner's colour").arg(name, EmpireName(a->Owner));
+        return Tx::tr("%1, independent area, in its owner's colour").arg(name);
     }
     if (InRect(AWnRelLangRect, p))
-        return QStringLiteral("Its language (the colour) and religion: a click shows how near a conversion is");
+        return Tx::tr("Its language (the colour) and religion: a click shows how near a conversion is");
     for (int level = -3; level <= 3; ++level)
         if (InRect(SSCellRect(level), p) || (p.y() >= SSCellTop(level) && p.y() < SSCellTop(level) + 4 &&
                                              p.x() >= AWnPopTrack.left && p.x() < AWnPopTrack.right))
-            return QStringLiteral("Social state %1 (normal %2)%3, population %4: from -3 to 3")
+            return Tx::tr("Social state %1 (normal %2)%3, population %4: from -3 to 3")
                 .arg(a->CurSS)
                 .arg(a->NormSS)
-                .arg(a->Unrest ? QStringLiteral(", in unrest") : QString())
+                .arg(a->Unrest ? Tx::tr(", in unrest") : QString())
                 .arg(a->PopVal);
-    if (InRect(AWnPopTrack, p)) return QStringLiteral("Population %1: the armies it supports").arg(a->PopVal);
+    if (InRect(AWnPopTrack, p)) return Tx::tr("Population %1: the armies it supports").arg(a->PopVal);
     for (int i = 0; i < 3; ++i) {
-        if (InRect(ForceCellRect(0, i), p)) return QStringLiteral("Forts: %1 of 3, they defend the area").arg(a->Forts);
+        if (InRect(ForceCellRect(0, i), p)) return Tx::tr("Forts: %1 of 3, they defend the area").arg(a->Forts);
         if (InRect(ForceCellRect(1, i), p))
-            return QStringLiteral("Armies: %1 of 3, they move, attack and defend").arg(a->Armies);
+            return Tx::tr("Armies: %1 of 3, they move, attack and defend").arg(a->Armies);
     }
     if (InRect(AWnTiesStrip, p)) {
         const int players = std::clamp<int>(NumPlayers, 0, MaxEmpires);
@@ -82,13 +80,13 @@ QString TAreaWn::ToolTipAt(QPoint windowPoint) const {
             const uint16_t bit = uint16_t(1u << e);
             if (!((a->Ties | a->Claims) & bit)) continue;
             if (InRect(TieMarkRect(marks++), p))
-                return (a->Claims & bit) ? QStringLiteral("%1 holds a claim here (C)").arg(EmpireName(e))
-                                         : QStringLiteral("%1 holds a tie here (T)").arg(EmpireName(e));
+                return (a->Claims & bit) ? Tx::tr("%1 holds a claim here (C)").arg(EmpireName(e))
+                                         : Tx::tr("%1 holds a tie here (T)").arg(EmpireName(e));
         }
-        return QStringLiteral("Ties (T) and claims (C) of the empires on this area");
+        return Tx::tr("Ties (T) and claims (C) of the empires on this area");
     }
-    if (InRect(AWnCostRect, p)) return QStringLiteral("Cost: the gold the endeavour takes");
-    if (InRect(AWnRatingRect, p)) return QStringLiteral("Rating: the higher, the likelier the endeavour succeeds");
+    if (InRect(AWnCostRect, p)) return Tx::tr("Cost: the gold the endeavour takes");
+    if (InRect(AWnRatingRect, p)) return Tx::tr("Rating: the higher, the likelier the endeavour succeeds");
     if (InRect(AWnMsgStripRect, p) && !ShownMsg.isEmpty()) return ShownMsg;
     return {};
 }

@@ -29,8 +29,14 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/translate.h"
 
 char CmdStrings[8][MenuLabelSize] = {"Tax", "Rule", "Raid", "Move", "Fort", "Army", "Trade", "Dip"};
+// The boxes' labels, for the translators; the menus translate them as they draw.
+[[maybe_unused]] constexpr const char* CmdTexts[] = {Tx::N("Tax"),  Tx::N("Rule"), Tx::N("Raid"), Tx::N("Move"), Tx::N("Fort"),
+                                                     Tx::N("Army"), Tx::N("Trade"), Tx::N("Dip"),  Tx::N("Area"), Tx::N("Emp"),
+                                                     Tx::N("Rel"),  Tx::N("Lang"), Tx::N("Pop"),  Tx::N("SeaF"), Tx::N("Year"),
+                                                     Tx::N("Save")};
 const char ScenCmdStrings[8][MenuLabelSize] = {"Area", "Emp", "Rel", "Lang", "Pop", "SeaF", "Year", "Save"};
 
 TMainMenu* MainMenu = nullptr;
@@ -68,7 +74,7 @@ void EndTurnFromMenu() {
         GetStrRes(17, question, sizeof question);
         Hilight(CmdEndTurn, true);
         const AskedScope asked(ActiveEmp);
-        const int answer = MessageBox(GameWin, QString::fromLatin1(question), "End Turn", MB_YESNO | MB_ICONQUESTION);
+        const int answer = MessageBox(GameWin, QString::fromLatin1(question), Tx::N("End Turn"), MB_YESNO | MB_ICONQUESTION);
         Hilight(CmdEndTurn, false);
         // The box is modal but the game goes on behind it: only the turn
         // that asked may end.
@@ -86,7 +92,7 @@ void StartDiplomacy() {
     const EmpireRecord* emp = ActiveEmpire();
     if (!emp) return;
     if (emp->CourtArea == 0) {
-        ShowOnPanel("No Court", "Area", ORANGE);
+        ShowOnPanel(Tx::N("No Court"), Tx::N("Area"), ORANGE);
         Hilight(CmdDip, false);
     } else if (emp->Operations == 0) {
         ShowOnPanel(TLMsg(11), TLMsg(12), ORANGE);
@@ -316,7 +322,7 @@ TMainMenu::TMainMenu(QWidget* parent, bool taxed) : TCmdMenu(parent, 2, 8), Taxe
         DeferDelete(MainMenu);
     }
     MainMenu = this;
-    if (!ScenEdFlag) std::strcpy(CmdStrings[0], taxed ? "End" : "Tax");
+    if (!ScenEdFlag) std::strcpy(CmdStrings[0], taxed ? Tx::N("End") : Tx::N("Tax"));
 }
 
 TMainMenu::~TMainMenu() {

@@ -15,6 +15,7 @@
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/scroller.h"
+#include "ui/platform/translate.h"
 
 TLegendWn* LegendWn = nullptr;
 TRelLegend* TRelLegend::RelLegend = nullptr;
@@ -242,7 +243,7 @@ void TRangeLegend::UpdLegend(int16_t area) {
     QString text;
     uint32_t colour = WHITE;
     if (area == 0) {
-        text = "In Exile";
+        text = Tx::N("In Exile");
     } else if (MapArea(area)) {
         text = DisplayText(Areas[area].Name);
         if (Areas[area].SeaFaring) colour = LTBLUE;

@@ -9,6 +9,7 @@
 #include "ui/mapwn.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ void Stripe(TDC& dc, int k, uint32_t colour, int right = 8) {
 }
 
 void DrawPolitical(TDC& dc) {
-    DrawTitle(dc, "Political");
-    const char* labels[] = {"Claimed", "No Claim", "Unrest"};
+    DrawTitle(dc, Tx::N("Political"));
+    const char* labels[] = {Tx::N("Claimed"), Tx::N("No Claim"), Tx::N("Unrest")};
     const uint32_t colours[] = {LTBLUE, WHITE, RED};
     for (int k = 0; k < 3; ++k) {
         FramedField(dc, PolSampleRect(k));
@@ -92,8 +93,8 @@ void DrawPolitical(TDC& dc) {
 }
 
 void DrawReligion(TDC& dc) {
-    DrawTitle(dc, "Religion");
-    const char* names[] = {"Catholic", "Protestant", "Orthodox", "Islam", "Pagan", "Heretical"};
+    DrawTitle(dc, Tx::N("Religion"));
+    const char* names[] = {Tx::N("Catholic"), Tx::N("Protestant"), Tx::N("Orthodox"), Tx::N("Islam"), Tx::N("Pagan"), Tx::N("Heretical")};
     dc.SetFont(LabelFont());
     dc.SetTextColor(TColor(WHITE));
     for (int r = 0; r < 6; ++r) {
@@ -106,7 +107,7 @@ void DrawReligion(TDC& dc) {
 }
 
 void DrawPopulation(TDC& dc) {
-    DrawTitle(dc, "Population");
+    DrawTitle(dc, Tx::N("Population"));
     const char* values[] = {"-3", "-2", "-1", "0", "1", "2", "3"};
     for (int v = -3; v <= 3; ++v) {
         const TRect box = PopValBoxRect(v);
@@ -116,7 +117,7 @@ void DrawPopulation(TDC& dc) {
 }
 
 void DrawSocialState(TDC& dc) {
-    DrawTitle(dc, "Social State");
+    DrawTitle(dc, Tx::N("Social State"));
     const int tops[] = {23, 59, 95};
     // 1 with a maximum of 2: one green level, one more within reach, the top one out of reach.
     DrawBigBox(dc, 14, tops[0], [](TDC& b) {
@@ -128,14 +129,14 @@ void DrawSocialState(TDC& dc) {
         Stripe(b, 1, GetSSColor(true));
         Stripe(b, 2, GetSSColor(true));
     }, SmallBoxScale);
-    const char* labels[] = {"1 (Max 2)", "0", "-2"};
+    const char* labels[] = {Tx::N("1 (Max 2)"), "0", "-2"};
     for (int i = 0; i < 3; ++i)
         LabelBeside(dc, 14 + BigBoxWidth(SmallBoxScale) + 10,
                     TRect{0, tops[i], 0, tops[i] + BigBoxHeight(SmallBoxScale)}, labels[i], LTORANGE);
 }
 
 void DrawForces(TDC& dc) {
-    DrawTitle(dc, "Forces");
+    DrawTitle(dc, Tx::N("Forces"));
     DrawBigBox(dc, 4, 24, [](TDC& b) { Stripe(b, 1, GetFortColor()); });
     DrawBigBox(dc, 50, 24, [](TDC& b) { Stripe(b, 1, GetArmyColor()); });
     DrawBigBox(dc, 96, 24, [](TDC& b) {
@@ -147,12 +148,12 @@ void DrawForces(TDC& dc) {
         b.FillRect(TRect{5, 9, 8, 12}, TBrush(TColor(GetArmyColor())));
     });
     const int labelTop = 24 + BigBoxHeight(BoxScale) + 4;
-    Label(dc, 8, labelTop, "Fort", YELLOW);
-    Label(dc, 53, labelTop, "Army", LTGREEN);
+    Label(dc, 8, labelTop, Tx::N("Fort"), YELLOW);
+    Label(dc, 53, labelTop, Tx::N("Army"), LTGREEN);
     // "Fort+Army" in its three colours on a line of its own, under the third
     // box as far as the picture allows.
     dc.SetFont(LabelFont());
-    const QString parts[] = {"Fort", "+", "Army"};
+    const QString parts[] = {Tx::N("Fort"), "+", Tx::N("Army")};
     const uint32_t colours[] = {YELLOW, WHITE, LTGREEN};
     int width = 0;
     for (const QString& p : parts) width += dc.GetTextExtent(p).width();
@@ -166,22 +167,22 @@ void DrawForces(TDC& dc) {
 }
 
 void DrawTiesClaims(TDC& dc) {
-    DrawTitle(dc, "Ties & Claims");
+    DrawTitle(dc, Tx::N("Ties & Claims"));
     DrawBigBox(dc, 14, 26, [](TDC& b) { Stripe(b, 1, LTBLUE, 4); });
     DrawBigBox(dc, 82, 26, [](TDC& b) { Stripe(b, 1, LTBLUE); });
     const int labelTop = 26 + BigBoxHeight(BoxScale) + 6;
     dc.SetFont(LabelFont());
     dc.SetTextColor(TColor(LTORANGE));
-    dc.DrawText("Tie", TRect{14, labelTop, 14 + BigBoxWidth(BoxScale), labelTop + 16}, DtCenter | DtSingleLine);
-    dc.DrawText("Claim", TRect{82, labelTop, 82 + BigBoxWidth(BoxScale), labelTop + 16}, DtCenter | DtSingleLine);
+    dc.DrawText(Tx::N("Tie"), TRect{14, labelTop, 14 + BigBoxWidth(BoxScale), labelTop + 16}, DtCenter | DtSingleLine);
+    dc.DrawText(Tx::N("Claim"), TRect{82, labelTop, 82 + BigBoxWidth(BoxScale), labelTop + 16}, DtCenter | DtSingleLine);
 }
 
 void DrawSeaFaring(TDC& dc) {
-    DrawTitle(dc, "Seafaring");
+    DrawTitle(dc, Tx::N("Seafaring"));
     DrawBigBox(dc, (140 - BigBoxWidth(BoxScale)) / 2, 22, [](TDC& b) { b.FillRect(TRect{1, 1, 8, 12}, TBrush(LTBLUE)); });
     dc.SetFont(LabelFont());
     dc.SetTextColor(TColor(LTBLUE));
-    dc.DrawText("Areas\nwith increased\nrange", TRect{0, 22 + BigBoxHeight(BoxScale) + 2, 140, LegendPicHeight}, DtCenter);
+    dc.DrawText(Tx::N("Areas\nwith increased\nrange"), TRect{0, 22 + BigBoxHeight(BoxScale) + 2, 140, LegendPicHeight}, DtCenter);
 }
 
 void DrawRange(TDC& dc) {
@@ -189,7 +190,7 @@ void DrawRange(TDC& dc) {
     dc.FillRect(TRect{0, 49, LegendPicWidth, 51}, TBrush(YELLOW));
     dc.SetFont(TitleFont());
     dc.SetTextColor(TColor(GOLD));
-    dc.DrawText("Range in Gold", TRect{0, 54, 140, 76}, DtCenter | DtSingleLine);
+    dc.DrawText(Tx::N("Range in Gold"), TRect{0, 54, 140, 76}, DtCenter | DtSingleLine);
     // Samples as the range display fills the boxes, each over its cost.
     const uint32_t colours[] = {GetRangeColor(0), GetRangeColor(1), GetRangeColor(2)};
     const char* costs[] = {"0", "1", "2"};
@@ -212,7 +213,7 @@ struct PictureKind {
 
 const PictureKind Pictures[] = {
     {"POLLEG", LegendPicHeight, DrawPolitical},   {"RELLEG", LegendPicHeight, DrawReligion},
-    {"LANGLEG", LegendPicHeight, [](TDC& dc) { DrawTitle(dc, "Language"); }},
+    {"LANGLEG", LegendPicHeight, [](TDC& dc) { DrawTitle(dc, Tx::N("Language")); }},
     {"POPLEG", LegendPicHeight, DrawPopulation},  {"SOCLEG", LegendPicHeight, DrawSocialState},
     {"FALEG", LegendPicHeight, DrawForces},       {"TCLEG", LegendPicHeight, DrawTiesClaims},
     {"SFLEG", LegendPicHeight, DrawSeaFaring},    {"RNGLEG", RangeLegendPicHeight, DrawRange},

@@ -16,6 +16,7 @@
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 TMapWn* MapWn = nullptr;
 
@@ -171,9 +172,9 @@ void TMapWn::ClickArea(int16_t area) {
     if (ScenEdFlag) return;
     const bool noOps = ActiveEmp >= 1 && ActiveEmp <= MaxEmpires && Empires[ActiveEmp].Operations <= 0;
     if (noOps)
-        BaseAWn->DispMsg("No Operations", ORANGE, false);
+        BaseAWn->DispMsg(Tx::N("No Operations"), ORANGE, false);
     else
-        BaseAWn->DispMsg("Select Operation", NEUTRAL, true);
+        BaseAWn->DispMsg(Tx::N("Select Operation"), NEUTRAL, true);
 }
 
 void TMapWn::OpenBaseAWn(int16_t area) {

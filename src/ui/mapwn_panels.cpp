@@ -13,6 +13,7 @@
 #include "ui/namewn.h"
 #include "ui/platform/deferred.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void TMapWn::DispYear() {
 void TMapWn::DispRound() {
     if (ScenEdFlag) return;
     const QByteArray count = QStringLiteral("%1/%2").arg(Round).arg(NumRoundsInGame).toLatin1();
-    FillRoundBox("Round", count.constData());
+    FillRoundBox(Tx::N("Round"), count.constData());
 }
 
 void TMapWn::DispRMsg(const char* l1, const char* l2) { FillRoundBox(l1, l2); }

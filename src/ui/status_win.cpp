@@ -14,6 +14,7 @@
 #include "ui/platform/popup.h"
 #include "ui/platform/random.h"
 #include "ui/platform/screenpos.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 
 TVPWin* VPWin = nullptr;
@@ -33,9 +34,9 @@ struct TColumn {
     int left, right;
 };
 constexpr TColumn VPColumns[] = {
-    {"Empire", 0, 104}, {"King", 104, 160},  {"Actv", 160, 200}, {"Gold", 200, 240},
-    {"Op", 240, 272},   {"Areas", 272, 320}, {"Tax", 320, 360},  {"Mtnc", 360, 400},
-    {"Conv", 400, 440}, {"VPs", 440, 480},   {"Avg", 480, 526},
+    {Tx::N("Empire"), 0, 104}, {Tx::N("King"), 104, 160},  {Tx::N("Actv"), 160, 200}, {Tx::N("Gold"), 200, 240},
+    {Tx::N("Op"), 240, 272},   {Tx::N("Areas"), 272, 320}, {Tx::N("Tax"), 320, 360},  {Tx::N("Mtnc"), 360, 400},
+    {Tx::N("Conv"), 400, 440}, {Tx::N("VPs"), 440, 480},   {Tx::N("Avg"), 480, 526},
 };
 enum VPColumn { ColEmpire, ColKing, ColActv, ColGold, ColOp, ColAreas, ColTax, ColMtnc, ColConv, ColVPs, ColAvg };
 
@@ -74,7 +75,7 @@ TStatusWin::TStatusWin(QWidget* parent, int width, int height, const QString& ti
     : TImageWindow(parent, TRect{0, 0, width, height}), position_(position) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(title);
+    setWindowTitle(Translated(title));
     setFixedSize(width, height);
     PlaceAtScreen(this, position.x(), position.y());
 }
@@ -103,7 +104,7 @@ void TStatusWin::keyPressEvent(QKeyEvent* event) {
 
 TVPWin::TVPWin(QWidget* parent, bool finalRanking)
     : TStatusWin(parent, ClientWidth, RowHeight * Players() + RowHeight,
-                 finalRanking ? QStringLiteral("Final Ranking") : QStringLiteral("Empires Status Display"), Position) {
+                 finalRanking ? Tx::tr("Final Ranking") : Tx::tr("Empires Status Display"), Position) {
     if (VPWin) {
         FatalError("TVPWin");
         VPWin->CloseWindow();
@@ -174,7 +175,7 @@ void TVPWin::Draw() {
     TDC dc(Image());
     dc.SetFont(StatusFont());
     dc.SetTextColor(TColor(BlackColor));
-    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, c.title);
+    for (const TColumn& c : VPColumns) DrawCell(dc, TRect{c.left, 0, c.right, RowHeight}, OFFWHITE, Tx::tr(c.title));  // a heading, even one spelled like a name
     for (int k = 1; k <= n; ++k) {
         const int e = RankOrder[k];
         if (e < 1 || e > n) continue;
@@ -201,7 +202,7 @@ void TVPWin::Draw() {
 // ---- the enemy rating display ----
 
 TERDWin::TERDWin(QWidget* parent)
-    : TStatusWin(parent, ClientWidth, ClientHeight, QStringLiteral("Enemy Rating Display"), Position) {
+    : TStatusWin(parent, ClientWidth, ClientHeight, Tx::tr("Enemy Rating Display"), Position) {
     if (ERDWin) {
         FatalError("TERDWin");
         ERDWin->CloseWindow();
@@ -233,7 +234,7 @@ void TERDWin::Draw() {
         const QString name = chars > 0 ? Name(e).left(chars) : Name(e);
         DrawCell(dc, rect, GetPureEmpColor(e), name);
     };
-    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, "Empire");
+    DrawCell(dc, TRect{0, 0, ERDNameWidth, ERDRowHeight}, LTGRAY, Tx::tr("Empire"));
     for (int j = 1; j <= ERDRows; ++j) {
         const int x = ERDNameWidth + (j - 1) * ERDCellWidth;
         nameCell(TRect{x, 0, x + ERDCellWidth, ERDRowHeight}, j, 3);
@@ -248,7 +249,7 @@ void TERDWin::Draw() {
                      shown ? Num(Empires[i].EnemyRating[j]) : QString());
         }
     }
-    DrawCell(dc, TRect{0, 180, ClientWidth, ClientHeight}, PureWhite, "+ is Friendly  - is Unfriendly");
+    DrawCell(dc, TRect{0, 180, ClientWidth, ClientHeight}, PureWhite, Tx::N("+ is Friendly  - is Unfriendly"));
     InvalidateNow();
 }
 
@@ -305,17 +306,18 @@ void CloseVPWin() {
 
 QString TVPWin::ToolTipAt(QPoint p) const {
     static const char* const tips[] = {
-        "Empire, in the order of the ranking",
-        "The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)",
-        "Years the king has reigned",
-        "Gold in the treasury",
-        "Operations left this turn",
-        "Areas held",
-        "Gold from taxing every area of positive social state",
-        "Armies beyond what the areas' population supports",
-        "Victory points from conversions this round",
-        "Victory points of this round: each area's social state + 3, + 6 when claimed",
-        "The score: twice the average of the rounds, once this round, over three",
+        Tx::N("Empire, in the order of the ranking"),
+        Tx::N(
+            "The king's statures: military-administration-diplomatic (between stars: heirless; white: excommunicated)"),
+        Tx::N("Years the king has reigned"),
+        Tx::N("Gold in the treasury"),
+        Tx::N("Operations left this turn"),
+        Tx::N("Areas held"),
+        Tx::N("Gold from taxing every area of positive social state"),
+        Tx::N("Armies beyond what the areas' population supports"),
+        Tx::N("Victory points from conversions this round"),
+        Tx::N("Victory points of this round: each area's social state + 3, + 6 when claimed"),
+        Tx::N("The score: twice the average of the rounds, once this round, over three"),
     };
     for (int c = ColEmpire; c <= ColAvg; ++c)
         if (p.x() >= VPColumns[c].left && p.x() < VPColumns[c].right) return tips[c];
@@ -325,10 +327,10 @@ QString TVPWin::ToolTipAt(QPoint p) const {
 QString TERDWin::ToolTipAt(QPoint p) const {
     const int row = p.y() / ERDRowHeight, column = (p.x() - ERDNameWidth) / ERDCellWidth + 1;
     const int n = Players();
-    if (p.y() >= 180) return QStringLiteral("Below -4 an enemy, above 5 a friend");
-    if (row == 0 && p.x() < ERDNameWidth) return QStringLiteral("Each row: how that empire rates the others");
-    if (row == 0) return column <= n ? QStringLiteral("How each empire rates %1").arg(Name(column)) : QString();
-    if (p.x() < ERDNameWidth) return row <= n ? QStringLiteral("How %1 rates the others").arg(Name(row)) : QString();
+    if (p.y() >= 180) return Tx::tr("Below -4 an enemy, above 5 a friend");
+    if (row == 0 && p.x() < ERDNameWidth) return Tx::tr("Each row: how that empire rates the others");
+    if (row == 0) return column <= n ? Tx::tr("How each empire rates %1").arg(Name(column)) : QString();
+    if (p.x() < ERDNameWidth) return row <= n ? Tx::tr("How %1 rates the others").arg(Name(row)) : QString();
     if (row > n || column > n || row == column) return {};
-    return QStringLiteral("How %1 rates %2: below -4 an enemy, above 5 a friend").arg(Name(row), Name(column));
+    return Tx::tr("How %1 rates %2: below -4 an enemy, above 5 a friend").arg(Name(row), Name(column));
 }

@@ -13,6 +13,7 @@
 #include "ui/access.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/translate.h"
 
 TTitleBarWn* TitleBarWn = nullptr;
 QImage TTitleBarWn::RelIcons;
@@ -179,13 +180,13 @@ void TTitleBarWn::DispEmpHdr(int e) {
     } else if (IsMinor(e)) {
         const int type = MinorPower[-e].Type;
         if (type == 4)
-            name = QStringLiteral("MONGOLS");
+            name = Tx::tr("MONGOLS");
         else if (type == 2)
-            name = QStringLiteral("%1 Raider").arg(AreaName(home));
+            name = Tx::tr("%1 Raider").arg(AreaName(home));
         else
-            name = QStringLiteral("%1 Minor Power").arg(AreaName(home));
+            name = Tx::tr("%1 Minor Power").arg(AreaName(home));
     } else {
-        name = ScenEdFlag ? QStringLiteral("Scenario Editor") : QStringLiteral("Talveron");
+        name = ScenEdFlag ? Tx::tr("Scenario Editor") : QStringLiteral("Talveron");
     }
     DispEmpName(name);
     DispStatures(e);
@@ -213,7 +214,7 @@ void TTitleBarWn::DispEmpHdr(int e) {
         dc.FillRect(l.CourtLine, TBrush(OFFWHITE));
         QString court;
         if (IsEmpire(e))
-            court = Empires[e].CourtArea == 0 ? QStringLiteral("In Exile") : AreaName(Empires[e].CourtArea);
+            court = Empires[e].CourtArea == 0 ? Tx::tr("In Exile") : AreaName(Empires[e].CourtArea);
         else if (home)
             court = AreaName(home);
         dc.SetFont(cardFont_);
@@ -345,7 +346,7 @@ void TTitleBarWn::ChangeStature(int e, int stature, int value) {
         TDC dc(screen_);
         dc.FillRect(l.ColourPanel, TBrush(StatureColor(stature)));
         dc.SetFont(numberFont_);
-        CenterInRect(dc, l.ColourPanel, QStringLiteral("Stature\nCheck"), PureWhite);
+        CenterInRect(dc, l.ColourPanel, Tx::tr("Stature\nCheck"), PureWhite);
     }
     InvalidateNow(l.ColourPanel);
     const TRect inside = l.StatureBox[stature].Inflated(-1);

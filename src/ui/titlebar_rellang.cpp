@@ -8,6 +8,7 @@
 #include "app/tlutils.h"
 #include "state/areadef.h"
 #include "ui/platform/drawing.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -87,11 +88,11 @@ QImage TRelLangStatic::Picture() const {
     const int middle = (square.top + square.bottom) / 2;
     const int y1 = middle - 2 * h - 4;
     const int y2 = middle + 3;
-    dc.TextOut(x, y1, QStringLiteral("LANGUAGE"));
+    dc.TextOut(x, y1, Tx::tr("LANGUAGE"));
     dc.TextOut(x, y1 + h + 1, LanguageText(rl.language));
-    dc.TextOut(x, y2, QStringLiteral("RELIGION"));
+    dc.TextOut(x, y2, Tx::tr("RELIGION"));
     QString religionText = QString::fromLatin1(RelName(rl.religion));
-    if (rl.excommunicated) religionText += QStringLiteral(" (Excom)");
+    if (rl.excommunicated) religionText += Tx::tr(" (Excom)");
     dc.TextOut(x, y2 + h + 1, religionText);
 
     dc.SetPen(TPen(PureBlack));

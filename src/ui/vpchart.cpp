@@ -13,6 +13,7 @@
 #include "ui/platform/deferred.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/screenpos.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 
 TVPChart* TVPChart::VPChart = nullptr;
@@ -47,7 +48,7 @@ void TVPChart::DispVPChart() {
 }
 
 TVPChart::TVPChart(QWidget* parent)
-    : TPopupWindow(parent, QStringLiteral("Victory Point Chart"), QPoint(LastXPos, LastYPos), QSize(1, 1)),
+    : TPopupWindow(parent, Tx::tr("Victory Point Chart"), QPoint(LastXPos, LastYPos), QSize(1, 1)),
       ChartRound(std::max<int>(Round, 1)) {
     CalcMaxVPs();
     ScaleYAxis();
@@ -150,10 +151,10 @@ QImage TVPChart::Picture() const {
         dc.LineTo(x, OriginY);
     }
 
-    const QSize round = dc.GetTextExtent(QStringLiteral("Round"));
-    dc.TextOut(OriginX + (XAxisWidth - round.width()) / 2, OriginY + round.height() + 15, QStringLiteral("Round"));
-    const int textHeight = dc.GetTextExtent(QStringLiteral("VPs")).height();
-    dc.TextOut(32, OriginY - (YAxisHeight - textHeight) / 2 - textHeight / 2, QStringLiteral("VPs"));
+    const QSize round = dc.GetTextExtent(Tx::tr("Round"));
+    dc.TextOut(OriginX + (XAxisWidth - round.width()) / 2, OriginY + round.height() + 15, Tx::tr("Round"));
+    const int textHeight = dc.GetTextExtent(Tx::tr("VPs")).height();
+    dc.TextOut(32, OriginY - (YAxisHeight - textHeight) / 2 - textHeight / 2, Tx::tr("VPs"));
 
     // Later empires draw over earlier ones.
     const int last = LastHistoryRound();

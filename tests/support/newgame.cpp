@@ -16,6 +16,7 @@
 #include "support/person.h"
 #include "support/program.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/translate.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
@@ -85,7 +86,7 @@ void NewGameOf1100::Answer(QDialog& d) {
                 ClickButton(static_cast<QAbstractButton*>(players->Control(TPlrOptDlg::IdFirstButton - 1 + e)));
     } else if (!qobject_cast<TGameOptDlg*>(&d)) {
         boxes << d.windowTitle() + ": " + MessageBoxText(d);
-        PressAnswer(d, d.windowTitle() == "End of Round" ? IDNO : HasAnswer(d, IDYES) ? IDYES : IDOK);
+        PressAnswer(d, d.windowTitle() == Translated("End of Round") ? IDNO : HasAnswer(d, IDYES) ? IDYES : IDOK);
         return;
     }
     PressAnswer(d, IDOK);

@@ -8,13 +8,19 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/platform/translate.h"
+
 namespace {
 
 // The tests run again at scale 2 (window_scale_2); their pictures there keep
 // names of their own instead of replacing the ones at scale 1.
 QString PicturePath(const QString& name) {
     const bool scaled = qGuiApp && qGuiApp->devicePixelRatio() > 1 && !name.startsWith(QLatin1String("scale2_"));
-    return QString(TALVERON_SCREENSHOT_DIR) + (scaled ? "/scale2_" : "/") + name + ".png";
+    // In another language the pictures go to a folder of their own.
+    QString folder = TALVERON_SCREENSHOT_DIR;
+    if (CurrentLanguage() != "en") folder += "/" + CurrentLanguage();
+    QDir().mkpath(folder);
+    return folder + (scaled ? "/scale2_" : "/") + name + ".png";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <cstring>
 #include <optional>
 
@@ -29,6 +30,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/translate.h"
 #include "ui/titlebar.h"
 
 namespace {
@@ -378,4 +380,20 @@ TEST_F(MainMenuTurn, EveryBoxHasItsTooltip) {
     TMtncMenu mtnc(MapWn);
     for (const TCmdMenu* menu : {static_cast<const TCmdMenu*>(&tax), static_cast<const TCmdMenu*>(&mtnc)})
         for (const QString& tip : tips(menu, 4)) EXPECT_FALSE(tip.isEmpty()) << menu->metaObject()->className();
+}
+
+// The tip shown is in the player's language, the tables' English looked up as it shows.
+TEST_F(MainMenuTurn, TooltipShowsInThePlayersLanguage) {
+    const QString before = CurrentLanguage();
+    ASSERT_TRUE(UseLanguage("de"));
+    CreateMainMenu(0);
+    const TRect r = MainMenu->BoxRect(0);
+    const QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    QHelpEvent hover(QEvent::ToolTip, at, MainMenu->mapToGlobal(at));
+    QCoreApplication::sendEvent(MainMenu, &hover);
+    EXPECT_EQ(QToolTip::text(), Translated("Tax: tax or exploit your areas, once a turn"));
+    EXPECT_TRUE(QToolTip::text().startsWith("Zins:")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    DestroyMainMenu();
+    UseLanguage(before);
 }

@@ -40,6 +40,7 @@
 #include "support/person.h"
 #include "support/program.h"
 #include "support/screenshot.h"
+#include "support/textfit.h"
 #include "ui/areawn.h"
 #include "ui/areawn_dialogs.h"
 #include "ui/cmdmenu.h"
@@ -48,6 +49,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/random.h"
+#include "ui/platform/translate.h"
 #include "ui/status.h"
 #include "ui/titlebar.h"
 #include "ui/vpchart.h"
@@ -162,7 +164,8 @@ struct SmokeTest : ::testing::Test {
         }
         const Expected e = expected.front();
         expected.pop_front();
-        EXPECT_EQ(d.windowTitle(), e.caption) << e.name.toStdString();
+        EXPECT_EQ(d.windowTitle(), Translated(e.caption)) << e.name.toStdString();
+        ExpectControlsFit(d, e.name);
         SaveScreenshot(MainWin, "smoke_" + e.name, &d);
         // The answer is clicked through the window, unless the dialog's own
         // buttons have closed it already.
@@ -238,6 +241,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
            });
     PlayToAPersonsTurn();
     ASSERT_FALSE(HasFatalFailure());
+    ExpectMenuBarFits(*MainWin->menuBar());
     const int emp = ActiveEmp;
     EmpireRecord& e = Empires[emp];
     const int16_t court = e.CourtArea;
@@ -454,6 +458,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWin));
     });
     ASSERT_EQ(GameWin->Phase(), SeqPhase::Editing);
+    ExpectMenuBarFits(*MainWin->menuBar());
     Shot("editor");
     MapWn->OpenBaseAWn(court);
     ASSERT_NE(BaseAWn, nullptr);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,9 +20,26 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/mnemonics.h"
 #include "ui/platform/pacing.h"
+#include "ui/platform/translate.h"
 #include "ui/platform/window.h"
 
 namespace {
+
+// The dialog's own texts (caption, labels, buttons, group titles) in the
+// player's language, before the mnemonics are given; texts a dialog formats
+// itself it translates as a whole format.
+void TranslateControls(QDialog& dialog) {
+    if (!Translating()) return;
+    dialog.setWindowTitle(Translated(dialog.windowTitle()));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setText(Translated(label->text()));
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setText(Translated(button->text()));
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) box->setTitle(Translated(box->title()));
+    // A dialog fixed to its English size grows to hold the longer texts.
+    if (dialog.minimumSize() == dialog.maximumSize()) {
+        if (dialog.layout()) dialog.layout()->activate();
+        dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+    }
+}
 
 ModalHook modalHook;
 ModalHook fallbackHook;
@@ -43,7 +61,7 @@ public:
             iconLabel->setPixmap(QApplication::style()->standardIcon(icon).pixmap(32, 32));
             row->addWidget(iconLabel, 0, Qt::AlignTop);
         }
-        auto* textLabel = new QLabel(text);
+        auto* textLabel = new QLabel(Translated(text));
         row->addWidget(textLabel, 1);
         auto* buttonRow = new QHBoxLayout;
         buttonRow->addStretch();
@@ -56,12 +74,12 @@ public:
             return b;
         };
         if (IsQuestion()) {
-            yes_ = add("&Yes", IDYES);
+            yes_ = add(Tx::N("&Yes"), IDYES);
             static_cast<QPushButton*>(yes_)->setDefault(true);
-            no_ = add("&No", IDNO);
-            if (buttons_ == MB_YESNOCANCEL) add("Cancel", IDCANCEL);
+            no_ = add(Tx::N("&No"), IDNO);
+            if (buttons_ == MB_YESNOCANCEL) add(Tx::N("Cancel"), IDCANCEL);
         } else {
-            static_cast<QPushButton*>(add("OK", IDOK))->setDefault(true);
+            static_cast<QPushButton*>(add(Tx::N("OK"), IDOK))->setDefault(true);
         }
         buttonRow->addStretch();
         setFixedSize(sizeHint());
@@ -81,6 +99,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
         QAbstractButton* button = event->key() == Qt::Key_Y ? yes_ : event->key() == Qt::Key_N ? no_ : nullptr;
+        // In another language the answers' own letters too ("J" for "&Ja").
+        auto letterOf = [event](QAbstractButton* b) {
+            return b && MnemonicOf(b->text()).toUpper() == QChar(event->key() & 0xFFFF);
+        };
+        if (!button) button = letterOf(yes_) ? yes_ : letterOf(no_) ? no_ : nullptr;
         if (plain && button && button->isEnabled()) {
             button->click();
             return;
@@ -121,7 +144,7 @@ protected:
 }  // namespace
 
 TDialog::TDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
-    if (!caption.isEmpty()) setWindowTitle(caption);
+    if (!caption.isEmpty()) setWindowTitle(Translated(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
@@ -138,12 +161,12 @@ void TDialog::SetClosesItself(bool blockPersonInput) {
 QHBoxLayout* TDialog::OkCancelRow(bool withCancel) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = static_cast<QPushButton*>(AddAnswerButton(QStringLiteral("OK"), IDOK));
+    auto* ok = static_cast<QPushButton*>(AddAnswerButton(Tx::N("OK"), IDOK));
     ok->setObjectName(QString::number(IDOK));
     ok->setDefault(true);
     row->addWidget(ok);
     if (withCancel) {
-        QAbstractButton* cancel = AddAnswerButton(QStringLiteral("Cancel"), IDCANCEL);
+        QAbstractButton* cancel = AddAnswerButton(Tx::N("Cancel"), IDCANCEL);
         cancel->setObjectName(QString::number(IDCANCEL));
         row->addWidget(cancel);
     }
@@ -152,7 +175,7 @@ QHBoxLayout* TDialog::OkCancelRow(bool withCancel) {
 }
 
 QAbstractButton* TDialog::AddAnswerButton(const QString& text, int answer) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(Translated(text), this);
     // Return presses the focused button, as Space does; elsewhere the default.
     button->setAutoDefault(true);
     button->setProperty(AnswerProperty, answer);
@@ -169,6 +192,7 @@ void TDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (keyboardReady_) return;
     keyboardReady_ = true;
+    TranslateControls(*this);
     GiveMnemonics(*this);
     if (focusChosen) return;
     QWidget* first = nullptr;

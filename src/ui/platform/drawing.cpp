@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/platform/translate.h"
+
 namespace {
 
 bool skipDrawing = false;
@@ -373,12 +375,40 @@ void TDC::PaintThroughMask(int x, int y, const QImage& mask, const TRect& part, 
     });
 }
 
-int TDC::DrawText(const QString& text, const TRect& rect, unsigned format) {
+namespace {
+
+QStringList TextLines(const QString& text, bool single) {
+    return single ? QStringList{text} : QString(text).remove('\r').split('\n');
+}
+
+// The room the lines take: the widest line and their height.
+QSize LinesExtent(const QStringList& lines, const QFontMetrics& metrics) {
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(width, metrics.height() * int(lines.size()));
+}
+
+// A translation that needs more of the box than its English is reported to
+// the test that watches for text cut off.
+void CheckFit(const QString& english, const QString& shown, bool single, QSize box, const QFontMetrics& metrics) {
+    if (!HasTextFitHook() || english == shown) return;
+    const QSize was = LinesExtent(TextLines(english, single), metrics);
+    const QSize now = LinesExtent(TextLines(shown, single), metrics);
+    const bool wide = now.width() > box.width() && now.width() > was.width();
+    const bool tall = now.height() > box.height() && now.height() > was.height();
+    if (wide || tall) ReportTextFit(english, shown, now, box);
+}
+
+}  // namespace
+
+int TDC::DrawText(const QString& english, const TRect& rect, unsigned format) {
+    const QString text = Translated(english);
     const QFontMetrics metrics(PixelExactFont(font_), &picture_);
     const int lineHeight = metrics.height();
     const bool single = format & DtSingleLine;
-    const QStringList lines = single ? QStringList{text} : QString(text).remove('\r').split('\n');
+    const QStringList lines = TextLines(text, single);
     if (skipDrawing) return lineHeight * int(lines.size());
+    CheckFit(english, text, single, QSize(rect.Width(), rect.Height()), metrics);
 
     int y = rect.top;
     if (single && (format & DtVCenter)) y = rect.top + FloorHalf(rect.Height() - lineHeight);
@@ -401,16 +431,20 @@ int TDC::DrawText(const QString& text, const TRect& rect, unsigned format) {
     return lineHeight * int(lines.size());
 }
 
-void TDC::TextOut(int x, int y, const QString& text) {
+void TDC::TextOut(int x, int y, const QString& english) {
     if (skipDrawing) return;
+    const QString text = Translated(english);
     const QFont font = PixelExactFont(font_);
+    CheckFit(english, text, true, QSize(picture_.width() - x, picture_.height() - y), QFontMetrics(font, &picture_));
     QPainter painter(&picture_);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(textColor_.Rgb()));
     painter.drawText(QPoint(x, y + QFontMetrics(font, &picture_).ascent()), text);
 }
 
-QSize TDC::GetTextExtent(const QString& text) const {
+QSize TDC::GetTextExtent(const QString& english) const {
+    // Measured as shown, so a language's texts are kept apart from English's.
+    const QString text = Translated(english);
     TFontMeasures* known = MeasuresOf(font_);
     if (known && known->height >= 0) {
         const auto advance = known->advances.constFind(text);

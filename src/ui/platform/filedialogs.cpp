@@ -1,5 +1,6 @@
 /** @file filedialogs.cpp Open and save file dialogs built on Qt's own (non-native) file dialog. */
 #include "ui/platform/filedialogs.h"
+#include "ui/platform/translate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,13 +34,13 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
 QString RefusalOf(const QString& path, int flags) {
     QFileInfo info(path);
     if ((flags & FileMustExist) && !info.isFile())
-        return QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(path);
+        return Tx::tr("%1\nFile not found.\nCheck the file name and try again.").arg(path);
     if ((flags & PathMustExist) && !info.absoluteDir().exists())
-        return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+        return Tx::tr("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
     if (flags & NoReadOnlyReturn) {
         bool readOnly = info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable();
         if (readOnly)
-            return QStringLiteral("%1\nThis file or its folder is read-only.\nChoose another name.").arg(path);
+            return Tx::tr("%1\nThis file or its folder is read-only.\nChoose another name.").arg(path);
     }
     return {};
 }
@@ -135,7 +136,7 @@ std::optional<QString> ShowDialog(const TFileDialogData& data) {
     TFilterTypes types(data.Filter);  // outlives the dialog that uses it
     TCheckedFileDialog dialog(owner, data.Flags);
     dialog.setIconProvider(&types);
-    if (!data.Title.isEmpty()) dialog.setWindowTitle(data.Title);
+    if (!data.Title.isEmpty()) dialog.setWindowTitle(Translated(data.Title));
     PlaceFileDialog(dialog, owner);
     dialog.setAcceptMode(data.Kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((data.Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -189,7 +190,7 @@ std::vector<FilterEntry> FilterEntries(const QString& filter) {
     const QStringList parts = filter.split('|');
     std::vector<FilterEntry> entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        FilterEntry entry{parts[i], {}};
+        FilterEntry entry{Translated(parts[i]), {}};
         entry.description.remove(trailingPatterns);
         for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) entry.patterns << pattern.trimmed();
         entries.push_back(entry);

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "ui/platform/mnemonics.h"
+#include "ui/platform/translate.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ TMenuBar::TMenuBar(QMenuBar* bar, const std::vector<MenuRow>& rows, Handler onCo
     for (const MenuRow& row : rows) {
         switch (row.kind) {
             case MenuRow::Popup: {
-                QMenu* menu = open.empty() ? bar_->addMenu(QString::fromLatin1(row.text))
-                                           : open.back()->addMenu(QString::fromLatin1(row.text));
+                QMenu* menu = open.empty() ? bar_->addMenu(Translated(QString::fromLatin1(row.text)))
+                                           : open.back()->addMenu(Translated(QString::fromLatin1(row.text)));
                 connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
                 menus_.push_back(menu);
                 open.push_back(menu);
@@ -46,8 +47,8 @@ TMenuBar::TMenuBar(QMenuBar* bar, const std::vector<MenuRow>& rows, Handler onCo
                 if (!open.empty()) open.back()->addSeparator();
                 break;
             case MenuRow::Item: {
-                QAction* action = open.empty() ? bar_->addAction(QString::fromLatin1(row.text))
-                                               : open.back()->addAction(QString::fromLatin1(row.text));
+                QAction* action = open.empty() ? bar_->addAction(Translated(QString::fromLatin1(row.text)))
+                                               : open.back()->addAction(Translated(QString::fromLatin1(row.text)));
                 int id = row.id;
                 action->setData(id);
                 connect(action, &QAction::triggered, this, [this, action, id] {

@@ -4,12 +4,13 @@
 #include <QKeyEvent>
 
 #include "ui/platform/screenpos.h"
+#include "ui/platform/translate.h"
 
 TPopupWindow::TPopupWindow(QWidget* owner, const QString& caption, QPoint screenPosition, QSize client)
     : TWindow(owner, TRect{0, 0, client.width(), client.height()}) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(caption);
+    setWindowTitle(Translated(caption));
     SetClientSize(client);
     PlaceAtScreen(this, screenPosition.x(), screenPosition.y());
 }

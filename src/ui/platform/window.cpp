@@ -12,6 +12,7 @@
 #include "ui/platform/pacing.h"
 #include "ui/platform/scale.h"
 #include "ui/platform/timers.h"
+#include "ui/platform/translate.h"
 
 TWindow::TWindow(QWidget* parent, const TRect& rect) : QWidget(parent) {
     setGeometry(ToQRect(rect));
@@ -96,7 +97,8 @@ bool TWindow::event(QEvent* event) {
             event->ignore();
         } else {
             // A tip of a box goes once the mouse moves on, so the next box gets its own.
-            QToolTip::showText(help->globalPos(), tip, this, QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
+            QToolTip::showText(help->globalPos(), Translated(tip), this,
+                               QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
         }
         return true;
     }
