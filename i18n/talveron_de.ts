@@ -3268,5 +3268,61 @@ Bitte einen anderen Namen wählen.</translation>
         <source>to %1</source>
         <translation>zu %1</translation>
     </message>
+    <message>
+        <source>Remote</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>%1: code %2, joined</source>
+        <translation>%1: Code %2, beigetreten</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <translation>%1: Code %2</translation>
+    </message>
+    <message>
+        <source>No remote seats: &quot;Remote&quot; gives one.</source>
+        <translation>Keine Plätze im Netz: "Netz" richtet einen ein.</translation>
+    </message>
+    <message>
+        <source>Join Network Game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host Network Game</source>
+        <translation>Netzwerkspiel anbieten</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Game</source>
+        <translation>Spiel &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>The host has gone.</source>
+        <translation>Der Gastgeber ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>Der Gastgeber ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The host sent a message that does not read: %1</source>
+        <translation>Der Gastgeber sandte eine unlesbare Nachricht: %1</translation>
+    </message>
+    <message>
+        <source>The host sent a picture that does not read.</source>
+        <translation>Der Gastgeber sandte ein unlesbares Bild.</translation>
+    </message>
+    <message>
+        <source>Not a host: %1</source>
+        <translation>Kein Gastgeber: %1</translation>
+    </message>
+    <message>
+        <source>The code of your seat at %1:</source>
+        <translation>Der Code Ihres Platzes bei %1:</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
 </context>
 </TS>

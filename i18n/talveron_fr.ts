@@ -3267,5 +3267,61 @@ Choisissez un autre nom.</translation>
         <source>to %1</source>
         <translation>vers %1</translation>
     </message>
+    <message>
+        <source>Remote</source>
+        <translation>Distant</translation>
+    </message>
+    <message>
+        <source>%1: code %2, joined</source>
+        <translation>%1 : code %2, connecté</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <translation>%1 : code %2</translation>
+    </message>
+    <message>
+        <source>No remote seats: &quot;Remote&quot; gives one.</source>
+        <translation>Aucune place distante : "Distant" en crée une.</translation>
+    </message>
+    <message>
+        <source>Join Network Game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>Host Network Game</source>
+        <translation>Héberger une partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Game</source>
+        <translation>&amp;Quitter la partie</translation>
+    </message>
+    <message>
+        <source>The host has gone.</source>
+        <translation>L&apos;hôte est parti.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>L&apos;hôte est injoignable.</translation>
+    </message>
+    <message>
+        <source>The host sent a message that does not read: %1</source>
+        <translation>L&apos;hôte a envoyé un message illisible : %1</translation>
+    </message>
+    <message>
+        <source>The host sent a picture that does not read.</source>
+        <translation>L&apos;hôte a envoyé une image illisible.</translation>
+    </message>
+    <message>
+        <source>Not a host: %1</source>
+        <translation>Pas un hôte : %1</translation>
+    </message>
+    <message>
+        <source>The code of your seat at %1:</source>
+        <translation>Le code de votre place chez %1 :</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>En attente de %1</translation>
+    </message>
 </context>
 </TS>
