@@ -2594,7 +2594,7 @@ Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
         <source>Mark each area with its owner&apos;s initial</source>
-        <translation>Jedes Gebiet mit dem Anfangsbuchstaben des Besitzers</translation>
+        <translation>Initiale des Besitzers in jedem Gebiet zeigen</translation>
     </message>
     <message>
         <source>Play the map with the keyboard</source>
