@@ -311,8 +311,9 @@ void TPlrOptDlg::ShowCodes() {
     QString text;
     for (int i = 1; i <= EmpireCount(); ++i) {
         if (!seats->IsRemote(i) || Empires[i].IsComputer) continue;
-        text += QString("%1: code %2%3\n")
-                    .arg(DisplayText(Empires[i].ShortName), seats->Code(i), seats->Joined(i) ? ", joined" : "");
+        const QString code = seats->CodeKept(i) ? QString("keeps its code from before") : "code " + seats->Code(i);
+        text += QString("%1: %2%3\n")
+                    .arg(DisplayText(Empires[i].ShortName), code, seats->Joined(i) ? ", joined" : "");
     }
     codes_->setText(text.isEmpty() ? QString("No remote seats: \"Remote\" gives one.") : text.trimmed());
 }
