@@ -3273,16 +3273,8 @@ Bitte einen anderen Namen wählen.</translation>
         <translation>Netz</translation>
     </message>
     <message>
-        <source>%1: code %2, joined</source>
-        <translation>%1: Code %2, beigetreten</translation>
-    </message>
-    <message>
-        <source>%1: code %2</source>
-        <translation>%1: Code %2</translation>
-    </message>
-    <message>
         <source>No remote seats: &quot;Remote&quot; gives one.</source>
-        <translation>Keine Plätze im Netz: "Netz" richtet einen ein.</translation>
+        <translation>Keine Plätze im Netz: &quot;Netz&quot; richtet einen ein.</translation>
     </message>
     <message>
         <source>Join Network Game</source>
@@ -3323,6 +3315,18 @@ Bitte einen anderen Namen wählen.</translation>
     <message>
         <source>Waiting for %1</source>
         <translation>Warten auf %1</translation>
+    </message>
+    <message>
+        <source>keeps its code from before</source>
+        <translation>behält seinen Code von vorher</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, joined</source>
+        <translation>%1: %2, beigetreten</translation>
     </message>
 </context>
 </TS>

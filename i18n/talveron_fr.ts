@@ -3272,16 +3272,8 @@ Choisissez un autre nom.</translation>
         <translation>Distant</translation>
     </message>
     <message>
-        <source>%1: code %2, joined</source>
-        <translation>%1 : code %2, connecté</translation>
-    </message>
-    <message>
-        <source>%1: code %2</source>
-        <translation>%1 : code %2</translation>
-    </message>
-    <message>
         <source>No remote seats: &quot;Remote&quot; gives one.</source>
-        <translation>Aucune place distante : "Distant" en crée une.</translation>
+        <translation>Aucune place distante : &quot;Distant&quot; en crée une.</translation>
     </message>
     <message>
         <source>Join Network Game</source>
@@ -3322,6 +3314,18 @@ Choisissez un autre nom.</translation>
     <message>
         <source>Waiting for %1</source>
         <translation>En attente de %1</translation>
+    </message>
+    <message>
+        <source>keeps its code from before</source>
+        <translation>garde son code d&apos;avant</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, joined</source>
+        <translation>%1 : %2, connecté</translation>
     </message>
 </context>
 </TS>

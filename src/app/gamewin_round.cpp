@@ -11,6 +11,8 @@
 #include "events/journal.h"
 #include "events/ranevent.h"
 #include "minor/minpower.h"
+#include "net/seatfile.h"
+#include "net/seats.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
 #include "ui/mapwn.h"
@@ -47,6 +49,13 @@ int StatureSum(int emp) {
 void ExtendByOneRound() {
     LastYear += YearsPerRound;
     NumRoundsInGame += 1;
+}
+
+// A hosted game keeps its remote seats beside the save, so that a host that
+// stops resumes with the same codes.
+void KeepRemoteSeats() {
+    if (const net::RemoteSeats* seats = net::HostedSeats())
+        net::WriteSeatsFile(QString::fromStdString(SavedFN), *seats);
 }
 
 }  // namespace
@@ -197,6 +206,7 @@ bool TGameWin::SaveAtEndOfRound() {
     }
     roundSaved_ = result == SaveOk;
     if (roundSaved_) WriteJournalFile(QString::fromStdString(SavedFN));  // beside it; the game goes on without
+    if (roundSaved_) KeepRemoteSeats();
     if (GameEnding) return false;
     if (result == SaveOk) {
         MapWn->DispRMsg(Tx::N("Game"), Tx::N("Saved"));
@@ -223,6 +233,7 @@ void TGameWin::OfferLastSave() {
         if (GameEnding || answer != IDYES || !GetSaveFileName() || GameEnding) return;
         const int16_t result = SaveGame();
         if (result == SaveOk) WriteJournalFile(QString::fromStdString(SavedFN));
+        if (result == SaveOk) KeepRemoteSeats();
         if (GameEnding || result == SaveOk) return;
         TTempMsgDlg message(Tx::N("*** ERROR ***\nGame not saved!"), 300, 200, 20, this);
         message.Execute();

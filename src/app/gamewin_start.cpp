@@ -16,6 +16,8 @@
 #include "events/death.h"
 #include "events/journal.h"
 #include "events/ranevent.h"
+#include "net/seatfile.h"
+#include "net/seats.h"
 #include "state/areadef.h"
 #include "state/areamask.h"
 #include "state/route.h"
@@ -165,6 +167,8 @@ bool TGameWin::ReadResumedGame() {
         if (result == ScenReadOk) {
             resumedPath = path;
             TakeCpuStylesFromRecords();
+            // A hosted game's remote seats take their codes from before again.
+            if (net::RemoteSeats* seats = net::HostedSeats()) net::ReadSeatsFile(QString::fromStdString(path), *seats);
             return true;
         }
         DispInitError(path, result);

@@ -314,8 +314,10 @@ void TPlrOptDlg::ShowCodes() {
     QString text;
     for (int i = 1; i <= EmpireCount(); ++i) {
         if (!seats->IsRemote(i) || Empires[i].IsComputer) continue;
-        text += (seats->Joined(i) ? Tx::tr("%1: code %2, joined") : Tx::tr("%1: code %2"))
-                    .arg(DisplayText(Empires[i].ShortName), seats->Code(i)) +
+        const QString code =
+            seats->CodeKept(i) ? Tx::tr("keeps its code from before") : Tx::tr("code %1").arg(seats->Code(i));
+        text += (seats->Joined(i) ? Tx::tr("%1: %2, joined") : QStringLiteral("%1: %2"))
+                    .arg(DisplayText(Empires[i].ShortName), code) +
                 "\n";
     }
     codes_->setText(text.isEmpty() ? Tx::tr("No remote seats: \"Remote\" gives one.") : text.trimmed());

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QHash>
 #include <algorithm>
 #include <cstring>
 
@@ -14,12 +15,49 @@ namespace {
 
 constexpr int Tile = 32;
 
-QByteArray Png(const QImage& image, const QRect& rect) {
+// The game draws with few colours: a picture of at most 256 goes with a
+// palette, a fraction of the bytes of a true-colour one.
+QImage Packed(const QImage& picture) {
+    QList<QRgb> colours;
+    QHash<QRgb, int> index;
+    QImage packed(picture.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = packed.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            auto it = index.constFind(line[x]);
+            if (it == index.constEnd()) {
+                if (colours.size() == 256) return picture;
+                it = index.insert(line[x], int(colours.size()));
+                colours.push_back(line[x]);
+            }
+            out[x] = uchar(*it);
+        }
+    }
+    packed.setColorTable(colours);
+    return packed;
+}
+
+QByteArray Png(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.copy(rect).save(&buffer, "PNG");
+    Packed(picture).save(&buffer, "PNG");
     return bytes;
+}
+
+// What changed inside `box`, the pixels that did not change left clear so
+// that the viewer keeps its own: one picture however scattered the changes,
+// and the unchanged pixels cost almost nothing.
+QImage Difference(const QImage& before, const QImage& after, const QRect& box) {
+    QImage diff(box.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < box.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(box.top() + y)) + box.left();
+        const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(box.top() + y)) + box.left();
+        auto* out = reinterpret_cast<QRgb*>(diff.scanLine(y));
+        for (int x = 0; x < box.width(); ++x) out[x] = was[x] == now[x] ? 0u : (now[x] | 0xff000000u);
+    }
+    return diff;
 }
 
 bool TileDiffers(const QImage& a, const QImage& b, const QRect& r) {
@@ -107,7 +145,12 @@ std::vector<QByteArray> Screencast::Changes() {
         const std::vector<QRect> rects = ChangedRects(it->image, image);
         if (rects.empty() && place == it->place && w->windowTitle() == it->title) continue;
         std::vector<PicturePart> parts;
-        for (const QRect& r : rects) parts.push_back({r, Png(image, r)});
+        if (!rects.empty()) {
+            QRect box;
+            for (const QRect& r : rects) box |= r;
+            const bool same = it->image.size() == image.size() && it->image.format() == image.format();
+            parts.push_back({box, Png(same ? Difference(it->image, image, box) : image.copy(box))});
+        }
         it->image = image;
         it->place = place;
         it->title = w->windowTitle();
@@ -119,8 +162,7 @@ std::vector<QByteArray> Screencast::Changes() {
 std::vector<QByteArray> Screencast::Whole() {
     std::vector<QByteArray> messages;
     for (const Shown& s : shown_)
-        messages.push_back(
-            WritePicture(s.id, s.title.left(200), s.place, {{s.image.rect(), Png(s.image, s.image.rect())}}));
+        messages.push_back(WritePicture(s.id, s.title.left(200), s.place, {{s.image.rect(), Png(s.image)}}));
     return messages;
 }
 

@@ -256,3 +256,21 @@ TEST_F(HostFixture, AJoinedProgramEndsCleanlyWhenTheHostGoes) {
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
 }
+
+namespace {
+
+// A host resumed after a stop knows only a hash of each seat's code.
+TEST_F(HostFixture, AResumedHostTakesACodeFromBefore) {
+    host->Seats().KeepCode(3, KeepingOf("K7QP2XMA34"));
+    Player wrong(host->Port());
+    wrong.Send(WriteJoin("K7QP2XMA35"));
+    ASSERT_TRUE(wrong.WaitFor(Type::Refused));
+    QTest::qWait(600);  // the slowing after one wrong code
+    Player empire(host->Port());
+    empire.Send(WriteJoin("K7QP2XMA34"));
+    ASSERT_TRUE(empire.WaitFor(Type::Welcome));
+    EXPECT_EQ(empire.Last(Type::Welcome)->seat, 3);
+    EXPECT_TRUE(host->Seats().Joined(3));
+}
+
+}  // namespace
