@@ -247,12 +247,13 @@ short TCPOps::StyledOperations(CpuStyle style) {
         add(CpuAim::Rule, [&] { return cpRule(0, false, false, false); });
     }
     // A personality tries the endeavours it likes earlier and those it
-    // dislikes later: each try moves to its place divided by its weight.
-    if (style.personality != CpuPersonality::Balanced) {
+    // dislikes later, and a strong level the ones that pay best: each try
+    // moves to its place divided by its weight.
+    auto weight = [&](CpuAim aim) { return AimWeight(style.personality, aim) * LevelAimWeight(style.level, aim); };
+    if (style.personality != CpuPersonality::Balanced || hard) {
         std::vector<std::pair<double, size_t>> order;
         for (size_t i = 0; i < steps.size(); ++i)
-            order.push_back(
-                {steps[i].lateFromHere ? double(i + 1) : (i + 1) / AimWeight(style.personality, steps[i].aim), i});
+            order.push_back({steps[i].lateFromHere ? double(i + 1) : (i + 1) / weight(steps[i].aim), i});
         std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
         std::vector<Step> sorted;
         for (auto& [key, i] : order) sorted.push_back(std::move(steps[i]));

@@ -32,6 +32,13 @@ double AimWeight(CpuPersonality personality, CpuAim aim) {
     return aimWeights[static_cast<int>(personality) % CpuPersonalityCount][static_cast<int>(aim) % 8];
 }
 
+// A point of social state pays a victory point every round left and a gold
+// every tax: Hard rules before it conquers or builds (measured the best of
+// the orders tried).
+double LevelAimWeight(CpuLevel level, CpuAim aim) {
+    return level >= CpuLevel::Hard && aim == CpuAim::Rule ? 4.5 : 1;
+}
+
 double CardWeight(CpuPersonality personality, short kind) {
     if (!IsCardKind(kind)) return 1;
     switch (personality) {

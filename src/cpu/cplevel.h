@@ -13,6 +13,8 @@ bool PlaysHard(short emp);  // Hard or Expert
 // How much a personality likes an endeavour or a card: 1 is Balanced's.
 double AimWeight(CpuPersonality personality, CpuAim aim);
 double CardWeight(CpuPersonality personality, short kind);
+// How much a level moves an endeavour forward in its list: 1 is Standard's.
+double LevelAimWeight(CpuLevel level, CpuAim aim);
 
 // Percent of found choices a level passes over for a poorer one.
 int MisjudgeChance(CpuLevel level);

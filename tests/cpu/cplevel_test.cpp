@@ -77,6 +77,7 @@ TEST_F(ComputerLevels, HardTakesTheRichWeakNeighbour) {
 // at 10 gold it builds no fort, which it does with no enemy near.
 TEST_F(ComputerLevels, HardKeepsAReserveForItsDefence) {
     Areas[3].Armies = 0, Areas[3].Forts = 1;  // nothing to attack with
+    for (const int own : {1, 3}) Areas[own].CurSS = 3;  // nor to rule
     Empires[1].Gold = 10;
     Round = 50;  // the fort's roll always passes
     SetCpuStyle(1, {CpuLevel::Hard, CpuPersonality::Balanced});
