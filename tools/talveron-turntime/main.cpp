@@ -46,7 +46,7 @@ void Answer(QDialog& d) {
         for (int e = 1; e <= NumPlayers; ++e)
             if (bool(Empires[e].IsComputer) == (e == 1)) players->HandleEmpBut(e);
     } else if (auto* options = qobject_cast<TGameOptDlg*>(&d)) {
-        // The Parts' pacing: no "Free Running".
+        // The game's normal pacing: no "Free Running".
         const int freeRunning = int(TGameOptDlg::IdFirstOption) + int(OptFreeRunning);
         if (auto* box = qobject_cast<QAbstractButton*>(options->Control(freeRunning))) box->setChecked(false);
     } else if (MessageBoxText(d).contains("Extend")) {
