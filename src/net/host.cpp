@@ -325,7 +325,7 @@ bool Host::eventFilter(QObject* target, QEvent* event) {
     if (auto* pointer = dynamic_cast<QPointerEvent*>(event); pointer && pointer->device() == mouse_) return false;
     if (IsDelivering(event)) {
         // Its own question's keys, never the host's menus nor its commands' keys.
-        if (event->type() != QEvent::Shortcut || !(qobject_cast<QAction*>(target) || InMenus(target))) return false;
+        if (!qobject_cast<QAction*>(target) && !InMenus(target)) return false;
         ++refusedInputs_;
         return true;
     }

@@ -203,10 +203,11 @@ TEST_F(HostFixture, TheSeatAskedAnswersWithAMnemonic) {
 
 // On its turn a joined player's keys still do not reach the host's menu bar
 // (its underlined titles) nor the host's command keys.
-TEST_F(HostFixture, AMnemonicDoesNotOpenTheHostsMenus) {
+TEST_F(HostFixture, TheSeatsKeysDoNotReachTheHostsMenus) {
     auto* bar = new QMenuBar(frame.get());
     QMenu* menu = bar->addMenu("&Game");
-    menu->addAction("Save");
+    bool saved = false;
+    QObject::connect(menu->addAction("Save"), &QAction::triggered, [&] { saved = true; });
     bool skipped = false;
     auto* skip = new QAction(frame.get());
     skip->setShortcut(QKeySequence(Qt::Key_F8));
@@ -224,6 +225,16 @@ TEST_F(HostFixture, AMnemonicDoesNotOpenTheHostsMenus) {
     QTest::qWait(20);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(skipped);
+    // Nor a menu a person at the host left open (while the player was away).
+    menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+    menu->setActiveAction(menu->actions().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+    const int refused = host->RefusedInputs();
+    england->Send(WriteKey(Qt::Key_Return, 0, ""));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused; }, 5000));
+    QTest::qWait(20);
+    EXPECT_FALSE(saved);
+    menu->close();
 }
 
 // A player who drops while asked is waited for, by name; the same code
