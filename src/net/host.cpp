@@ -2,6 +2,7 @@
  * only from the one asked. */
 #include "net/host.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -20,6 +22,13 @@
 #include "ui/platform/asked.h"
 #include "ui/platform/translate.h"
 #include "ui/platform/window.h"
+
+// Qt's GUI library delivers a key through here as the window system gives
+// it (its test library does too): the shortcut map sees it before the window.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text, bool autorepeat, ushort count);
+QT_END_NAMESPACE
 
 namespace net {
 
@@ -76,8 +85,6 @@ Host::Host(QObject* parent) : QObject(parent) {
     mouse_ = new QPointingDevice(QStringLiteral("network mouse"), 0x7a1e, QInputDevice::DeviceType::Mouse,
                                  QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3,
                                  QString(), QPointingDeviceUniqueId(), this);
-    keyboard_ = new QInputDevice(QStringLiteral("network keyboard"), 0x7a1f, QInputDevice::DeviceType::Keyboard,
-                                 QString(), this);
     tcp_ = new QTcpServer(this);
     sockets_ = new QWebSocketServer(QStringLiteral("Talveron"), QWebSocketServer::NonSecureMode, this);
     connect(tcp_, &QTcpServer::newConnection, this, &Host::OnTcpConnection);
@@ -285,6 +292,8 @@ void Host::Click(int x, int y) {
     QCoreApplication::sendEvent(window, &release);
 }
 
+// A key as the window system gives it, so that the dialogs' Alt+letter
+// answers (Qt's shortcuts) see it as they see the host's own keyboard.
 void Host::KeyPress(int key, int modifiers, const QString& text) {
     QWidget* target = QApplication::activeModalWidget();
     if (!target) target = QApplication::activeWindow();
@@ -293,11 +302,19 @@ void Host::KeyPress(int key, int modifiers, const QString& text) {
     if (!window) return;
     QPointer<QWindow> alive = window;
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    QKeyEvent press(QEvent::KeyPress, key, mods, 0, 0, 0, text, false, 1, keyboard_);
-    QCoreApplication::sendEvent(window, &press);
+    // What this key becomes on its way passes the filter: only at this wait.
+    const QScopedValueRollback<int> keyNow(deliveringKey_, key);
+    const QScopedValueRollback<int> depthNow(deliveringDepth_, PersonWaitDepth());
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, false, 1);
     if (!alive) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, 0, 0, 0, text, false, 1, keyboard_);
-    QCoreApplication::sendEvent(window, &release);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text, false, 1);
+}
+
+bool Host::IsDelivering(const QEvent* event) const {
+    if (deliveringKey_ == 0 || PersonWaitDepth() != deliveringDepth_) return false;
+    if (event->type() == QEvent::Shortcut) return true;
+    const auto* key = dynamic_cast<const QKeyEvent*>(event);
+    return key && key->key() == deliveringKey_;
 }
 
 // The host's own mouse and keyboard answer only questions that are not a
@@ -306,7 +323,12 @@ void Host::KeyPress(int key, int modifiers, const QString& text) {
 bool Host::eventFilter(QObject* target, QEvent* event) {
     if (!IsInput(event)) return false;
     if (auto* pointer = dynamic_cast<QPointerEvent*>(event); pointer && pointer->device() == mouse_) return false;
-    if (auto* key = dynamic_cast<QKeyEvent*>(event); key && key->device() == keyboard_) return false;
+    if (IsDelivering(event)) {
+        // Its own question's keys, never the host's menus nor its commands' keys.
+        if (!qobject_cast<QAction*>(target) && !InMenus(target)) return false;
+        ++refusedInputs_;
+        return true;
+    }
     const int who = ActingPerson();
     if (who < 1 || !seats_.IsRemote(who)) return false;
     if (!seats_.Joined(who) && InMenus(target)) return false;

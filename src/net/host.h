@@ -19,7 +19,6 @@ class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 class QPointingDevice;
-class QInputDevice;
 
 namespace net {
 
@@ -76,6 +75,7 @@ private:
     Player* PlayerOf(QWebSocket* socket);
     void Click(int x, int y);
     void KeyPress(int key, int modifiers, const QString& text);
+    bool IsDelivering(const QEvent* event) const;
     QString StatusText() const;
 
     QTcpServer* tcp_ = nullptr;
@@ -95,7 +95,8 @@ private:
     int castEveryMs_ = 30;
     std::function<void(qsizetype)> sentHook_;
     QPointingDevice* mouse_ = nullptr;
-    QInputDevice* keyboard_ = nullptr;
+    int deliveringKey_ = 0;  // a joined player's key on its way, at this wait depth
+    int deliveringDepth_ = 0;
 };
 
 // The host of this program's game; null when it hosts none.

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpSocket>
@@ -171,6 +174,67 @@ TEST_F(HostFixture, TheSeatAskedAnswersFromTheKeyboard) {
     });
     const AskedScope asked(2);
     EXPECT_EQ(MessageBox(frame.get(), "England: a question", "Parley", MB_YESNO), IDNO);
+}
+
+// Alt with the answer's letter goes through Qt's shortcuts, as the host's
+// own keyboard's would: the Empire's Alt+Y is dropped, and so is the host's
+// own; England's Alt+Y answers Yes.
+TEST_F(HostFixture, TheSeatAskedAnswersWithAMnemonic) {
+    std::unique_ptr<Player> england = Join(2);
+    std::unique_ptr<Player> empire = Join(3);
+    bool tried = false;
+    SetModalHook([&](QDialog& box) {
+        const int refused = host->RefusedInputs();
+        empire->Send(WriteKey(Qt::Key_Y, Qt::AltModifier, "y"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused; }, 5000));
+        ::Key(&box, Qt::Key_Y, Qt::AltModifier);  // the host's own keyboard, through the window
+        QTest::qWait(150);                        // past the mnemonic's click animation
+        EXPECT_TRUE(box.isVisible());
+        tried = true;
+        england->Send(WriteKey(Qt::Key_Y, Qt::AltModifier, "y"));
+        QPointer<QDialog> open = &box;
+        if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000)) AnswerDialog(box, IDCANCEL);
+    });
+    const AskedScope asked(2);
+    // No would be the answer of anything that is not the mnemonic (Escape, the close box).
+    EXPECT_EQ(MessageBox(frame.get(), "England: a question", "Parley", MB_YESNO), IDYES);
+    EXPECT_TRUE(tried);
+}
+
+// On its turn a joined player's keys still do not reach the host's menu bar
+// (its underlined titles) nor the host's command keys.
+TEST_F(HostFixture, TheSeatsKeysDoNotReachTheHostsMenus) {
+    auto* bar = new QMenuBar(frame.get());
+    QMenu* menu = bar->addMenu("&Game");
+    bool saved = false;
+    QObject::connect(menu->addAction("Save"), &QAction::triggered, [&] { saved = true; });
+    bool skipped = false;
+    auto* skip = new QAction(frame.get());
+    skip->setShortcut(QKeySequence(Qt::Key_F8));
+    QObject::connect(skip, &QAction::triggered, [&] { skipped = true; });
+    frame->addAction(skip);
+    bar->show();
+    std::unique_ptr<Player> england = Join(2);
+    const AskedScope asked(2);
+    const PersonWait turn("turn");
+    for (auto [key, mods] : {std::pair{Qt::Key_F8, Qt::NoModifier}, std::pair{Qt::Key_G, Qt::AltModifier}}) {
+        const int refused = host->RefusedInputs();
+        england->Send(WriteKey(key, mods, key == Qt::Key_G ? "g" : ""));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused; }, 5000)) << key;
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(skipped);
+    // Nor a menu a person at the host left open (while the player was away).
+    menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+    menu->setActiveAction(menu->actions().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+    const int refused = host->RefusedInputs();
+    england->Send(WriteKey(Qt::Key_Return, 0, ""));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused; }, 5000));
+    QTest::qWait(20);
+    EXPECT_FALSE(saved);
+    menu->close();
 }
 
 // A player who drops while asked is waited for, by name; the same code
