@@ -132,10 +132,10 @@ bool ReadScenario(const std::string& path, ScenarioInfo& info) {
     return !info.empires.empty();
 }
 
-GameSpec Spec(const ScenarioInfo& scenario, const Options& o, uint32_t seed, int seat, CpuStyle a, CpuStyle b) {
-    GameSpec spec{scenario.path, seed, o.rounds, {CpuStyle{}}, o.drawing};
-    for (size_t e = 0; e < scenario.empires.size(); ++e) spec.styles.push_back(int(e) == seat ? a : b);
-    return spec;
+GameSetup Setup(const ScenarioInfo& scenario, const Options& o, uint32_t seed, int seat, CpuStyle a, CpuStyle b) {
+    GameSetup setup{scenario.path, seed, o.rounds, {CpuStyle{}}, o.drawing};
+    for (size_t e = 0; e < scenario.empires.size(); ++e) setup.styles.push_back(int(e) == seat ? a : b);
+    return setup;
 }
 
 // The games to play, each as its worker's arguments: in a tournament each
@@ -152,7 +152,7 @@ void PlanGames(const Options& o, const std::vector<ScenarioInfo>& scenarios, std
             game.seat = seat;
             game.side = side;
             games.push_back(game);
-            jobs.push_back(WorkerArguments(Spec(scenarios[s], o, seed, seat, a, b)));
+            jobs.push_back(WorkerArguments(Setup(scenarios[s], o, seed, seat, a, b)));
         };
         if (o.balance > 0) {
             for (int i = 0; i < o.balance; ++i) add(o.firstSeed + uint32_t(i), -1, 0, standard, standard);

@@ -54,7 +54,7 @@ std::string StyleText(CpuStyle style) {
     return text;
 }
 
-std::vector<std::string> WorkerArguments(const GameSpec& game) {
+std::vector<std::string> WorkerArguments(const GameSetup& game) {
     std::string styles;
     for (size_t e = 1; e < game.styles.size(); ++e) styles += (e > 1 ? "," : "") + StyleText(game.styles[e]);
     return {WorkerFlag,

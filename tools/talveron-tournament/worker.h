@@ -10,7 +10,7 @@
 #include "autoplay.h"
 #include "cpu/cpustyle.h"
 
-struct GameSpec {
+struct GameSetup {
     std::string scenario;
     uint32_t seed = 1;
     int rounds = 0;                ///< 0: the scenario's own
@@ -24,7 +24,7 @@ std::optional<CpuStyle> ParseStyle(std::string_view text);
 std::string StyleText(CpuStyle style);
 
 // The arguments after the program's name that make it play this game.
-std::vector<std::string> WorkerArguments(const GameSpec& game);
+std::vector<std::string> WorkerArguments(const GameSetup& game);
 bool IsWorkerCall(int argc, char** argv);
 // Plays the game the arguments name and prints its result; the exit status
 // is talveron-autoplay's.

@@ -199,7 +199,7 @@ void DispatchExceptGameClicks(const std::function<void()>& onGameClick, const st
 void RunCapturedMouse(QWidget* window, const std::function<bool(QPoint)>& onPress,
                       const std::function<bool()>& abandon) {
     GameMessageHold hold;
-    const PersonMoment asked;  // a person picks: paced as specified, and a skip ends here
+    const PersonMoment asked;  // a person picks: at its own pace, and a skip ends here
     const PersonWait wait("captured mouse");
     CapturedMouseFilter filter(window, onPress);
     QPointer<QWidget> grabbed = window;

@@ -12,7 +12,7 @@ Pacing CurrentPacing();
 inline bool PacingIsInstant() { return CurrentPacing() == Pacing::Instant; }
 
 // The player's speed for the computer's moments (its turns, the minor powers,
-// the automatic changes): Normal waits as specified, Fast a quarter as long,
+// the automatic changes): Normal waits as the game always did, Fast a quarter as long,
 // Instant not at all. It changes no rule and no roll.
 enum class ComputerSpeed { Normal = 0, Fast = 1, Instant = 2 };
 void SetComputerSpeed(ComputerSpeed speed);
@@ -30,7 +30,7 @@ ComputerSpeed EffectiveComputerSpeed();
 void SetComputerMomentTest(std::function<bool()> test);
 
 // While it lives a person is being asked or told something: the waits keep
-// their specified pacing and a skip stops.
+// their own pacing and a skip stops.
 class PersonMoment {
 public:
     PersonMoment();
