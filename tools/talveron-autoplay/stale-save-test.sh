@@ -16,6 +16,11 @@ as_user() {
         "$@"
     fi
 }
+# The games read the scenario from the folder too: "nobody" may not reach
+# the checkout (a clone in a private folder).
+cp "$scenario" "$(dirname "$scenario")/talveron.amf" "$folder/" || exit 1
+scenario=$folder/$(basename "$scenario")
+chmod 644 "$folder"/*
 cd "$folder" || exit 1
 first=$(as_user "$autoplay" "$scenario" --rounds 1 --quiet --save "$folder/game.TL") || {
     echo "the one-round game did not end"
