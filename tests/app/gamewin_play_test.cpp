@@ -529,7 +529,9 @@ TEST_F(PlayFixture, TheJournalsComeBackWithTheirSave) {
         {"gold past its field", save, replaced("\"gold\":20", "\"gold\":40000")},
     };
     for (const Case& c : cases) {
-        if (c.bytes) ASSERT_TRUE(WriteFile(JournalFileOf(c.savePath), *c.bytes)) << c.what;
+        if (c.bytes) {
+            ASSERT_TRUE(WriteFile(JournalFileOf(c.savePath), *c.bytes)) << c.what;
+        }
         JournalNote(1, 0, "left over");
         EXPECT_FALSE(ReadJournalFile(c.savePath)) << c.what;
         for (int e = 1; e <= NumPlayers; ++e) EXPECT_TRUE(JournalSince(e).empty()) << c.what << ", empire " << e;

@@ -90,7 +90,8 @@ TEST_F(SpeedOf1100, ARoundSavesTheSameAtEverySpeed) {
         ComputerWaits waits;
         std::vector<QuestionWatch::Seen> questions;
     };
-    std::vector<Run> runs = {{ComputerSpeed::Normal}, {ComputerSpeed::Fast}, {ComputerSpeed::Instant}};
+    std::vector<Run> runs = {
+        {ComputerSpeed::Normal, {}, {}, {}}, {ComputerSpeed::Fast, {}, {}, {}}, {ComputerSpeed::Instant, {}, {}, {}}};
     for (size_t i = 0; i < runs.size(); ++i) {
         Run& run = runs[i];
         if (i > 0) {  // a fresh program on the same seed
@@ -170,7 +171,8 @@ void ComputerAttacksEngland() {
 void PressSkipKey() {
     HeldGameMessages inTurn;
     MainWin->activateWindow();
-    QTest::qWaitForWindowActive(MainWin->windowHandle(), 1000);
+    // Where no window manager activates it the key still goes through the window.
+    static_cast<void>(QTest::qWaitForWindowActive(MainWin->windowHandle(), 1000));
     Key(MainWin, Qt::Key(SkipToMyTurnKey));
 }
 
