@@ -248,8 +248,18 @@ void Host::OnMessage(QWebSocket* socket, const QByteArray& bytes) {
         ++refusedInputs_;
         return;
     }
-    if (m->type == Type::Click) Click(m->x, m->y);
-    if (m->type == Type::Key) KeyPress(m->key, m->modifiers, m->text);
+    // Delivered from the event loop, as the window system's input is: a click
+    // that opens a question runs that question's wait, and while this socket's
+    // signal were still running it would read none of the player's answers.
+    const int seat = player->seat;
+    QMetaObject::invokeMethod(
+        this,
+        [this, seat, m = *m] {
+            if (!MayAct(seat) || !frame_) return ++refusedInputs_, void();
+            if (m.type == Type::Click) Click(m.x, m.y);
+            if (m.type == Type::Key) KeyPress(m.key, m.modifiers, m.text);
+        },
+        Qt::QueuedConnection);
 }
 
 bool Host::MayAct(int seat) const {
