@@ -39,6 +39,7 @@ private:
     };
     void OnMessage(const QByteArray& bytes);
     void End(const QString& why, int outcome);
+    void TriggerMenuItem(const QString& text);
     void Compose();
     QPoint GamePixel(QPointF at) const;
 

@@ -95,6 +95,14 @@ std::optional<ClientMessage> ReadClientMessage(const QByteArray& bytes, QSize wi
                 return bad("modifiers");
             if (map->contains(KeyText) && !Text(*map, KeyText, MaxKeyTextChars, m.text)) return bad("text");
             return m;
+        case static_cast<int>(Type::Command): {
+            m.type = Type::Command;
+            int command = 0;
+            if (!Integer(*map, KeyCommand, int(SeatCommand::EndTurn), int(SeatCommand::EndTurn), command))
+                return bad("command");
+            m.command = SeatCommand(command);
+            return m;
+        }
         default:
             return Fail<ClientMessage>(error, QStringLiteral("unknown type"));
     }
@@ -164,6 +172,9 @@ QByteArray WriteKey(int key, int modifiers, const QString& text) {
     QCborMap map{{KeyKey, key}, {KeyModifiers, modifiers}};
     if (!text.isEmpty()) map.insert(KeyText, text);
     return Write(Type::Key, map);
+}
+QByteArray WriteCommand(SeatCommand command) {
+    return Write(Type::Command, QCborMap{{KeyCommand, int(command)}});
 }
 QByteArray WriteWelcome(int seat, const QString& name, QSize window) {
     return Write(Type::Welcome,

@@ -30,6 +30,7 @@ enum class Type : int {
     Join = 1,   ///< code: the seat's join code
     Click = 2,  ///< x, y: a press of the left button at a pixel of the shown window
     Key = 3,    ///< key, modifiers, text: a key press as Qt names it
+    Command = 4,  ///< command: one of SeatCommand, from the player's own menu
     // From the host.
     Welcome = 10,  ///< seat, name, width, height: the code was right
     Refused = 11,  ///< text: why the connection closes
@@ -54,6 +55,13 @@ enum Key : int {
     KeyWindow = 12,
     KeyParts = 13,  ///< an array of [x, y, width, height, PNG bytes], within the window
     KeyTitle = 14,
+    KeyCommand = 15,
+};
+
+// What a joined player may ask from its own menu bar, on its own question,
+// as a person at the host would from the game's menu.
+enum class SeatCommand : int {
+    EndTurn = 1,  ///< the Game menu's "End Turn"
 };
 
 // A message from a joined player, checked.
@@ -65,6 +73,7 @@ struct ClientMessage {
     int key = 0;        ///< Key: a Qt::Key value
     int modifiers = 0;  ///< Key: Qt::KeyboardModifiers bits of Shift, Control, Alt only
     QString text;       ///< Key: the character typed, if any
+    SeatCommand command = SeatCommand::EndTurn;  ///< Command
 };
 
 // One changed rectangle of a window, its pixels as a PNG.
@@ -94,6 +103,7 @@ std::optional<HostMessage> ReadHostMessage(const QByteArray& bytes, QString* err
 QByteArray WriteJoin(const QString& code);
 QByteArray WriteClick(int x, int y);
 QByteArray WriteKey(int key, int modifiers, const QString& text);
+QByteArray WriteCommand(SeatCommand command);
 QByteArray WriteWelcome(int seat, const QString& name, QSize window);
 QByteArray WriteRefused(const QString& text);
 QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts);

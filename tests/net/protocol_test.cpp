@@ -29,6 +29,10 @@ TEST(Protocol, WhatIsWrittenReadsBack) {
     EXPECT_EQ(key->key, int(Qt::Key_Y));
     EXPECT_EQ(key->modifiers, int(Qt::AltModifier));
     EXPECT_EQ(key->text, "y");
+    auto command = ReadClientMessage(WriteCommand(SeatCommand::EndTurn), Window);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->type, Type::Command);
+    EXPECT_EQ(command->command, SeatCommand::EndTurn);
 
     auto picture = ReadHostMessage(
         WritePicture(3, "Parley", QRect(100, 50, 200, 120), {{QRect(0, 0, 200, 120), QByteArray("png")}}));
@@ -76,6 +80,8 @@ TEST(Protocol, RefusesEveryMalformedMessageFromAPlayer) {
         {"key below space", WriteKey(0x10, 0, QString())},
         {"key with another modifier", WriteKey(Qt::Key_A, Qt::MetaModifier, QString())},
         {"key text too long", WriteKey(Qt::Key_A, 0, "abcde")},
+        {"an unknown command", Cbor({{KeyVersion, 1}, {KeyType, 4}, {KeyCommand, 2}})},
+        {"a command without its number", Cbor({{KeyVersion, 1}, {KeyType, 4}})},
     };
     for (const auto& c : cases) {
         QString error;
