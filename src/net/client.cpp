@@ -86,6 +86,7 @@ void ClientWindow::OnMessage(const QByteArray& bytes) {
     if (!m) return End(Tx::tr("The host sent a message that does not read: %1").arg(error), 1);
     switch (m->type) {
         case Type::Welcome:
+            tiles_.Clear();
             size_ = m->place.size();
             empire_ = m->text;
             composite_ = QImage(size_, QImage::Format_RGB32);
@@ -110,20 +111,9 @@ void ClientWindow::OnMessage(const QByteArray& bytes) {
             break;
         case Type::Picture: {
             Shown& w = windows_[m->window];
-            if (w.image.size() != m->place.size()) {
-                w.image = QImage(m->place.size(), QImage::Format_RGB32);
-                w.image.fill(Qt::gray);
-            }
             w.place = m->place;
             w.title = m->text;
-            QPainter painter(&w.image);
-            for (const PicturePart& part : m->parts) {
-                QImage piece;
-                if (!piece.loadFromData(part.png, "PNG") || piece.size() != part.rect.size())
-                    return End(Tx::tr("The host sent a picture that does not read."), 1);
-                painter.drawImage(part.rect.topLeft(), piece);
-            }
-            painter.end();
+            if (!tiles_.Draw(*m, w.image)) return End(Tx::tr("The host sent a picture that does not read."), 1);
             order_.removeAll(m->window);
             if (m->window == 0)
                 order_.prepend(0);

@@ -9,6 +9,7 @@
 #include <QWebSocket>
 
 #include "net/protocol.h"
+#include "net/viewer.h"
 
 namespace net {
 
@@ -47,6 +48,7 @@ private:
     QString code_;
     QMap<int, Shown> windows_;  ///< by the host's window number; 0 the game window
     QList<int> order_;          ///< the order they stand in, bottom first
+    TileCache tiles_;
     QImage composite_;
     QSize size_;
     QString empire_;

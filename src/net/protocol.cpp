@@ -69,7 +69,35 @@ bool Rect(const QCborArray& a, qsizetype from, QRect& out) {
     return true;
 }
 
+// Tiles as 6 bytes each: x, y and slot, 16 bits big-endian.
+QByteArray PackTiles(const std::vector<TileSlot>& tiles) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(tiles.size()) * 6);
+    for (const TileSlot& t : tiles)
+        for (int v : {t.at.x(), t.at.y(), t.slot}) {
+            bytes.append(char((v >> 8) & 0xff));
+            bytes.append(char(v & 0xff));
+        }
+    return bytes;
+}
+
+bool UnpackTiles(const QCborValue& value, QSize window, std::vector<TileSlot>& out) {
+    if (!value.isByteArray()) return false;
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.size() % 6 != 0 || bytes.size() / 6 > MaxTilesPerPicture) return false;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); i += 6) {
+        const int x = b[i] << 8 | b[i + 1], y = b[i + 2] << 8 | b[i + 3], slot = b[i + 4] << 8 | b[i + 5];
+        if (x % TileSide || y % TileSide || x >= window.width() || y >= window.height() || slot >= CachedTiles)
+            return false;
+        out.push_back({QPoint(x, y), slot});
+    }
+    return true;
+}
+
 }  // namespace
+
+QRect TileRect(QPoint at, QSize size) { return QRect(at, QSize(TileSide, TileSide)) & QRect(QPoint(0, 0), size); }
 
 std::optional<ClientMessage> ReadClientMessage(const QByteArray& bytes, QSize window, QString* error) {
     const std::optional<QCborMap> map = ReadMap(bytes, MaxClientMessageBytes, error);
@@ -159,6 +187,10 @@ std::optional<HostMessage> ReadHostMessage(const QByteArray& bytes, QString* err
                 part.png = a.at(4).toByteArray();
                 m.parts.push_back(std::move(part));
             }
+            if (map->contains(KeyKeep) && !UnpackTiles(map->value(KeyKeep), m.place.size(), m.keep))
+                return bad("tiles to keep");
+            if (map->contains(KeyRepeat) && !UnpackTiles(map->value(KeyRepeat), m.place.size(), m.repeat))
+                return bad("tiles to repeat");
             return m;
         }
         default:
@@ -181,13 +213,16 @@ QByteArray WriteWelcome(int seat, const QString& name, QSize window) {
                  QCborMap{{KeySeat, seat}, {KeyName, name}, {KeyWidth, window.width()}, {KeyHeight, window.height()}});
 }
 QByteArray WriteRefused(const QString& text) { return Write(Type::Refused, QCborMap{{KeyText, text}}); }
-QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts) {
+QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts,
+                        const std::vector<TileSlot>& keep, const std::vector<TileSlot>& repeat) {
     QCborArray list;
     for (const PicturePart& p : parts)
         list.append(QCborArray{p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height(), p.png});
     QCborMap map{{KeyWindow, window},       {KeyX, place.x()},           {KeyY, place.y()},
                  {KeyWidth, place.width()}, {KeyHeight, place.height()}, {KeyParts, list}};
     if (!title.isEmpty()) map.insert(KeyTitle, title);
+    if (!keep.empty()) map.insert(KeyKeep, PackTiles(keep));
+    if (!repeat.empty()) map.insert(KeyRepeat, PackTiles(repeat));
     return Write(Type::Picture, map);
 }
 QByteArray WriteClosed(int window) { return Write(Type::Closed, QCborMap{{KeyWindow, window}}); }

@@ -13,7 +13,7 @@ namespace net {
 
 // Every message is one CBOR map in one binary WebSocket message; its keys are
 // the small numbers of Key. A message of another version is refused.
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2;
 
 // Limits on what a joined player sends; anything over them closes that
 // connection. What the host sends is bounded by MaxHostMessageBytes.
@@ -24,6 +24,12 @@ constexpr int MaxHostMessageBytes = 16 * 1024 * 1024;
 constexpr int MaxHostTextChars = 2000;
 constexpr int MaxPictures = 512;  ///< rectangles in one Picture
 constexpr int MaxWindowSide = 8192;
+// A window's picture is cut into squares of this side from its top left;
+// the viewer keeps the last CachedTiles of them the host asked it to keep,
+// and the host repeats a kept one by its slot instead of its pixels.
+constexpr int TileSide = 32;
+constexpr int CachedTiles = 4096;
+constexpr int MaxTilesPerPicture = (MaxWindowSide / TileSide) * (MaxWindowSide / TileSide);
 
 enum class Type : int {
     // From a joined player.
@@ -56,6 +62,8 @@ enum Key : int {
     KeyParts = 13,  ///< an array of [x, y, width, height, PNG bytes], within the window
     KeyTitle = 14,
     KeyCommand = 15,
+    KeyKeep = 16,    ///< bytes: 6 per tile, x, y, slot (big-endian 16 bits each)
+    KeyRepeat = 17,  ///< bytes: the same
 };
 
 // What a joined player may ask from its own menu bar, on its own question,
@@ -82,6 +90,17 @@ struct PicturePart {
     QByteArray png;
 };
 
+// A tile of a window (the square of TileSide at `at`, cut by the window's
+// edges) and a slot of the viewer's cache, 0 to CachedTiles - 1.
+struct TileSlot {
+    QPoint at;  ///< a multiple of TileSide in both, inside the window
+    int slot = 0;
+    bool operator==(const TileSlot&) const = default;
+};
+
+// The tile at `at` within a window of `size`.
+QRect TileRect(QPoint at, QSize size);
+
 // A message from the host, checked.
 struct HostMessage {
     Type type = Type::Status;
@@ -90,6 +109,8 @@ struct HostMessage {
     int window = 0;  ///< Picture, Closed: 0 is the game window, others dialogs, message boxes and popups
     QRect place;     ///< Picture: where the window stands within the game window (the game window: 0, 0 and its size)
     std::vector<PicturePart> parts;
+    std::vector<TileSlot> keep;    ///< Picture: after the parts, keep these tiles in these slots
+    std::vector<TileSlot> repeat;  ///< Picture: then draw these slots' tiles there
 };
 
 // Reads a message from a joined player, whose window (the game window as
@@ -106,7 +127,8 @@ QByteArray WriteKey(int key, int modifiers, const QString& text);
 QByteArray WriteCommand(SeatCommand command);
 QByteArray WriteWelcome(int seat, const QString& name, QSize window);
 QByteArray WriteRefused(const QString& text);
-QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts);
+QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts,
+                        const std::vector<TileSlot>& keep = {}, const std::vector<TileSlot>& repeat = {});
 QByteArray WriteClosed(int window);
 QByteArray WriteStatus(const QString& text, int seat);
 

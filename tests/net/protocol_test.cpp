@@ -66,22 +66,22 @@ TEST(Protocol, RefusesEveryMalformedMessageFromAPlayer) {
         {"bytes after the message", click + click},
         {"too large", WriteJoin(QString(MaxClientMessageBytes, 'x'))},
         {"not a map", QCborValue(5).toCbor()},
-        {"another version", Cbor({{KeyVersion, 2}, {KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
+        {"another version", Cbor({{KeyVersion, ProtocolVersion - 1}, {KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
         {"no version", Cbor({{KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
-        {"unknown type", Cbor({{KeyVersion, 1}, {KeyType, 99}})},
+        {"unknown type", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 99}})},
         {"a host's message", WriteStatus("x", 0)},
         {"click right of the window", WriteClick(640, 10)},
         {"click above the window", WriteClick(10, -1)},
-        {"click with a text for x", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, "1"}, {KeyY, 1}})},
-        {"click without y", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, 1}})},
+        {"click with a text for x", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 2}, {KeyX, "1"}, {KeyY, 1}})},
+        {"click without y", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 2}, {KeyX, 1}})},
         {"code too long", WriteJoin(QString(MaxCodeChars + 1, 'A'))},
         {"code with a control character", WriteJoin(QStringLiteral("AB\x01"
                                                                    "CDEFG"))},
         {"key below space", WriteKey(0x10, 0, QString())},
         {"key with another modifier", WriteKey(Qt::Key_A, Qt::MetaModifier, QString())},
         {"key text too long", WriteKey(Qt::Key_A, 0, "abcde")},
-        {"an unknown command", Cbor({{KeyVersion, 1}, {KeyType, 4}, {KeyCommand, 2}})},
-        {"a command without its number", Cbor({{KeyVersion, 1}, {KeyType, 4}})},
+        {"an unknown command", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 4}, {KeyCommand, 2}})},
+        {"a command without its number", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 4}})},
     };
     for (const auto& c : cases) {
         QString error;
@@ -95,6 +95,18 @@ TEST(Protocol, RefusesAPictureOutsideItsWindow) {
     EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, QRect(0, 0, 640, 480), {{QRect(0, 0, 0, 10), "x"}})));
     EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, QRect(0, 0, 0, 480), {})));
     EXPECT_FALSE(ReadHostMessage(WriteJoin("ABCDEFGH")));
+    // Tiles to keep or repeat stand on the window's tiles, in the cache's slots.
+    const QRect window(0, 0, 640, 480);
+    const std::vector<TileSlot> good = {{QPoint(608, 448), CachedTiles - 1}, {QPoint(0, 32), 0}};
+    const auto back = ReadHostMessage(WritePicture(0, {}, window, {}, good, good));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->keep, good);
+    EXPECT_EQ(back->repeat, good);
+    for (const TileSlot& bad : {TileSlot{QPoint(640, 0), 0}, TileSlot{QPoint(16, 0), 0}, TileSlot{QPoint(0, 0), CachedTiles}})
+        for (bool keep : {true, false})
+            EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, window, {}, keep ? std::vector{bad} : std::vector<TileSlot>{},
+                                                      keep ? std::vector<TileSlot>{} : std::vector{bad})))
+                << bad.at.x() << "," << bad.at.y() << " slot " << bad.slot;
 }
 
 }  // namespace
