@@ -69,12 +69,15 @@ bool Rect(const QCborArray& a, qsizetype from, QRect& out) {
     return true;
 }
 
-// Tiles as 6 bytes each: x, y and slot, 16 bits big-endian.
-QByteArray PackTiles(const std::vector<TileSlot>& tiles) {
+// Tiles as 4 bytes each: the tile's number, row by row from the window's
+// top left, and the slot, 16 bits big-endian each.
+int TileColumns(QSize window) { return (window.width() + TileSide - 1) / TileSide; }
+
+QByteArray PackTiles(const std::vector<TileSlot>& tiles, QSize window) {
     QByteArray bytes;
-    bytes.reserve(qsizetype(tiles.size()) * 6);
+    bytes.reserve(qsizetype(tiles.size()) * 4);
     for (const TileSlot& t : tiles)
-        for (int v : {t.at.x(), t.at.y(), t.slot}) {
+        for (int v : {t.at.y() / TileSide * TileColumns(window) + t.at.x() / TileSide, t.slot}) {
             bytes.append(char((v >> 8) & 0xff));
             bytes.append(char(v & 0xff));
         }
@@ -84,13 +87,14 @@ QByteArray PackTiles(const std::vector<TileSlot>& tiles) {
 bool UnpackTiles(const QCborValue& value, QSize window, std::vector<TileSlot>& out) {
     if (!value.isByteArray()) return false;
     const QByteArray bytes = value.toByteArray();
-    if (bytes.size() % 6 != 0 || bytes.size() / 6 > MaxTilesPerPicture) return false;
+    if (bytes.size() % 4 != 0 || bytes.size() / 4 > MaxTilesPerPicture) return false;
+    const int columns = TileColumns(window);
+    const int count = columns * ((window.height() + TileSide - 1) / TileSide);
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); i += 6) {
-        const int x = b[i] << 8 | b[i + 1], y = b[i + 2] << 8 | b[i + 3], slot = b[i + 4] << 8 | b[i + 5];
-        if (x % TileSide || y % TileSide || x >= window.width() || y >= window.height() || slot >= CachedTiles)
-            return false;
-        out.push_back({QPoint(x, y), slot});
+    for (qsizetype i = 0; i < bytes.size(); i += 4) {
+        const int tile = b[i] << 8 | b[i + 1], slot = b[i + 2] << 8 | b[i + 3];
+        if (tile >= count || slot >= CachedTiles) return false;
+        out.push_back({QPoint(tile % columns * TileSide, tile / columns * TileSide), slot});
     }
     return true;
 }
@@ -221,8 +225,8 @@ QByteArray WritePicture(int window, const QString& title, QRect place, const std
     QCborMap map{{KeyWindow, window},       {KeyX, place.x()},           {KeyY, place.y()},
                  {KeyWidth, place.width()}, {KeyHeight, place.height()}, {KeyParts, list}};
     if (!title.isEmpty()) map.insert(KeyTitle, title);
-    if (!keep.empty()) map.insert(KeyKeep, PackTiles(keep));
-    if (!repeat.empty()) map.insert(KeyRepeat, PackTiles(repeat));
+    if (!keep.empty()) map.insert(KeyKeep, PackTiles(keep, place.size()));
+    if (!repeat.empty()) map.insert(KeyRepeat, PackTiles(repeat, place.size()));
     return Write(Type::Picture, map);
 }
 QByteArray WriteClosed(int window) { return Write(Type::Closed, QCborMap{{KeyWindow, window}}); }

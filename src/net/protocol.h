@@ -29,7 +29,7 @@ constexpr int MaxWindowSide = 8192;
 // and the host repeats a kept one by its slot instead of its pixels.
 constexpr int TileSide = 32;
 constexpr int CachedTiles = 4096;
-constexpr int MaxTilesPerPicture = (MaxWindowSide / TileSide) * (MaxWindowSide / TileSide);
+constexpr int MaxTilesPerPicture = 65536;  ///< a tile's number is 16 bits
 
 enum class Type : int {
     // From a joined player.
@@ -62,7 +62,7 @@ enum Key : int {
     KeyParts = 13,  ///< an array of [x, y, width, height, PNG bytes], within the window
     KeyTitle = 14,
     KeyCommand = 15,
-    KeyKeep = 16,    ///< bytes: 6 per tile, x, y, slot (big-endian 16 bits each)
+    KeyKeep = 16,    ///< bytes: 4 per tile, its number row by row and the slot (big-endian 16 bits each)
     KeyRepeat = 17,  ///< bytes: the same
 };
 

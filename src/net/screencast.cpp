@@ -42,7 +42,7 @@ QByteArray Png(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Packed(picture).save(&buffer, "PNG");
+    Packed(picture).save(&buffer, "PNG", 0);  // quality 0: the most compression, a few per cent fewer bytes
     return bytes;
 }
 

@@ -102,11 +102,23 @@ TEST(Protocol, RefusesAPictureOutsideItsWindow) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->keep, good);
     EXPECT_EQ(back->repeat, good);
-    for (const TileSlot& bad : {TileSlot{QPoint(640, 0), 0}, TileSlot{QPoint(16, 0), 0}, TileSlot{QPoint(0, 0), CachedTiles}})
-        for (bool keep : {true, false})
-            EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, window, {}, keep ? std::vector{bad} : std::vector<TileSlot>{},
-                                                      keep ? std::vector<TileSlot>{} : std::vector{bad})))
-                << bad.at.x() << "," << bad.at.y() << " slot " << bad.slot;
+    // 640 x 480 has tiles 0 to 299; the cache slots 0 to 4095.
+    const struct {
+        const char* what;
+        QByteArray tiles;
+    } bad[] = {
+        {"a tile past the window", QByteArray("\x01\x2c\x00\x00", 4)},
+        {"a slot past the cache", QByteArray("\x00\x00\x10\x00", 4)},
+        {"a tile cut short", QByteArray("\x00\x01\x00", 3)},
+    };
+    for (const auto& c : bad)
+        for (int key : {KeyKeep, KeyRepeat}) {
+            QCborMap picture{{KeyVersion, ProtocolVersion}, {KeyType, int(Type::Picture)}, {KeyWindow, 0}, {KeyX, 0},
+                             {KeyY, 0}, {KeyWidth, 640}, {KeyHeight, 480}, {KeyParts, QCborArray()}};
+            EXPECT_TRUE(ReadHostMessage(Cbor(picture)));
+            picture.insert(key, c.tiles);
+            EXPECT_FALSE(ReadHostMessage(Cbor(picture))) << c.what;
+        }
 }
 
 }  // namespace
