@@ -54,7 +54,11 @@ def main():
         WebDriverWait(browser, 20).until(lambda b: b.execute_script(colours) > 30)
         # The host's mark came, went and came again from the page's cache of
         # tiles: it stands whole on the map.
+        deadline = time.time() + 20
+        while not os.path.exists(info + ".flashed") and time.time() < deadline:
+            time.sleep(0.1)
         WebDriverWait(browser, 20).until(lambda b: (b.execute_script("return window.talveronRepeats || 0;") or 0) >= 1)
+        time.sleep(0.5)  # what was sent last reaches the page
         magenta = """const d = document.getElementById('game').getContext('2d').getImageData(560, 400, 40, 40).data;
                      let n = 0; for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 255;
                      return n;"""

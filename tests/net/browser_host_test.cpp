@@ -56,7 +56,8 @@ TEST_F(BrowserHost, ABrowserJoinsAndAnswersItsQuestion) {
                        .toUtf8());
         info.close();
         // Once the page is there, a mark over the map comes, goes and comes
-        // again: the second time from the page's cache of tiles.
+        // again: the second time from the page's cache of tiles. The script
+        // looks once the last has been sent.
         mark = new QWidget(MainWin);
         mark->setGeometry(560, 400, 40, 40);
         mark->setStyleSheet("background: #ff00ff");
@@ -65,7 +66,10 @@ TEST_F(BrowserHost, ABrowserJoinsAndAnswersItsQuestion) {
             if (!host.Seats().Joined(England) || !mark) return;
             mark->setVisible(n % 2 == 0);
             host.SendChanges();
-            if (++n == 3) flashes->stop();
+            if (++n < 3) return;
+            flashes->stop();
+            QFile flashed(qEnvironmentVariable("TALVERON_BROWSER_INFO") + ".flashed");
+            EXPECT_TRUE(flashed.open(QIODevice::WriteOnly));
         });
         flashes->start(200);
         // Never blocks: without an answer in time the question is closed and the test fails.
