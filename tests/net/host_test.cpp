@@ -230,6 +230,37 @@ TEST_F(HostFixture, AQuestionOpenedByTheSeatsClickTakesItsNextClick) {
     EXPECT_EQ(answer, IDYES) << "the player's Yes did not arrive while its question was open";
 }
 
+// End Turn from a player's own menu runs as the host's menu item only on
+// that player's turn with no question open over it.
+TEST_F(HostFixture, AnEndTurnCommandRunsOnlyOnTheSeatsOwnTurn) {
+    int ended = 0;
+    SetSeatCommandRunner([&](SeatCommand c) { ended += c == SeatCommand::EndTurn; });
+    std::unique_ptr<Player> england = Join(2);
+    std::unique_ptr<Player> empire = Join(3);
+    auto send = [&](Player& p) {
+        const int refused = host->RefusedInputs(), before = ended;
+        p.Send(WriteCommand(SeatCommand::EndTurn));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused || ended > before; }, 5000));
+        return ended > before;
+    };
+    SetIdleAsked([] { return 2; });  // England's turn, nothing asked
+    EXPECT_FALSE(send(*empire)) << "not the Empire's turn";
+    EXPECT_TRUE(send(*england));
+    bool tried = false;
+    SetModalHook([&](QDialog& box) {
+        EXPECT_FALSE(send(*england)) << "taken while a question is open";
+        tried = true;
+        AnswerDialog(box, IDOK);
+    });
+    {
+        const AskedScope asked(2);
+        MessageBox(frame.get(), "England: a question", "Parley", MB_OK);
+    }
+    EXPECT_TRUE(tried);
+    SetIdleAsked(nullptr);
+    SetSeatCommandRunner(nullptr);
+}
+
 // On its turn a joined player's keys still do not reach the host's menu bar
 // (its underlined titles) nor the host's command keys.
 TEST_F(HostFixture, TheSeatsKeysDoNotReachTheHostsMenus) {
