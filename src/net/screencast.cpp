@@ -171,6 +171,7 @@ std::vector<QByteArray> Screencast::Changes() {
             // and the dice come back to what they showed before.
             QRect box;
             std::vector<QRect> repeated;
+            const quint64 thisPicture = uses_;
             for (const QRect& run : rects)
                 for (int x = run.left(); x <= run.right(); x += TileSide) {
                     const QRect tile = TileRect(QPoint(x, run.top()), image.size());
@@ -180,7 +181,7 @@ std::vector<QByteArray> Screencast::Changes() {
                         repeat.push_back({tile.topLeft(), slot});
                         repeated.push_back(tile);
                     } else {
-                        keep.push_back({tile.topLeft(), Keep(pixels)});
+                        if (const int slot = Keep(pixels, thisPicture); slot >= 0) keep.push_back({tile.topLeft(), slot});
                         box |= tile;
                     }
                 }
@@ -205,7 +206,7 @@ int Screencast::SlotOf(const QByteArray& pixels) {
     return *it;
 }
 
-int Screencast::Keep(const QByteArray& pixels) {
+int Screencast::Keep(const QByteArray& pixels, quint64 thisPicture) {
     int slot = 0;
     if (slotPixels_.size() < size_t(CachedTiles)) {
         slot = int(slotPixels_.size());
@@ -213,6 +214,8 @@ int Screencast::Keep(const QByteArray& pixels) {
         slotUsed_.push_back(0);
     } else {
         slot = int(std::min_element(slotUsed_.begin(), slotUsed_.end()) - slotUsed_.begin());
+        // The viewer keeps before it repeats: a slot this picture repeats must stay.
+        if (slotUsed_[size_t(slot)] > thisPicture) return -1;
         slotOfPixels_.remove(slotPixels_[size_t(slot)]);
     }
     slotPixels_[size_t(slot)] = pixels;

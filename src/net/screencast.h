@@ -45,8 +45,10 @@ private:
     QRect PlaceOf(QWidget* window) const;
     // The slot that holds a tile of these pixels, or -1.
     int SlotOf(const QByteArray& pixels);
-    // A slot for new pixels: a free one, else the one repeated longest ago.
-    int Keep(const QByteArray& pixels);
+    // A slot for new pixels: a free one, else the one used longest ago; -1
+    // when that one was used since `thisPicture` began (the cache is full of
+    // this picture's tiles), and the tile is then not kept.
+    int Keep(const QByteArray& pixels, quint64 thisPicture);
 
     QPointer<QWidget> frame_;
     std::vector<Shown> shown_;
