@@ -209,9 +209,7 @@ QByteArray WriteKey(int key, int modifiers, const QString& text) {
     if (!text.isEmpty()) map.insert(KeyText, text);
     return Write(Type::Key, map);
 }
-QByteArray WriteCommand(SeatCommand command) {
-    return Write(Type::Command, QCborMap{{KeyCommand, int(command)}});
-}
+QByteArray WriteCommand(SeatCommand command) { return Write(Type::Command, QCborMap{{KeyCommand, int(command)}}); }
 QByteArray WriteWelcome(int seat, const QString& name, QSize window) {
     return Write(Type::Welcome,
                  QCborMap{{KeySeat, seat}, {KeyName, name}, {KeyWidth, window.width()}, {KeyHeight, window.height()}});

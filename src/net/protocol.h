@@ -33,9 +33,9 @@ constexpr int MaxTilesPerPicture = 65536;  ///< a tile's number is 16 bits
 
 enum class Type : int {
     // From a joined player.
-    Join = 1,   ///< code: the seat's join code
-    Click = 2,  ///< x, y: a press of the left button at a pixel of the shown window
-    Key = 3,    ///< key, modifiers, text: a key press as Qt names it
+    Join = 1,     ///< code: the seat's join code
+    Click = 2,    ///< x, y: a press of the left button at a pixel of the shown window
+    Key = 3,      ///< key, modifiers, text: a key press as Qt names it
     Command = 4,  ///< command: one of SeatCommand, from the player's own menu
     // From the host.
     Welcome = 10,  ///< seat, name, width, height: the code was right
@@ -81,7 +81,8 @@ struct ClientMessage {
     int key = 0;        ///< Key: a Qt::Key value
     int modifiers = 0;  ///< Key: Qt::KeyboardModifiers bits of Shift, Control, Alt only
     QString text;       ///< Key: the character typed, if any
-    SeatCommand command = SeatCommand::EndTurn;  ///< Command
+    // Command: what the player picked in its own menu.
+    SeatCommand command = SeatCommand::EndTurn;
 };
 
 // One changed rectangle of a window, its pixels as a PNG.

@@ -80,8 +80,7 @@ QByteArray TilePixels(const QImage& image, const QRect& tile) {
 }
 
 void Clear(QImage& image, const QRect& r) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memset(image.scanLine(y) + r.left() * 4, 0, size_t(r.width()) * 4);
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memset(image.scanLine(y) + r.left() * 4, 0, size_t(r.width()) * 4);
 }
 
 }  // namespace
@@ -181,7 +180,8 @@ std::vector<QByteArray> Screencast::Changes() {
                         repeat.push_back({tile.topLeft(), slot});
                         repeated.push_back(tile);
                     } else {
-                        if (const int slot = Keep(pixels, thisPicture); slot >= 0) keep.push_back({tile.topLeft(), slot});
+                        if (const int slot = Keep(pixels, thisPicture); slot >= 0)
+                            keep.push_back({tile.topLeft(), slot});
                         box |= tile;
                     }
                 }

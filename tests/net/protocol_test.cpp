@@ -113,8 +113,10 @@ TEST(Protocol, RefusesAPictureOutsideItsWindow) {
     };
     for (const auto& c : bad)
         for (int key : {KeyKeep, KeyRepeat}) {
-            QCborMap picture{{KeyVersion, ProtocolVersion}, {KeyType, int(Type::Picture)}, {KeyWindow, 0}, {KeyX, 0},
-                             {KeyY, 0}, {KeyWidth, 640}, {KeyHeight, 480}, {KeyParts, QCborArray()}};
+            QCborMap picture{{KeyVersion, ProtocolVersion}, {KeyType, int(Type::Picture)}, {KeyParts, QCborArray()}};
+            for (auto [field, value] :
+                 {std::pair{KeyWindow, 0}, {KeyX, 0}, {KeyY, 0}, {KeyWidth, 640}, {KeyHeight, 480}})
+                picture.insert(field, value);
             EXPECT_TRUE(ReadHostMessage(Cbor(picture)));
             picture.insert(key, c.tiles);
             EXPECT_FALSE(ReadHostMessage(Cbor(picture))) << c.what;
