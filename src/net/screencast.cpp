@@ -20,6 +20,11 @@ constexpr int Tile = 32;
 QImage Packed(const QImage& picture) {
     QList<QRgb> colours;
     QHash<QRgb, int> index;
+    // The clear pixels' colour first: the transparency chunk then lists one entry.
+    if (picture.hasAlphaChannel()) {
+        index.insert(0u, 0);
+        colours.push_back(0u);
+    }
     QImage packed(picture.size(), QImage::Format_Indexed8);
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -43,6 +48,17 @@ QByteArray Png(const QImage& picture) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     Packed(picture).save(&buffer, "PNG", 0);  // quality 0: the most compression, a few per cent fewer bytes
+    // The resolution Qt always writes tells a viewer nothing: 21 bytes a part.
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const auto* b = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+        const qsizetype length = qsizetype(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(b + 4, "pHYs", 4) == 0) {
+            bytes.remove(at, length + 12);
+            break;
+        }
+        at += length + 12;
+    }
     return bytes;
 }
 
