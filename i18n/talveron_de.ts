@@ -3285,6 +3285,10 @@ Bitte einen anderen Namen wählen.</translation>
         <translation>Netzwerkspiel anbieten</translation>
     </message>
     <message>
+        <source>&amp;End Turn</source>
+        <translation>Zug &amp;beenden</translation>
+    </message>
+    <message>
         <source>&amp;Leave Game</source>
         <translation>Spiel &amp;verlassen</translation>
     </message>

@@ -3284,6 +3284,10 @@ Choisissez un autre nom.</translation>
         <translation>Héberger une partie en réseau</translation>
     </message>
     <message>
+        <source>&amp;End Turn</source>
+        <translation>&amp;Fin du tour</translation>
+    </message>
+    <message>
         <source>&amp;Leave Game</source>
         <translation>&amp;Quitter la partie</translation>
     </message>

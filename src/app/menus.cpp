@@ -10,6 +10,7 @@
 #include "app/help.h"
 #include "app/speed.h"
 #include "app/talveron.h"
+#include "net/host.h"
 #include "state/areadef.h"
 #include "ui/mapwn.h"
 #include "ui/platform/translate.h"
@@ -167,6 +168,10 @@ void Install(BarKind kind) {
     if (kind == BarKind::Game) {
         InstallSkipKey();
         MarkComputerSpeed();
+        // A joined player's own "End Turn" is this bar's.
+        net::SetSeatCommandRunner([](net::SeatCommand command) {
+            if (command == net::SeatCommand::EndTurn) RunCommand(IdEndTurn);
+        });
     }
 }
 

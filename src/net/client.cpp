@@ -21,8 +21,11 @@ namespace net {
 
 ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
     setWindowTitle(QStringLiteral("Talveron"));
-    // Only leaving is this window's own: the game's menus are the host's.
+    // Ending a turn and leaving are this window's own; the rest of the game's menus are the host's.
     QMenu* game = menuBar()->addMenu(Tx::tr("&Game"));
+    game->addAction(Tx::tr("&End Turn"), this,
+                    [this] { socket_.sendBinaryMessage(WriteCommand(SeatCommand::EndTurn)); });
+    game->addSeparator();
     game->addAction(Tx::tr("&Leave Game"), this, [this] { End(QString(), 0); });
     setFocusPolicy(Qt::StrongFocus);
     socket_.setMaxAllowedIncomingMessageSize(MaxHostMessageBytes);
@@ -36,7 +39,8 @@ ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
             reached_ ? 0 : 1);
     });
     socket_.open(url);
-    // A script may play instead of a person: "click X Y" and "key KEY MODIFIERS" lines on standard input.
+    // A script may play instead of a person: "click X Y", "key KEY MODIFIERS" and "menu ITEM" (an item of
+    // this window's menu bar, as shown without its "&") lines on standard input.
     if (qEnvironmentVariableIsSet("TALVERON_JOIN_SCRIPT")) {
         auto* input = new QSocketNotifier(0, QSocketNotifier::Read, this);
         connect(input, &QSocketNotifier::activated, this, [this, input] {
@@ -54,9 +58,17 @@ ClientWindow::ClientWindow(const QUrl& url, const QString& code) : code_(code) {
                     socket_.sendBinaryMessage(WriteClick(a, b));
                 else if (std::sscanf(line.constData(), "key %d %d", &a, &b) == 2)
                     socket_.sendBinaryMessage(WriteKey(a, b, QString()));
+                else if (line.startsWith("menu "))
+                    TriggerMenuItem(QString::fromUtf8(line.mid(5)).trimmed());
             }
         });
     }
+}
+
+void ClientWindow::TriggerMenuItem(const QString& text) {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == text && action->isEnabled()) return action->trigger();
 }
 
 void ClientWindow::End(const QString& why, int outcome) {
@@ -74,6 +86,7 @@ void ClientWindow::OnMessage(const QByteArray& bytes) {
     if (!m) return End(Tx::tr("The host sent a message that does not read: %1").arg(error), 1);
     switch (m->type) {
         case Type::Welcome:
+            tiles_.Clear();
             size_ = m->place.size();
             empire_ = m->text;
             composite_ = QImage(size_, QImage::Format_RGB32);
@@ -98,20 +111,9 @@ void ClientWindow::OnMessage(const QByteArray& bytes) {
             break;
         case Type::Picture: {
             Shown& w = windows_[m->window];
-            if (w.image.size() != m->place.size()) {
-                w.image = QImage(m->place.size(), QImage::Format_RGB32);
-                w.image.fill(Qt::gray);
-            }
             w.place = m->place;
             w.title = m->text;
-            QPainter painter(&w.image);
-            for (const PicturePart& part : m->parts) {
-                QImage piece;
-                if (!piece.loadFromData(part.png, "PNG") || piece.size() != part.rect.size())
-                    return End(Tx::tr("The host sent a picture that does not read."), 1);
-                painter.drawImage(part.rect.topLeft(), piece);
-            }
-            painter.end();
+            if (!tiles_.Draw(*m, w.image)) return End(Tx::tr("The host sent a picture that does not read."), 1);
             order_.removeAll(m->window);
             if (m->window == 0)
                 order_.prepend(0);

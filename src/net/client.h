@@ -9,6 +9,7 @@
 #include <QWebSocket>
 
 #include "net/protocol.h"
+#include "net/viewer.h"
 
 namespace net {
 
@@ -39,6 +40,7 @@ private:
     };
     void OnMessage(const QByteArray& bytes);
     void End(const QString& why, int outcome);
+    void TriggerMenuItem(const QString& text);
     void Compose();
     QPoint GamePixel(QPointF at) const;
 
@@ -46,6 +48,7 @@ private:
     QString code_;
     QMap<int, Shown> windows_;  ///< by the host's window number; 0 the game window
     QList<int> order_;          ///< the order they stand in, bottom first
+    TileCache tiles_;
     QImage composite_;
     QSize size_;
     QString empire_;

@@ -35,6 +35,7 @@ namespace net {
 namespace {
 
 Host* current = nullptr;
+std::function<void(SeatCommand)> seatCommandRunner;
 constexpr int MaxRequestBytes = 8192;
 constexpr int IdleCastMs = 100;
 
@@ -76,6 +77,8 @@ QByteArray Page() {
 }  // namespace
 
 Host* CurrentHost() { return current; }
+
+void SetSeatCommandRunner(std::function<void(SeatCommand)> run) { seatCommandRunner = std::move(run); }
 
 Host::Host(QObject* parent) : QObject(parent) {
     current = this;
@@ -248,8 +251,19 @@ void Host::OnMessage(QWebSocket* socket, const QByteArray& bytes) {
         ++refusedInputs_;
         return;
     }
-    if (m->type == Type::Click) Click(m->x, m->y);
-    if (m->type == Type::Key) KeyPress(m->key, m->modifiers, m->text);
+    // Delivered from the event loop, as the window system's input is: a click
+    // that opens a question runs that question's wait, and while this socket's
+    // signal were still running it would read none of the player's answers.
+    const int seat = player->seat;
+    QMetaObject::invokeMethod(
+        this,
+        [this, seat, m = *m] {
+            if (!MayAct(seat) || !frame_) return ++refusedInputs_, void();
+            if (m.type == Type::Click) Click(m.x, m.y);
+            if (m.type == Type::Key) KeyPress(m.key, m.modifiers, m.text);
+            if (m.type == Type::Command) Command(m.command);
+        },
+        Qt::QueuedConnection);
 }
 
 bool Host::MayAct(int seat) const {
@@ -290,6 +304,15 @@ void Host::Click(int x, int y) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(local), global, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier, mouse_);
     QCoreApplication::sendEvent(window, &release);
+}
+
+// As the game's menu bar would: only while no question is open over the
+// turn, where a person at the host could reach the menus.
+void Host::Command(SeatCommand command) {
+    if (PersonWaitDepth() > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        !seatCommandRunner)
+        return ++refusedInputs_, void();
+    seatCommandRunner(command);
 }
 
 // A key as the window system gives it, so that the dialogs' Alt+letter

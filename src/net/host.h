@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/protocol.h"
 #include "net/screencast.h"
 #include "net/seats.h"
 
@@ -75,6 +76,7 @@ private:
     Player* PlayerOf(QWebSocket* socket);
     void Click(int x, int y);
     void KeyPress(int key, int modifiers, const QString& text);
+    void Command(SeatCommand command);
     bool IsDelivering(const QEvent* event) const;
     QString StatusText() const;
 
@@ -101,5 +103,9 @@ private:
 
 // The host of this program's game; null when it hosts none.
 Host* CurrentHost();
+
+// How the game carries out a joined player's command (End Turn as its own
+// menu's item does, with that item's enabler); the game sets it.
+void SetSeatCommandRunner(std::function<void(SeatCommand)> run);
 
 }  // namespace net

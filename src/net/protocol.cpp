@@ -69,7 +69,39 @@ bool Rect(const QCborArray& a, qsizetype from, QRect& out) {
     return true;
 }
 
+// Tiles as 4 bytes each: the tile's number, row by row from the window's
+// top left, and the slot, 16 bits big-endian each.
+int TileColumns(QSize window) { return (window.width() + TileSide - 1) / TileSide; }
+
+QByteArray PackTiles(const std::vector<TileSlot>& tiles, QSize window) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(tiles.size()) * 4);
+    for (const TileSlot& t : tiles)
+        for (int v : {t.at.y() / TileSide * TileColumns(window) + t.at.x() / TileSide, t.slot}) {
+            bytes.append(char((v >> 8) & 0xff));
+            bytes.append(char(v & 0xff));
+        }
+    return bytes;
+}
+
+bool UnpackTiles(const QCborValue& value, QSize window, std::vector<TileSlot>& out) {
+    if (!value.isByteArray()) return false;
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.size() % 4 != 0 || bytes.size() / 4 > MaxTilesPerPicture) return false;
+    const int columns = TileColumns(window);
+    const int count = columns * ((window.height() + TileSide - 1) / TileSide);
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); i += 4) {
+        const int tile = b[i] << 8 | b[i + 1], slot = b[i + 2] << 8 | b[i + 3];
+        if (tile >= count || slot >= CachedTiles) return false;
+        out.push_back({QPoint(tile % columns * TileSide, tile / columns * TileSide), slot});
+    }
+    return true;
+}
+
 }  // namespace
+
+QRect TileRect(QPoint at, QSize size) { return QRect(at, QSize(TileSide, TileSide)) & QRect(QPoint(0, 0), size); }
 
 std::optional<ClientMessage> ReadClientMessage(const QByteArray& bytes, QSize window, QString* error) {
     const std::optional<QCborMap> map = ReadMap(bytes, MaxClientMessageBytes, error);
@@ -95,6 +127,14 @@ std::optional<ClientMessage> ReadClientMessage(const QByteArray& bytes, QSize wi
                 return bad("modifiers");
             if (map->contains(KeyText) && !Text(*map, KeyText, MaxKeyTextChars, m.text)) return bad("text");
             return m;
+        case static_cast<int>(Type::Command): {
+            m.type = Type::Command;
+            int command = 0;
+            if (!Integer(*map, KeyCommand, int(SeatCommand::EndTurn), int(SeatCommand::EndTurn), command))
+                return bad("command");
+            m.command = SeatCommand(command);
+            return m;
+        }
         default:
             return Fail<ClientMessage>(error, QStringLiteral("unknown type"));
     }
@@ -151,6 +191,10 @@ std::optional<HostMessage> ReadHostMessage(const QByteArray& bytes, QString* err
                 part.png = a.at(4).toByteArray();
                 m.parts.push_back(std::move(part));
             }
+            if (map->contains(KeyKeep) && !UnpackTiles(map->value(KeyKeep), m.place.size(), m.keep))
+                return bad("tiles to keep");
+            if (map->contains(KeyRepeat) && !UnpackTiles(map->value(KeyRepeat), m.place.size(), m.repeat))
+                return bad("tiles to repeat");
             return m;
         }
         default:
@@ -165,18 +209,22 @@ QByteArray WriteKey(int key, int modifiers, const QString& text) {
     if (!text.isEmpty()) map.insert(KeyText, text);
     return Write(Type::Key, map);
 }
+QByteArray WriteCommand(SeatCommand command) { return Write(Type::Command, QCborMap{{KeyCommand, int(command)}}); }
 QByteArray WriteWelcome(int seat, const QString& name, QSize window) {
     return Write(Type::Welcome,
                  QCborMap{{KeySeat, seat}, {KeyName, name}, {KeyWidth, window.width()}, {KeyHeight, window.height()}});
 }
 QByteArray WriteRefused(const QString& text) { return Write(Type::Refused, QCborMap{{KeyText, text}}); }
-QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts) {
+QByteArray WritePicture(int window, const QString& title, QRect place, const std::vector<PicturePart>& parts,
+                        const std::vector<TileSlot>& keep, const std::vector<TileSlot>& repeat) {
     QCborArray list;
     for (const PicturePart& p : parts)
         list.append(QCborArray{p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height(), p.png});
     QCborMap map{{KeyWindow, window},       {KeyX, place.x()},           {KeyY, place.y()},
                  {KeyWidth, place.width()}, {KeyHeight, place.height()}, {KeyParts, list}};
     if (!title.isEmpty()) map.insert(KeyTitle, title);
+    if (!keep.empty()) map.insert(KeyKeep, PackTiles(keep, place.size()));
+    if (!repeat.empty()) map.insert(KeyRepeat, PackTiles(repeat, place.size()));
     return Write(Type::Picture, map);
 }
 QByteArray WriteClosed(int window) { return Write(Type::Closed, QCborMap{{KeyWindow, window}}); }

@@ -20,6 +20,11 @@ constexpr int Tile = 32;
 QImage Packed(const QImage& picture) {
     QList<QRgb> colours;
     QHash<QRgb, int> index;
+    // The clear pixels' colour first: the transparency chunk then lists one entry.
+    if (picture.hasAlphaChannel()) {
+        index.insert(0u, 0);
+        colours.push_back(0u);
+    }
     QImage packed(picture.size(), QImage::Format_Indexed8);
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -42,7 +47,18 @@ QByteArray Png(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Packed(picture).save(&buffer, "PNG");
+    Packed(picture).save(&buffer, "PNG", 0);  // quality 0: the most compression, a few per cent fewer bytes
+    // The resolution Qt always writes tells a viewer nothing: 21 bytes a part.
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const auto* b = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+        const qsizetype length = qsizetype(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(b + 4, "pHYs", 4) == 0) {
+            bytes.remove(at, length + 12);
+            break;
+        }
+        at += length + 12;
+    }
     return bytes;
 }
 
@@ -66,6 +82,21 @@ bool TileDiffers(const QImage& a, const QImage& b, const QRect& r) {
         if (std::memcmp(a.constScanLine(y) + r.left() * 4, b.constScanLine(y) + r.left() * 4, size_t(bytes)) != 0)
             return true;
     return false;
+}
+
+// A tile's pixels with its size, as the key of what the viewers hold.
+QByteArray TilePixels(const QImage& image, const QRect& tile) {
+    QByteArray bytes;
+    bytes.reserve(8 + tile.width() * tile.height() * 4);
+    const int size[2] = {tile.width(), tile.height()};
+    bytes.append(reinterpret_cast<const char*>(size), sizeof size);
+    for (int y = tile.top(); y <= tile.bottom(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)) + tile.left() * 4, tile.width() * 4);
+    return bytes;
+}
+
+void Clear(QImage& image, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memset(image.scanLine(y) + r.left() * 4, 0, size_t(r.width()) * 4);
 }
 
 }  // namespace
@@ -145,21 +176,74 @@ std::vector<QByteArray> Screencast::Changes() {
         const std::vector<QRect> rects = ChangedRects(it->image, image);
         if (rects.empty() && place == it->place && w->windowTitle() == it->title) continue;
         std::vector<PicturePart> parts;
-        if (!rects.empty()) {
+        std::vector<TileSlot> keep, repeat;
+        const bool same = it->image.size() == image.size() && it->image.format() == image.format();
+        if (!rects.empty() && !same) {
+            parts.push_back({image.rect(), Png(image)});
+        } else if (!rects.empty()) {
+            // A changed tile the viewers hold already goes by its slot; the
+            // rest go as pixels and are kept. The flashing areas, the panels
+            // and the dice come back to what they showed before.
             QRect box;
-            for (const QRect& r : rects) box |= r;
-            const bool same = it->image.size() == image.size() && it->image.format() == image.format();
-            parts.push_back({box, Png(same ? Difference(it->image, image, box) : image.copy(box))});
+            std::vector<QRect> repeated;
+            const quint64 thisPicture = uses_;
+            for (const QRect& run : rects)
+                for (int x = run.left(); x <= run.right(); x += TileSide) {
+                    const QRect tile = TileRect(QPoint(x, run.top()), image.size());
+                    if (!TileDiffers(it->image, image, tile)) continue;
+                    const QByteArray pixels = TilePixels(image, tile);
+                    if (const int slot = SlotOf(pixels); slot >= 0) {
+                        repeat.push_back({tile.topLeft(), slot});
+                        repeated.push_back(tile);
+                    } else {
+                        if (const int slot = Keep(pixels, thisPicture); slot >= 0)
+                            keep.push_back({tile.topLeft(), slot});
+                        box |= tile;
+                    }
+                }
+            if (!box.isEmpty()) {
+                QImage diff = Difference(it->image, image, box);
+                for (const QRect& tile : repeated) Clear(diff, tile.translated(-box.topLeft()) & diff.rect());
+                parts.push_back({box, Png(diff)});
+            }
         }
         it->image = image;
         it->place = place;
         it->title = w->windowTitle();
-        messages.push_back(WritePicture(it->id, it->title.left(200), place, parts));
+        messages.push_back(WritePicture(it->id, it->title.left(200), place, parts, keep, repeat));
     }
     return messages;
 }
 
+int Screencast::SlotOf(const QByteArray& pixels) {
+    const auto it = slotOfPixels_.constFind(pixels);
+    if (it == slotOfPixels_.constEnd()) return -1;
+    slotUsed_[size_t(*it)] = ++uses_;
+    return *it;
+}
+
+int Screencast::Keep(const QByteArray& pixels, quint64 thisPicture) {
+    int slot = 0;
+    if (slotPixels_.size() < size_t(CachedTiles)) {
+        slot = int(slotPixels_.size());
+        slotPixels_.emplace_back();
+        slotUsed_.push_back(0);
+    } else {
+        slot = int(std::min_element(slotUsed_.begin(), slotUsed_.end()) - slotUsed_.begin());
+        // The viewer keeps before it repeats: a slot this picture repeats must stay.
+        if (slotUsed_[size_t(slot)] > thisPicture) return -1;
+        slotOfPixels_.remove(slotPixels_[size_t(slot)]);
+    }
+    slotPixels_[size_t(slot)] = pixels;
+    slotUsed_[size_t(slot)] = ++uses_;
+    slotOfPixels_.insert(pixels, slot);
+    return slot;
+}
+
 std::vector<QByteArray> Screencast::Whole() {
+    slotPixels_.clear();
+    slotUsed_.clear();
+    slotOfPixels_.clear();
     std::vector<QByteArray> messages;
     for (const Shown& s : shown_)
         messages.push_back(WritePicture(s.id, s.title.left(200), s.place, {{s.image.rect(), Png(s.image)}}));

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QHash>
 #include <QWidget>
 #include <vector>
+
+#include "net/protocol.h"
 
 namespace net {
 
@@ -24,7 +27,8 @@ public:
     // nothing changed.
     std::vector<QByteArray> Changes();
     // Everything as last taken by Changes, for a viewer that joins (take the
-    // changes for the others first).
+    // changes for the others first). The viewers' caches start again empty:
+    // from here on only tiles kept after it are repeated.
     std::vector<QByteArray> Whole();
     QSize Size() const;
 
@@ -39,10 +43,21 @@ private:
     std::vector<QWidget*> WindowsNow() const;
     QImage Capture(QWidget* window) const;
     QRect PlaceOf(QWidget* window) const;
+    // The slot that holds a tile of these pixels, or -1.
+    int SlotOf(const QByteArray& pixels);
+    // A slot for new pixels: a free one, else the one used longest ago; -1
+    // when that one was used since `thisPicture` began (the cache is full of
+    // this picture's tiles), and the tile is then not kept.
+    int Keep(const QByteArray& pixels, quint64 thisPicture);
 
     QPointer<QWidget> frame_;
     std::vector<Shown> shown_;
     int nextId_ = 1;
+    // What the viewers' caches hold, slot by slot: a tile's pixels, and when it was last used.
+    std::vector<QByteArray> slotPixels_;
+    std::vector<quint64> slotUsed_;
+    QHash<QByteArray, int> slotOfPixels_;
+    quint64 uses_ = 0;
 };
 
 // The rectangles where two pictures of one size differ, in tiles merged along

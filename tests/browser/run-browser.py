@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page in a real browser: headless Chromium, driven by Selenium,
 joins a loopback host (the suite's BrowserHost test, a new game of 1100),
-sees the map, and answers England's question with a click on the canvas.
+sees the map and a mark over it come back from its cache of tiles, and
+answers England's question with a click on the canvas.
 Usage: run-browser.py BUILD_DIR"""
 import os
 import subprocess
@@ -51,6 +52,18 @@ def main():
                      const seen = new Set(); for (let i = 0; i < d.length; i += 64) seen.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]);
                      return seen.size;"""
         WebDriverWait(browser, 20).until(lambda b: b.execute_script(colours) > 30)
+        # The host's mark came, went and came again from the page's cache of
+        # tiles: it stands whole on the map.
+        deadline = time.time() + 20
+        while not os.path.exists(info + ".flashed") and time.time() < deadline:
+            time.sleep(0.1)
+        WebDriverWait(browser, 20).until(lambda b: (b.execute_script("return window.talveronRepeats || 0;") or 0) >= 1)
+        time.sleep(0.5)  # what was sent last reaches the page
+        magenta = """const d = document.getElementById('game').getContext('2d').getImageData(560, 400, 40, 40).data;
+                     let n = 0; for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 255;
+                     return n;"""
+        if browser.execute_script(magenta) != 40 * 40:
+            fail("the page did not draw the tiles it kept: the mark is missing")
         os.makedirs(os.path.join(build, "screenshots"), exist_ok=True)
         browser.save_screenshot(os.path.join(build, "screenshots", "browser.png"))
         scale = browser.execute_script("const c = document.getElementById('game'); return c.clientWidth / c.width;")

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (m->type == net::Type::Join) again = net::WriteJoin(m->code);
         if (m->type == net::Type::Click) again = net::WriteClick(m->x, m->y);
         if (m->type == net::Type::Key) again = net::WriteKey(m->key, m->modifiers, m->text);
+        if (m->type == net::Type::Command) again = net::WriteCommand(m->command);
         const auto back = net::ReadClientMessage(again, QSize(640, 480));
         if (!back || back->type != m->type || back->code != m->code || back->x != m->x || back->key != m->key)
             std::abort();
@@ -20,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto m = net::ReadHostMessage(bytes)) {
         for (const auto& part : m->parts)
             if (part.rect.isEmpty() || part.rect.right() >= m->place.width()) std::abort();
+        for (const auto* tiles : {&m->keep, &m->repeat})
+            for (const net::TileSlot& t : *tiles)
+                if (net::TileRect(t.at, m->place.size()).isEmpty() || t.slot < 0 || t.slot >= net::CachedTiles)
+                    std::abort();
     }
     return 0;
 }

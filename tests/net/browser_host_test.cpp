@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/gamewin.h"
 #include "app/talveron.h"
@@ -39,6 +41,7 @@ TEST_F(BrowserHost, ABrowserJoinsAndAnswersItsQuestion) {
     host.SetFrame(MainWin);
     host.Seats().SetRemote(England, true);
     bool answered = false;
+    QPointer<QWidget> mark;
     ownAnswer = [&](QDialog& d) {
         if (d.windowTitle() != "From the host") return false;
         auto* ok = d.findChild<QPushButton*>();
@@ -52,6 +55,23 @@ TEST_F(BrowserHost, ABrowserJoinsAndAnswersItsQuestion) {
                        .arg(at.y())
                        .toUtf8());
         info.close();
+        // Once the page is there, a mark over the map comes, goes and comes
+        // again: the second time from the page's cache of tiles. The script
+        // looks once the last has been sent.
+        mark = new QWidget(MainWin);
+        mark->setGeometry(560, 400, 40, 40);
+        mark->setStyleSheet("background: #ff00ff");
+        auto* flashes = new QTimer(&d);
+        QObject::connect(flashes, &QTimer::timeout, [&host, &mark, flashes, n = 0]() mutable {
+            if (!host.Seats().Joined(England) || !mark) return;
+            mark->setVisible(n % 2 == 0);
+            host.SendChanges();
+            if (++n < 3) return;
+            flashes->stop();
+            QFile flashed(qEnvironmentVariable("TALVERON_BROWSER_INFO") + ".flashed");
+            EXPECT_TRUE(flashed.open(QIODevice::WriteOnly));
+        });
+        flashes->start(200);
         // Never blocks: without an answer in time the question is closed and the test fails.
         QTimer::singleShot(120000, &d, [&d] {
             ADD_FAILURE() << "the browser never answered";
@@ -65,6 +85,7 @@ TEST_F(BrowserHost, ABrowserJoinsAndAnswersItsQuestion) {
             answered = true;
             const AskedScope asked(England);
             EXPECT_EQ(MessageBox(GameWin, "England: answer from the browser", "From the host", MB_OK), IDOK);
+            delete mark;
             EXPECT_GT(host.BytesSent(), 10000);  // the map went out
         }
         PostGameMessage(GameWin, MsgEndOfTurn);

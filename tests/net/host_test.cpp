@@ -201,6 +201,66 @@ TEST_F(HostFixture, TheSeatAskedAnswersWithAMnemonic) {
     EXPECT_TRUE(tried);
 }
 
+// A click that opens a question of its own (End asks "End anyway?") runs that
+// question's wait from the click: the same player's answer must still arrive.
+TEST_F(HostFixture, AQuestionOpenedByTheSeatsClickTakesItsNextClick) {
+    auto* end = new QPushButton("End", frame.get());
+    end->setGeometry(10, 10, 80, 30);
+    end->show();
+    int answer = 0;
+    QObject::connect(end, &QPushButton::clicked, [&] {
+        const AskedScope asked(2);
+        answer = MessageBox(frame.get(), "Not all armies maintained.\nEnd anyway?", "Army Maintainance", MB_YESNO);
+    });
+    std::unique_ptr<Player> england = Join(2);
+    SetModalHook([&](QDialog& box) {
+        QAbstractButton* yes = nullptr;
+        for (auto* b : box.findChildren<QAbstractButton*>())
+            if (b->property("dialogAnswer").toInt() == IDYES) yes = b;
+        ASSERT_TRUE(yes);
+        const QPoint at = PointOf(yes);
+        england->Send(WriteClick(at.x(), at.y()));
+        QPointer<QDialog> open = &box;
+        if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000)) AnswerDialog(box, IDCANCEL);
+    });
+    const AskedScope asked(2);
+    const PersonWait turn("turn");
+    england->Send(WriteClick(50, 25));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != 0; }, 10000));
+    EXPECT_EQ(answer, IDYES) << "the player's Yes did not arrive while its question was open";
+}
+
+// End Turn from a player's own menu runs as the host's menu item only on
+// that player's turn with no question open over it.
+TEST_F(HostFixture, AnEndTurnCommandRunsOnlyOnTheSeatsOwnTurn) {
+    int ended = 0;
+    SetSeatCommandRunner([&](SeatCommand c) { ended += c == SeatCommand::EndTurn; });
+    std::unique_ptr<Player> england = Join(2);
+    std::unique_ptr<Player> empire = Join(3);
+    auto send = [&](Player& p) {
+        const int refused = host->RefusedInputs(), before = ended;
+        p.Send(WriteCommand(SeatCommand::EndTurn));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host->RefusedInputs() > refused || ended > before; }, 5000));
+        return ended > before;
+    };
+    SetIdleAsked([] { return 2; });  // England's turn, nothing asked
+    EXPECT_FALSE(send(*empire)) << "not the Empire's turn";
+    EXPECT_TRUE(send(*england));
+    bool tried = false;
+    SetModalHook([&](QDialog& box) {
+        EXPECT_FALSE(send(*england)) << "taken while a question is open";
+        tried = true;
+        AnswerDialog(box, IDOK);
+    });
+    {
+        const AskedScope asked(2);
+        MessageBox(frame.get(), "England: a question", "Parley", MB_OK);
+    }
+    EXPECT_TRUE(tried);
+    SetIdleAsked(nullptr);
+    SetSeatCommandRunner(nullptr);
+}
+
 // On its turn a joined player's keys still do not reach the host's menu bar
 // (its underlined titles) nor the host's command keys.
 TEST_F(HostFixture, TheSeatsKeysDoNotReachTheHostsMenus) {

@@ -2,6 +2,7 @@
  * for save. */
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,8 +13,10 @@
 #include <memory>
 
 #include "app/gamewin.h"
+#include "app/menus.h"
 #include "app/options.h"
 #include "app/talveron.h"
+#include "app/tlutils.h"
 #include "events/hcards.h"
 #include "events/vote.h"
 #include "net/host.h"
@@ -25,6 +28,7 @@
 #include "support/person.h"
 #include "support/requesters.h"
 #include "ui/areawn.h"
+#include "ui/cmdmenu.h"
 #include "ui/platform/asked.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/loops.h"
@@ -72,6 +76,13 @@ struct Seats {
         else
             england.write(QStringLiteral("click %1 %2\n").arg(at.x()).arg(at.y()).toUtf8());
     }
+    // The seat's player picks "End Turn" in its own program's Game menu.
+    void EndTurnAs(int seat) {
+        if (seat == France)
+            france.sendBinaryMessage(net::WriteCommand(net::SeatCommand::EndTurn));
+        else
+            england.write("menu End Turn\n");
+    }
 };
 
 QPoint InGameWindow(const QWidget* widget, QPoint local) {
@@ -99,11 +110,12 @@ struct ShortGameOf1100 : NewGameOf1100 {
     }
 };
 
-// England and France are persons who end their turns at once and answer
-// every question as the person of the other tests does (Yes, else OK; a
-// defence Cancel; a discard the first card; a parley Yes). Played with both
-// seats remote, each answer is a click from that seat's player; at one
-// machine, a click on the host's window. The game is the shortest Game
+// England and France are persons who end their turns at once (End on the
+// maintenance menu, then the Game menu's End Turn) and answer every question
+// as the person of the other tests does (Yes, else OK; a defence Cancel; a
+// discard the first card; a parley Yes). Played with both seats remote, each
+// of those is a click or menu pick of that seat's player at its own program;
+// at one machine, a click on the host's window or its menu bar. The game is the shortest Game
 // Options allows, played to its end; the last save is the same byte for byte.
 QByteArray ShortGameOf1100::Play(bool network, int& remoteAnswers) {
     std::unique_ptr<Seats> seats = network ? std::make_unique<Seats>() : nullptr;
@@ -204,8 +216,28 @@ QByteArray ShortGameOf1100::Play(bool network, int& remoteAnswers) {
             lastTurn = GameWin->TurnIndex();
             lastRound = Round;
             if (Empires[ActiveEmp].IsComputer) continue;
-            if (MtncCmd) MtncCmd->EndMtncCmd();
-            PostGameMessage(GameWin, MsgEndOfTurn);
+            const int seat = network ? ActiveEmp : 0;
+            const uint32_t turn = GameWin->TurnIndex() + 100 * Round;
+            auto sameTurn = [&] {
+                return !GameEnding && GameWin->Phase() == SeqPhase::InTurn &&
+                       GameWin->TurnIndex() + 100 * Round == turn;
+            };
+            if (MtncCmd) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return !MtncCmd || (MtncMenu && MtncMenu->isVisible()); }, 10000));
+                const QPoint end(10, 2 + TCmdMenu::RowPitch * TMtncMenu::RowEnd + 5);
+                if (seat)
+                    seats->ClickAs(seat, InGameWindow(MtncMenu, end));
+                else
+                    ClickAt(MtncMenu, end);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !MtncCmd || !sameTurn(); }, 10000))
+                    << "maintenance did not end, round " << Round;
+            }
+            if (!sameTurn()) continue;
+            if (seat)
+                seats->EndTurnAs(seat);
+            else
+                EXPECT_TRUE(ClickMenuItem(AppMenu->Bar(), AppMenu->Action(IdEndTurn)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !sameTurn(); }, 10000)) << "the turn did not end, round " << Round;
         }
     }
     SetCapturedWaitHook(nullptr);
@@ -229,6 +261,11 @@ TEST_F(ShortGameOf1100, SavesTheSameOverTheNetwork) {
     EXPECT_GT(roundsHere, 1);
     // The seed brings the persons a parley and a discard, the questions beyond Yes and OK.
     EXPECT_TRUE(askedHere.contains("Parley") && askedHere.contains("Discard")) << askedHere.join("\n").toStdString();
+    // And the questions the persons' own End and End Turn open.
+    auto asked = [&](const char* caption) {
+        return std::any_of(askedHere.begin(), askedHere.end(), [&](const QString& b) { return b.startsWith(caption); });
+    };
+    EXPECT_TRUE(asked("Army Maintainance: ") && asked("End Turn: ")) << askedHere.join("\n").toStdString();
     EXPECT_EQ(rounds, roundsHere);
     EXPECT_FALSE(here.isEmpty());
     EXPECT_TRUE(here == overNetwork) << "the saves differ";

@@ -29,6 +29,10 @@ TEST(Protocol, WhatIsWrittenReadsBack) {
     EXPECT_EQ(key->key, int(Qt::Key_Y));
     EXPECT_EQ(key->modifiers, int(Qt::AltModifier));
     EXPECT_EQ(key->text, "y");
+    auto command = ReadClientMessage(WriteCommand(SeatCommand::EndTurn), Window);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->type, Type::Command);
+    EXPECT_EQ(command->command, SeatCommand::EndTurn);
 
     auto picture = ReadHostMessage(
         WritePicture(3, "Parley", QRect(100, 50, 200, 120), {{QRect(0, 0, 200, 120), QByteArray("png")}}));
@@ -62,20 +66,22 @@ TEST(Protocol, RefusesEveryMalformedMessageFromAPlayer) {
         {"bytes after the message", click + click},
         {"too large", WriteJoin(QString(MaxClientMessageBytes, 'x'))},
         {"not a map", QCborValue(5).toCbor()},
-        {"another version", Cbor({{KeyVersion, 2}, {KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
+        {"another version", Cbor({{KeyVersion, ProtocolVersion - 1}, {KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
         {"no version", Cbor({{KeyType, 2}, {KeyX, 1}, {KeyY, 1}})},
-        {"unknown type", Cbor({{KeyVersion, 1}, {KeyType, 99}})},
+        {"unknown type", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 99}})},
         {"a host's message", WriteStatus("x", 0)},
         {"click right of the window", WriteClick(640, 10)},
         {"click above the window", WriteClick(10, -1)},
-        {"click with a text for x", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, "1"}, {KeyY, 1}})},
-        {"click without y", Cbor({{KeyVersion, 1}, {KeyType, 2}, {KeyX, 1}})},
+        {"click with a text for x", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 2}, {KeyX, "1"}, {KeyY, 1}})},
+        {"click without y", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 2}, {KeyX, 1}})},
         {"code too long", WriteJoin(QString(MaxCodeChars + 1, 'A'))},
         {"code with a control character", WriteJoin(QStringLiteral("AB\x01"
                                                                    "CDEFG"))},
         {"key below space", WriteKey(0x10, 0, QString())},
         {"key with another modifier", WriteKey(Qt::Key_A, Qt::MetaModifier, QString())},
         {"key text too long", WriteKey(Qt::Key_A, 0, "abcde")},
+        {"an unknown command", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 4}, {KeyCommand, 2}})},
+        {"a command without its number", Cbor({{KeyVersion, ProtocolVersion}, {KeyType, 4}})},
     };
     for (const auto& c : cases) {
         QString error;
@@ -89,6 +95,32 @@ TEST(Protocol, RefusesAPictureOutsideItsWindow) {
     EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, QRect(0, 0, 640, 480), {{QRect(0, 0, 0, 10), "x"}})));
     EXPECT_FALSE(ReadHostMessage(WritePicture(0, {}, QRect(0, 0, 0, 480), {})));
     EXPECT_FALSE(ReadHostMessage(WriteJoin("ABCDEFGH")));
+    // Tiles to keep or repeat stand on the window's tiles, in the cache's slots.
+    const QRect window(0, 0, 640, 480);
+    const std::vector<TileSlot> good = {{QPoint(608, 448), CachedTiles - 1}, {QPoint(0, 32), 0}};
+    const auto back = ReadHostMessage(WritePicture(0, {}, window, {}, good, good));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->keep, good);
+    EXPECT_EQ(back->repeat, good);
+    // 640 x 480 has tiles 0 to 299; the cache slots 0 to 4095.
+    const struct {
+        const char* what;
+        QByteArray tiles;
+    } bad[] = {
+        {"a tile past the window", QByteArray("\x01\x2c\x00\x00", 4)},
+        {"a slot past the cache", QByteArray("\x00\x00\x10\x00", 4)},
+        {"a tile cut short", QByteArray("\x00\x01\x00", 3)},
+    };
+    for (const auto& c : bad)
+        for (int key : {KeyKeep, KeyRepeat}) {
+            QCborMap picture{{KeyVersion, ProtocolVersion}, {KeyType, int(Type::Picture)}, {KeyParts, QCborArray()}};
+            for (auto [field, value] :
+                 {std::pair{KeyWindow, 0}, {KeyX, 0}, {KeyY, 0}, {KeyWidth, 640}, {KeyHeight, 480}})
+                picture.insert(field, value);
+            EXPECT_TRUE(ReadHostMessage(Cbor(picture)));
+            picture.insert(key, c.tiles);
+            EXPECT_FALSE(ReadHostMessage(Cbor(picture))) << c.what;
+        }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "clicker.h"
 #include "net/host.h"
 #include "net/protocol.h"
+#include "net/viewer.h"
 #include "state/areadef.h"
 #include "state/sanity.h"
 #include "state/savegame.h"
@@ -83,6 +84,9 @@ struct Viewer {
     std::deque<Clock::time_point> sent;
     std::vector<double> delaysMs;
     qint64 received = 0;
+    net::TileCache tiles;
+    QImage game;  ///< the game window as the viewer drew it
+    bool drawnRight = true;
     Viewer() {
         host.Listen(QHostAddress::LocalHost, 0, nullptr);
         host.SetCastInterval(0);  // every wait's change goes out, as at the paced game
@@ -90,6 +94,9 @@ struct Viewer {
         host.SetSentHook([this](qsizetype) { sent.push_back(Clock::now()); });
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
             received += bytes.size();
+            // Drawn as a client draws it, so the last picture can be compared with the host's.
+            if (const auto m = net::ReadHostMessage(bytes); m && m->type == net::Type::Welcome) tiles.Clear();
+            else if (m && m->type == net::Type::Picture && m->window == 0) drawnRight = tiles.Draw(*m, game) && drawnRight;
             if (sent.empty()) return;
             delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent.front()).count());
             sent.pop_front();
@@ -98,6 +105,13 @@ struct Viewer {
         socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(host.Port())));
         // Joined before the game starts, so the whole game is seen.
         for (int i = 0; i < 500 && !host.Seats().Joined(1); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // Whether the viewer's game window is the host's, once the last changes are in.
+    bool SeesTheHostsPicture() {
+        if (!MainWin) return false;
+        host.SendChanges();
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return drawnRight && game == MainWin->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     void Print(int rounds) {
         std::sort(delaysMs.begin(), delaysMs.end());
@@ -303,6 +317,7 @@ int PlayGame(Run& run, AutoplayResult* result) {
     if (viewer) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
         viewer->Print(Round);
+        if (!viewer->SeesTheHostsPicture()) std::printf("viewer: its picture is not the host's\n");
         viewer.reset();
     }
 
