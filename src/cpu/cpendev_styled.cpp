@@ -261,15 +261,30 @@ short TCPOps::StyledOperations(CpuStyle style) {
     }
     // A weak level passes over some of what it finds, for what comes later.
     const int misjudge = MisjudgeChance(style.level);
-    for (const Step& step : steps) {
-        if (step.lateFromHere) {
-            LatePhase = true;
-            continue;
+    auto pass = [&] {
+        LatePhase = false;
+        for (const Step& step : steps) {
+            if (step.lateFromHere) {
+                LatePhase = true;
+                continue;
+            }
+            if (!step.choose() || !Chosen(true)) continue;
+            if (hard && Unaffordable()) continue;
+            if (misjudge > 0 && roll() < misjudge) continue;
+            // Hard's gold buys armies and conquests: a rule of the list
+            // pays no extra gold (its odds gain less than the gold buys).
+            if (hard && OpCode == CmdRule) ExtraGold = 0;
+            return true;
         }
-        if (!step.choose() || !Chosen(true)) continue;
-        if (hard && Unaffordable()) continue;
-        if (misjudge > 0 && roll() < misjudge) continue;
-        return OpCode;
+        return false;
+    };
+    if (pass()) return OpCode;
+    // An operation left over is worth what the plain list finds in it:
+    // when no candidate's expected gain was enough, Hard takes the first
+    // that passes the list's own filters (still keeping its reserve).
+    if (hard && ByGain) {
+        ByGain = false;
+        if (pass()) return OpCode;
     }
     return NothingMore;
 }
