@@ -111,6 +111,24 @@ TEST_F(ComputerLevels, HardLeavesNoOperationUnspent) {
     EXPECT_EQ(ops.BaseArea, 3);
 }
 
+// Hard rules first where the rule's rating makes a step likely; at a low
+// rating a fort or a conquest comes first, over many seeds.
+TEST_F(ComputerLevels, HardRulesFirstOnlyAtAGoodRating) {
+    Areas[1].CurSS = 0, Areas[3].CurSS = 3;  // the court can be ruled
+    Empires[1].Gold = 15;
+    SetCpuStyle(1, {CpuLevel::Hard, CpuPersonality::Balanced});
+    for (const int16_t administration : {2, 9}) {
+        Empires[1].Statures[Administration] = administration;
+        int rules = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SeedRandom(seed);
+            TCPOps ops;
+            rules += ops.CPOperations() == CmdRule;
+        }
+        EXPECT_EQ(rules, administration == 9 ? 20 : 0) << administration;
+    }
+}
+
 // A Hard defender pays for a defence where the area is worth it and the
 // attack could take it, and spares its gold where the attack cannot.
 TEST_F(ComputerLevels, HardDefendsByWhatIsAtStake) {
