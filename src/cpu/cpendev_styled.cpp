@@ -18,6 +18,8 @@ constexpr short NothingMore = 1;
 // What an Expert's guard must save, in tenths of a victory point, to come
 // before the other endeavours.
 constexpr int ExpertGuardGain = 150;
+// The least rating at which Hard rules before its other endeavours.
+constexpr int HardRuleRating = 5;
 
 bool IsArea(int area) { return Areas && area >= 1 && area <= NumAreas && area <= MaxAreas; }
 bool IsEmpire(int emp) { return Empires && emp >= 1 && emp <= NumPlayers && emp <= MaxEmpires; }
@@ -261,15 +263,46 @@ short TCPOps::StyledOperations(CpuStyle style) {
     }
     // A weak level passes over some of what it finds, for what comes later.
     const int misjudge = MisjudgeChance(style.level);
-    for (const Step& step : steps) {
-        if (step.lateFromHere) {
-            LatePhase = true;
-            continue;
+    // The rule's own rating of an area (without extra gold).
+    auto ruleRating = [&](short area) {
+        const AreaRecord& a = Areas[area];
+        int r =
+            AdmStat - (a.CurSS >= 0 ? a.CurSS : 1) - ReligDiff(a.Religion, Religion) - LangDiff(a.Language, Language);
+        if (EmpRec->Excommunicated) r -= 2;
+        return a.CourtCost == 2 ? r / 2 : r;
+    };
+    bool first = true;
+    auto pass = [&] {
+        LatePhase = false;
+        for (const Step& step : steps) {
+            if (step.lateFromHere) {
+                LatePhase = true;
+                continue;
+            }
+            if (!step.choose() || !Chosen(true)) continue;
+            if (hard && Unaffordable()) continue;
+            if (misjudge > 0 && roll() < misjudge) continue;
+            if (hard && OpCode == CmdRule) {
+                // A rule at a low rating gains little more often than it
+                // loses a step: an operation left over takes it, after
+                // everything else was weighed.
+                if (first && !Areas[BaseArea].Unrest && ruleRating(BaseArea) < HardRuleRating) continue;
+                // Hard's gold buys armies and conquests: a rule of the list
+                // pays no extra gold (its odds gain less than the gold buys).
+                ExtraGold = 0;
+            }
+            return true;
         }
-        if (!step.choose() || !Chosen(true)) continue;
-        if (hard && Unaffordable()) continue;
-        if (misjudge > 0 && roll() < misjudge) continue;
-        return OpCode;
+        return false;
+    };
+    if (pass()) return OpCode;
+    // An operation left over is worth what the plain list finds in it:
+    // when no candidate's expected gain was enough, Hard takes the first
+    // that passes the list's own filters (still keeping its reserve).
+    if (hard && ByGain) {
+        ByGain = false;
+        first = false;
+        if (pass()) return OpCode;
     }
     return NothingMore;
 }

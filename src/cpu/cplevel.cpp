@@ -60,9 +60,9 @@ double CardWeight(CpuPersonality personality, short kind) {
 int MisjudgeChance(CpuLevel level) {
     switch (level) {
         case CpuLevel::Novice:
-            return 45;
+            return 85;
         case CpuLevel::Easy:
-            return 20;
+            return 65;
         default:
             return 0;
     }

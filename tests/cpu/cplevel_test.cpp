@@ -93,6 +93,42 @@ TEST_F(ComputerLevels, HardKeepsAReserveForItsDefence) {
     }
 }
 
+// In the last round no conquest gains enough by Hard's measure; the
+// operation still goes to the conquest the plain list finds, not to waste.
+TEST_F(ComputerLevels, HardLeavesNoOperationUnspent) {
+    // Nothing to rule or build, area 4 out of reach, no diplomacy, too
+    // little gold for an army.
+    for (const int own : {1, 3}) Areas[own].CurSS = 3, Areas[own].Forts = 3;
+    Areas[4].Forts = 3;
+    Empires[1].Statures[Diplomatic] = 0, Empires[2].Statures[Diplomatic] = 5;
+    Empires[1].Gold = 8;
+    Empires[1].Operations = 2;
+    Round = NumRoundsInGame = 40;
+    SetCpuStyle(1, {CpuLevel::Hard, CpuPersonality::Balanced});
+    TCPOps ops;
+    for (const short t : {4, 5}) EXPECT_LE(ops.ConquestGain(3, t, 0), TCPOps::MinConquestGain) << t;
+    EXPECT_EQ(ops.CPOperations(), CmdMove);
+    EXPECT_EQ(ops.BaseArea, 3);
+}
+
+// Hard rules first where the rule's rating makes a step likely; at a low
+// rating a fort or a conquest comes first, over many seeds.
+TEST_F(ComputerLevels, HardRulesFirstOnlyAtAGoodRating) {
+    Areas[1].CurSS = 0, Areas[3].CurSS = 3;  // the court can be ruled
+    Empires[1].Gold = 15;
+    SetCpuStyle(1, {CpuLevel::Hard, CpuPersonality::Balanced});
+    for (const int16_t administration : {2, 9}) {
+        Empires[1].Statures[Administration] = administration;
+        int rules = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SeedRandom(seed);
+            TCPOps ops;
+            rules += ops.CPOperations() == CmdRule;
+        }
+        EXPECT_EQ(rules, administration == 9 ? 20 : 0) << administration;
+    }
+}
+
 // A Hard defender pays for a defence where the area is worth it and the
 // attack could take it, and spares its gold where the attack cannot.
 TEST_F(ComputerLevels, HardDefendsByWhatIsAtStake) {
