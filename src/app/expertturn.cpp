@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstdio>
 
 #include "app/gamewin.h"
 #include "app/turnsnapshot.h"
@@ -17,6 +18,7 @@ namespace {
 
 ExpertPlanOutcome last;
 ComputerTurnObserver observer;
+bool warned = false;
 
 // "plan N" on the answer's first line, N one of the plans.
 int ParseAnswer(const QByteArray& answer) {
@@ -53,6 +55,10 @@ void BeforeComputerTurn() {
     last.ms = double(clock.nsecsElapsed()) / 1e6;
     const int plan = answer ? ParseAnswer(*answer) : -1;
     if (answer && plan < 0) last.failure = "the planner's answer is no plan: " + answer->left(40).toStdString();
+    if (plan < 0 && !warned) {
+        warned = true;  // once: every turn after fails alike
+        std::fprintf(stderr, "talveron: Expert plays as Hard: %s\n", last.failure.c_str());
+    }
     if (plan >= 0) {
         last.planned = true;
         last.plan = plan;
