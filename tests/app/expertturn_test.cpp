@@ -33,7 +33,11 @@ struct ExpertOf1100 : NewGameOf1100 {
     ExpertOf1100() : NewGameOf1100(France, 7) {}
     void SetUp() override {
         NewGameOf1100::SetUp();
+#ifdef TALVERON_PLANNER_FOR_TESTS
         qputenv("TALVERON_PLANNER", TALVERON_PLANNER_FOR_TESTS);
+#else
+        GTEST_SKIP() << "the planner is built with the tools";
+#endif
         SetCpuStyle(France, CpuStyle{CpuLevel::Expert, CpuPersonality::Balanced});
     }
     void TearDown() override {
