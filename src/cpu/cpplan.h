@@ -7,11 +7,13 @@
 
 // A variant of Hard's own list: how far each endeavour moves forward (as the
 // personalities' weights do, on top of them), and whether the guard against
-// the neighbours' replies comes first.
+// the neighbours' replies comes first, and the extra operations it buys
+// beside Hard's (+1: one more where the gold allows, -1: none).
 struct CpuPlan {
     const char* name;
     std::array<double, 8> aimWeights;  ///< by CpuAim
     bool guards;
+    int extraOps;
 };
 
 // Plan 0 is Hard as it is: the plan an Expert plays when none was chosen.
@@ -27,3 +29,5 @@ int TurnPlan(short emp);
 // What the chosen plan of emp's turn adds to the list's weights.
 double PlanAimWeight(short emp, CpuAim aim);
 bool PlanGuards(short emp);
+// The extra operations emp buys by its plan where Hard buys `wanted`.
+short PlanExtraOps(short emp, short wanted, short gold);

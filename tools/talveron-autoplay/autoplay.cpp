@@ -12,6 +12,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "app/expertturn.h"
 #include "app/filetext.h"
 #include "app/turnsnapshot.h"
+#include "cpu/cpplan.h"
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/playersettings.h"
@@ -71,6 +73,7 @@ struct Run {
     int standingAfter10 = -1;  ///< empires holding an area after round 10
     std::vector<int> areasAfter10;  ///< by empire, after round 10
     std::vector<double> planMs;     ///< each Expert turn's planning
+    std::vector<int> plansChosen;   ///< and the plan it chose
 };
 
 int AreasHeld(int empire) {
@@ -258,6 +261,7 @@ void WatchComputerTurns(Run& run) {
         if (outcome) {
             if (!outcome->planned) Fail("the planner failed: " + outcome->failure);
             run.planMs.push_back(outcome->ms);
+            run.plansChosen.push_back(outcome->plan);
             return;
         }
         if (o.forkFile.empty() || Round != o.forkRound || ActiveEmp != o.forkEmpire) return;
@@ -276,6 +280,11 @@ void PrintPlanTimes(const Run& run) {
     for (double m : ms) sum += m;
     std::printf("Expert turns planned: %zu, mean %.0f ms, median %.0f ms, longest %.0f ms\n", ms.size(),
                 sum / double(ms.size()), ms[ms.size() / 2], ms.back());
+    std::map<int, int> chosen;
+    for (int plan : run.plansChosen) ++chosen[plan];
+    std::printf("plans chosen:");
+    for (const auto& [plan, count] : chosen) std::printf(" %d %s %d,", plan, CpuPlanAt(plan).name, count);
+    std::printf("\n");
 }
 
 int PlayGame(Run& run, AutoplayResult* result) {

@@ -17,6 +17,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/filedialogs.h"
 #include "ui/platform/loops.h"
+#include "ui/platform/messages.h"
 #include "ui/platform/random.h"
 
 namespace {
@@ -62,6 +63,25 @@ double Score(int expert) {
     return all > 0 ? own / all : 0;
 }
 
+// As the Expert's turn ends the rolls start again from one seed for every
+// plan, so the plans' plays differ by what the turn did, not by luck.
+class ReseedAtTurnEnd : public QObject {
+public:
+    explicit ReseedAtTurnEnd(uint32_t seed) : seed_(seed) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!done_ && event->type() == GameMessageEvent::Type &&
+            static_cast<GameMessageEvent*>(event)->Message() == MsgEndOfTurn) {
+            done_ = true;
+            SeedRandom(seed_);
+        }
+        return false;
+    }
+
+private:
+    uint32_t seed_;
+    bool done_ = false;
+};
+
 // One forward play: the Expert's turn by the plan, then every empire the
 // computer at Standard (the Expert at Hard) to the end of the next round.
 bool Play(const TTurnSnapshot& snapshot, int plan, uint32_t seed, CpuPersonality personality, bool toTheEnd,
@@ -76,6 +96,8 @@ bool Play(const TTurnSnapshot& snapshot, int plan, uint32_t seed, CpuPersonality
     GameOptions[OptFreeRunning] = 1;
     SetTurnPlan(expert, round, plan);
     SeedRandom(seed);
+    ReseedAtTurnEnd reseed(seed * 2654435761u + 1);
+    if (!toTheEnd) GameWin->installEventFilter(&reseed);
     long steps = 0;
     while (playFailure.empty() && !GameEnding) {
         const SeqPhase phase = GameWin->Phase();
@@ -83,6 +105,7 @@ bool Play(const TTurnSnapshot& snapshot, int plan, uint32_t seed, CpuPersonality
         if (++steps > MaxSteps) FailPlay("the forward play does not end");
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    GameWin->removeEventFilter(&reseed);
     ClearTurnPlan();
     if (!playFailure.empty()) {
         error = playFailure;
