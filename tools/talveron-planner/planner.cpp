@@ -19,6 +19,7 @@
 #include "ui/platform/loops.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/random.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -51,14 +52,17 @@ uint32_t Fnv1a(const QByteArray& bytes) {
     return h;
 }
 
-// The Expert's share of every empire's points at the end of the next round,
-// what it holds then counted for two rounds more.
+// The Expert's share of what every empire has at the end of the next round:
+// the points banked, what its areas pay a round counted for the rounds still
+// to come (at most eight), and its gold.
 double Score(int expert) {
+    const int ahead = std::clamp<int>(NumRoundsInGame - Round, 0, 8);
+    CalcRoundVPs();
     double own = 0, all = 0;
     for (int e = 1; e <= NumPlayers; ++e) {
-        const double points = Empires[e].TotalVP + 2.0 * Empires[e].VP;
-        all += points;
-        if (e == expert) own = points;
+        const double worth = Empires[e].TotalVP + double(ahead) * RoundVP[e] + std::max<int>(Empires[e].Gold, 0);
+        all += worth;
+        if (e == expert) own = worth;
     }
     return all > 0 ? own / all : 0;
 }
