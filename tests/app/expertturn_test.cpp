@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QSet>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "app/gamewin.h"
+#include "app/turnsnapshot.h"
 #include "cpu/cpustyle.h"
 #include "ops/armymtnc.h"
 #include "ops/opcmd.h"
@@ -75,6 +78,45 @@ TEST_F(ExpertOf1100, ItsForwardPlaysShowNothingAndChangeNothing) {
     });
     EXPECT_EQ(planned, 1);
     EXPECT_EQ(GetCpuStyle(France).level, CpuLevel::Expert);
+}
+
+// The copy a planner reads comes back as it was written; bytes that are no
+// copy, or whose turn lies outside the game's arrays, are refused with a reason.
+TEST(TurnSnapshot, ReadsBackAndRefusesWhatIsNoCopy) {
+    TTurnSnapshot s;
+    s.image = QByteArray(ScenFileBytes, '\x5A');
+    s.activeEmp = 3, s.turnIndex = 2, s.turnOrder[2] = 3, s.turnOrder[1] = 5;
+    s.tradeFlag[85] = 1, s.extraRounds = 2, s.endWarned = 1, s.roundBanked = 0;
+    const QByteArray good = s.Bytes();
+    std::string error;
+    const auto back = TTurnSnapshot::FromBytes(good, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Bytes(), good);
+    EXPECT_EQ(back->image, s.image);
+    EXPECT_EQ(int(back->activeEmp), 3);
+    EXPECT_EQ(int(back->turnOrder[1]), 5);
+
+    const int sequence = 4 + ScenFileBytes;  // activeEmp, turnIndex, turnOrder[0..8], ...
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> spoil;
+    } cases[] = {
+        {"short", [](QByteArray& b) { b.chop(1); }},
+        {"longer", [](QByteArray& b) { b.append('\0'); }},
+        {"not its magic", [](QByteArray& b) { b[2] = 'X'; }},
+        {"an empire past the arrays", [&](QByteArray& b) { b[sequence] = 9; }},
+        {"no turn", [&](QByteArray& b) { b[sequence + 2] = 0; }},
+        {"a turn past the arrays", [&](QByteArray& b) { b[sequence + 2] = 9; }},
+        {"the turn not the empire's", [&](QByteArray& b) { b[sequence + 4 + 2 * 2] = 4; }},
+        {"an order past the empires", [&](QByteArray& b) { b[sequence + 4 + 2 * 7] = 12; }},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = good;
+        c.spoil(bytes);
+        error.clear();
+        EXPECT_FALSE(TTurnSnapshot::FromBytes(bytes, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
 }
 
 }  // namespace
