@@ -9,8 +9,8 @@
 struct ExpertPlanOutcome {
     bool planned = false;  ///< the planner answered; else the turn plays as Hard
     int plan = 0;
-    double ms = 0;         ///< the time the planner took
-    std::string failure;   ///< why it did not answer
+    double ms = 0;        ///< the time the planner took
+    std::string failure;  ///< why it did not answer
 };
 
 // At the start of every computer turn (the game's turn has started, its

@@ -1,4 +1,5 @@
-/** @file main.cpp talveron-planner: answers which plan an Expert's turn should play, from the game on standard input. */
+/** @file main.cpp talveron-planner: answers which plan an Expert's turn should play, from the game on standard input.
+ */
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
@@ -6,18 +7,19 @@
 #include <cstring>
 #include <string>
 
+#include "app/playersettings.h"
 #include "cpu/cpplan.h"
 #include "planner.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
 #include "ui/platform/pacing.h"
-#include "app/playersettings.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: talveron-planner [--personality NAME] [--seeds K] [--plans N] [--quiet]\n"
+    std::fprintf(stderr,
+                 "usage: talveron-planner [--personality NAME] [--seeds K] [--plans N] [--quiet]\n"
                  "                        [--replay PLAN SEED --save FILE]  < SNAPSHOT\n"
                  "  reads the game as an Expert's turn starts (the game sends it), plays each\n"
                  "  plan forward K times to the end of the next round and prints \"plan N\",\n"

@@ -146,8 +146,7 @@ std::vector<PlanScore> PlanTurn(const QByteArray& bytes, const PlannerOptions& o
         const int plans = options.plans > 0 ? std::min(options.plans, CpuPlanCount()) : CpuPlanCount();
         if (options.replayPlan >= 0) {
             double score = 0;
-            if (Play(*snapshot, options.replayPlan, options.replaySeed, options.personality, true, score,
-                     error))
+            if (Play(*snapshot, options.replayPlan, options.replaySeed, options.personality, true, score, error))
                 scores.push_back({options.replayPlan, score});
         }
         for (int plan = 0; options.replayPlan < 0 && plan < plans && error.empty(); ++plan) {
@@ -163,7 +162,8 @@ std::vector<PlanScore> PlanTurn(const QByteArray& bytes, const PlannerOptions& o
         }
         if (!error.empty()) scores.clear();
     }
-    std::stable_sort(scores.begin(), scores.end(), [](const PlanScore& a, const PlanScore& b) { return a.score > b.score; });
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const PlanScore& a, const PlanScore& b) { return a.score > b.score; });
     GameEnding = 1;
     delete MainWin;
     MainWin = nullptr;

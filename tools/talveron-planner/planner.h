@@ -10,8 +10,8 @@
 
 struct PlannerOptions {
     CpuPersonality personality = CpuPersonality::Balanced;  ///< the Expert's
-    int seeds = 5;     ///< forward plays of each plan
-    int plans = 0;     ///< the first this many plans; 0: all
+    int seeds = 5;                                          ///< forward plays of each plan
+    int plans = 0;                                          ///< the first this many plans; 0: all
     bool quiet = false;
     // One play of this plan and seed instead, to the end of the game, its
     // round ends saved to saveTo (a test compares them with the game's own).
