@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--fork" && i + 1 < argc) {
             // ROUND:EMPIRE:SEED:FILE
-            const QString spec = QString::fromLocal8Bit(argv[++i]);
-            const QStringList parts = spec.split(':');
+            const QString fork = QString::fromLocal8Bit(argv[++i]);
+            const QStringList parts = fork.split(':');
             bool r = false, e = false, s = false;
             if (parts.size() == 4) {
                 options.forkRound = parts[0].toInt(&r);
