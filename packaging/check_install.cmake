@@ -10,6 +10,7 @@ endif()
 set(expected
   bin/talveron
   bin/talveron-check
+  bin/talveron-planner
   share/talveron/talveron.amf
   share/talveron/1100.SCN
   share/talveron/1450.SCN
@@ -37,7 +38,7 @@ endforeach()
 if(missing)
   message(FATAL_ERROR "not installed: ${missing}")
 endif()
-foreach(program talveron talveron-check)
+foreach(program talveron talveron-check talveron-planner)
   execute_process(COMMAND test -x ${PREFIX}/bin/${program} RESULT_VARIABLE result)
   if(result)
     message(FATAL_ERROR "bin/${program} is not executable")

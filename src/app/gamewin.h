@@ -10,6 +10,7 @@
 #include "ui/platform/window.h"
 
 class TMenuBar;
+struct TTurnSnapshot;
 
 constexpr int MaxRounds = 100;    // the game ends after round 100 at the latest
 constexpr int YearsPerRound = 5;  // Year, LastYear and KingYears move in these steps
@@ -144,6 +145,14 @@ public:
     bool CeTradeSpecOps() const;
     bool CeClaimParley() const;
     bool CeSinceLastTurn() const;
+
+    // A copy of the game as a computer turn starts (gamewin_snapshot.cpp),
+    // and that turn started again from one, for plays nobody sees. Prepare
+    // once first: the map is read and the windows set up, without the
+    // start-up's dialogs. False, with the reason, when it cannot be.
+    TTurnSnapshot TakeTurnSnapshot() const;
+    bool PrepareForSnapshots(std::string& error);
+    bool ResumeTurn(const TTurnSnapshot& snapshot, std::string& error);
 
     bool FirstPaint() const { return firstPaint_; }
     int16_t TurnIndex() const { return turnIndex_; }

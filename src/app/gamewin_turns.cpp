@@ -1,5 +1,6 @@
 /** @file gamewin_turns.cpp A player's turn: its rolls in order, the computer's turn and the end of the turn. */
 #include "app/gamewin.h"
+#include "app/expertturn.h"
 #include "app/filetext.h"
 #include "app/options.h"
 #include "app/sinceturn.h"
@@ -188,6 +189,7 @@ int TGameWin::EvCPTurn() {
         return 1;
     }
     CPTurnGuard busy;
+    BeforeComputerTurn();
     const uint32_t serial = turnSerial_;
     // The Players dialog may hand the turn back to a person, and a person
     // may then end it, while the computer waits inside an action.

@@ -11,6 +11,7 @@
 #include "app/tlutils.h"
 #include "cpu/cpendev.h"
 #include "cpu/cplevel.h"
+#include "cpu/cpplan.h"
 #include "events/death.h"
 #include "events/hcards.h"
 #include "events/spopcmds.h"
@@ -73,7 +74,7 @@ bool CardPass(short emp, Refused& refused) {
 
     if (e.Operations == 0 && !e.ExtraOpsBought) {
         short buy = CPExtraOpsWanted(e.Gold, e.Statures[Military]);
-        if (!standard) buy = ExtraOpsForLevel(style.level, buy);
+        if (!standard) buy = PlanExtraOps(emp, ExtraOpsForLevel(style.level, buy), e.Gold);
         if (buy > 0) {
             RunCPExOpsDlg(buy);
             if (GameEnding) return false;

@@ -6,6 +6,7 @@
 
 #include "cpu/cpendev.h"
 #include "cpu/cplevel.h"
+#include "cpu/cpplan.h"
 #include "ops/combat.h"
 #include "ops/dip.h"
 #include "ops/opcmd.h"
@@ -212,7 +213,8 @@ short TCPOps::StyledOperations(CpuStyle style) {
     std::vector<Step> steps;
     auto add = [&](CpuAim aim, std::function<bool()> choose) { steps.push_back({aim, std::move(choose)}); };
     if (hard) ByGain = true;
-    Expert = style.level == CpuLevel::Expert;
+    // An Expert plays Hard's list as bent by the plan its look ahead chose.
+    Expert = hard && PlanGuards(ActiveEmp);
     if (Expert) add(CpuAim::Fort, [&] { return expertGuard(ExpertGuardGain); });
     {
         // The standard list, try by try; every step outlives this block.
@@ -251,7 +253,9 @@ short TCPOps::StyledOperations(CpuStyle style) {
     // A personality tries the endeavours it likes earlier and those it
     // dislikes later, and a strong level the ones that pay best: each try
     // moves to its place divided by its weight.
-    auto weight = [&](CpuAim aim) { return AimWeight(style.personality, aim) * LevelAimWeight(style.level, aim); };
+    auto weight = [&](CpuAim aim) {
+        return AimWeight(style.personality, aim) * LevelAimWeight(style.level, aim) * PlanAimWeight(ActiveEmp, aim);
+    };
     if (style.personality != CpuPersonality::Balanced || hard) {
         std::vector<std::pair<double, size_t>> order;
         for (size_t i = 0; i < steps.size(); ++i)

@@ -95,7 +95,9 @@ bool ReadVersion1Empires(BlockReader& reader) {
     return true;
 }
 
-int16_t ReadBlocks(const QByteArray& bytes) {
+// A copy taken in the middle of a round holds the round's points in its
+// history before its total: the total is not checked against it.
+int16_t ReadBlocks(const QByteArray& bytes, bool midRound = false) {
     BlockReader reader(bytes);
     uint8_t header[ScenHeaderBytes];
     if (!reader.Take(header, ScenHeaderBytes)) return ScenShortHeader;
@@ -111,7 +113,7 @@ int16_t ReadBlocks(const QByteArray& bytes) {
     uint8_t trailer[ScenTrailerBytes];
     if (!reader.Take(trailer, ScenTrailerBytes)) return ScenShortTrailer;
     for (int i = 0; i < 7; ++i) *TrailerValues[i] = ReadInt16(trailer + 2 * i);
-    const ScenFileOrigin origin{(header[3] & 1) == ScenKindScenario, version == 2};
+    const ScenFileOrigin origin{(header[3] & 1) == ScenKindScenario, version == 2 && !midRound};
     return ScenValuesInRange(rangeFault, origin) ? ScenReadOk : ScenOutOfRange;
 }
 
@@ -266,4 +268,30 @@ const char* SaveResultText(int code) {
     };
     const int index = code + 1;
     return index >= 0 && index < int(std::size(texts)) ? texts[index] : "unknown result";
+}
+
+QByteArray GameImage() {
+    const uint8_t header[ScenHeaderBytes] = {'T', 'L', 2, ScenKindSavedGame};
+    uint8_t trailer[ScenTrailerBytes];
+    for (int i = 0; i < 7; ++i) WriteInt16(trailer + 2 * i, *TrailerValues[i]);
+    QByteArray bytes;
+    bytes.reserve(ScenFileBytes);
+    bytes.append(reinterpret_cast<const char*>(header), ScenHeaderBytes);
+    bytes.append(reinterpret_cast<const char*>(Areas), ScenAreaBlockBytes);
+    bytes.append(reinterpret_cast<const char*>(Empires), ScenEmpireBlockBytes);
+    bytes.append(reinterpret_cast<const char*>(MinorPower), ScenMinorBlockBytes);
+    bytes.append(reinterpret_cast<const char*>(GameOptions), ScenOptionBytes);
+    bytes.append(reinterpret_cast<const char*>(trailer), ScenTrailerBytes);
+    return bytes;
+}
+
+int16_t ReadGameImage(const QByteArray& bytes) {
+    rangeFault.clear();
+    if (!Areas || !Empires || !MinorPower) return ScenCannotOpen;
+    const uint8_t resumed = ResumedGame;
+    ResumedGame = 1;  // the image is a saved game's
+    const int16_t result = ReadBlocks(bytes, true);
+    ResumedGame = resumed;
+    ClearRunTimeFields();
+    return result;
 }

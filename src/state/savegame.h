@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QByteArray;
+
 // File layout: a 4-byte header ('T', 'L', version, kind), the area, empire
 // and minor-power arrays as their raw records, slot 0 first, the option
 // bytes and seven int16 game values.
@@ -94,3 +96,9 @@ const std::string& ScenRangeFault();
 // What a result code of ReadScenFile or SaveGame means, for messages and tools.
 const char* ScenReadResultText(int code);
 const char* SaveResultText(int code);
+
+// The game state in the saved game's layout, in memory, for a copy of the
+// game played elsewhere; read back with the reader's own checks (a failed
+// read leaves the state partly replaced, as ReadScenFile does).
+QByteArray GameImage();
+int16_t ReadGameImage(const QByteArray& bytes);

@@ -12,6 +12,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -19,7 +20,10 @@
 #include <random>
 #include <string>
 
+#include "app/expertturn.h"
 #include "app/filetext.h"
+#include "app/turnsnapshot.h"
+#include "cpu/cpplan.h"
 #include "app/gamewin.h"
 #include "app/options.h"
 #include "app/playersettings.h"
@@ -69,6 +73,8 @@ struct Run {
     int lastRoundShown = 0;
     int standingAfter10 = -1;  ///< empires holding an area after round 10
     std::vector<int> areasAfter10;  ///< by empire, after round 10
+    std::vector<double> planMs;     ///< each Expert turn's planning
+    std::vector<int> plansChosen;   ///< and the plan it chose
 };
 
 int AreasHeld(int empire) {
@@ -261,6 +267,40 @@ void Describe(const Run& run, AutoplayResult& result) {
     }
 }
 
+// The copy a test plays on, and the time each Expert's planning took.
+void WatchComputerTurns(Run& run) {
+    const AutoplayOptions& o = run.options;
+    if (o.forkFile.empty() && !o.planTimes) return;
+    SetComputerTurnObserver([&run, &o](const ExpertPlanOutcome* outcome) {
+        if (outcome) {
+            if (!outcome->planned) Fail("the planner failed: " + outcome->failure);
+            run.planMs.push_back(outcome->ms);
+            run.plansChosen.push_back(outcome->plan);
+            return;
+        }
+        if (o.forkFile.empty() || Round != o.forkRound || ActiveEmp != o.forkEmpire) return;
+        QFile file(QString::fromStdString(o.forkFile));
+        if (!file.open(QIODevice::WriteOnly) || file.write(GameWin->TakeTurnSnapshot().Bytes()) < 0)
+            Fail("cannot write " + o.forkFile);
+        SeedRandom(o.forkSeed);
+    });
+}
+
+void PrintPlanTimes(const Run& run) {
+    std::vector<double> ms = run.planMs;
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double m : ms) sum += m;
+    std::printf("Expert turns planned: %zu, mean %.0f ms, median %.0f ms, longest %.0f ms\n", ms.size(),
+                sum / double(ms.size()), ms[ms.size() / 2], ms.back());
+    std::map<int, int> chosen;
+    for (int plan : run.plansChosen) ++chosen[plan];
+    std::printf("plans chosen:");
+    for (const auto& [plan, count] : chosen) std::printf(" %d %s %d,", plan, CpuPlanAt(plan).name, count);
+    std::printf("\n");
+}
+
 int PlayGame(Run& run, AutoplayResult* result) {
     std::unique_ptr<Viewer> viewer;
     if (run.options.viewer) viewer = std::make_unique<Viewer>();
@@ -313,6 +353,7 @@ int PlayGame(Run& run, AutoplayResult* result) {
     const bool ended = GameEnded && failure.empty();
     if (ended && !run.options.quiet && Round != run.lastRoundShown) PrintRound(run);
     if (ended && run.options.summary) PrintSummary(run);
+    if (run.options.planTimes) PrintPlanTimes(run);
     if (ended && result) Describe(run, *result);
     if (viewer) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
@@ -418,7 +459,9 @@ int PlayAutomatically(const AutoplayOptions& options, int argc, char** argv, Aut
             AbandonCapturedWait();
         });
     }
+    WatchComputerTurns(run);
     const int status = PlayGame(run, result);
+    SetComputerTurnObserver(nullptr);
     run.clicker.reset();
     SetModalHook(nullptr);
     SetFileDialogHook(nullptr);

@@ -25,6 +25,13 @@ struct AutoplayOptions {
     // Hosts the game and joins it on loopback as a viewer of empire 1, to
     // measure what a joined player receives (printed at the end).
     bool viewer = false;
+    // At the start of empire forkEmpire's turn in round forkRound: the game
+    // copied into forkFile as the Expert's planner gets it, and the rolls
+    // reseeded with forkSeed (a test plays the copy on and compares).
+    int forkRound = 0, forkEmpire = 0;
+    uint32_t forkSeed = 0;
+    std::string forkFile;
+    bool planTimes = false;  ///< print the time each Expert turn's planning took
 };
 
 // How the game ended, for programs that gather many games.

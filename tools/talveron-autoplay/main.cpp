@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 #include "autoplay.h"
 
 namespace {
@@ -20,7 +22,10 @@ int Usage() {
                  "  --no-drawing: the windows draw nothing; the same game, faster\n"
                  "  --level E=LEVEL[/PERSONALITY]: empire E plays at that level (Novice, Easy,\n"
                  "  Standard, Hard, Expert) and personality (Balanced, Conqueror, Diplomat,\n"
-                 "  Merchant, Builder, Zealot); may be repeated, E may be \"all\"\n");
+                 "  Merchant, Builder, Zealot); may be repeated, E may be \"all\"\n"
+                 "  --plan-times: prints how long each Expert turn's planning took\n"
+                 "  --fork ROUND:EMPIRE:SEED:FILE: the game as that turn starts copied to FILE,\n"
+                 "  as the planner gets it, and the rolls from there seeded with SEED\n");
     return 2;
 }
 
@@ -101,6 +106,23 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "talveron-autoplay: --level takes E=LEVEL[/PERSONALITY] (\"3=Hard/Zealot\")\n");
                 return 2;
             }
+        } else if (arg == "--fork" && i + 1 < argc) {
+            // ROUND:EMPIRE:SEED:FILE
+            const QString fork = QString::fromLocal8Bit(argv[++i]);
+            const QStringList parts = fork.split(':');
+            bool r = false, e = false, s = false;
+            if (parts.size() == 4) {
+                options.forkRound = parts[0].toInt(&r);
+                options.forkEmpire = parts[1].toInt(&e);
+                options.forkSeed = parts[2].toUInt(&s);
+                options.forkFile = parts[3].toStdString();
+            }
+            if (!r || !e || !s || options.forkFile.empty()) {
+                std::fprintf(stderr, "talveron-autoplay: --fork takes ROUND:EMPIRE:SEED:FILE\n");
+                return 2;
+            }
+        } else if (arg == "--plan-times") {
+            options.planTimes = true;
         } else if (arg == "--save" && i + 1 < argc) {
             options.save = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && options.scenario.empty()) {
