@@ -217,7 +217,7 @@ QByteArray ShortGameOf1100::Play(bool network, int& remoteAnswers) {
             lastRound = Round;
             if (Empires[ActiveEmp].IsComputer) continue;
             const int seat = network ? ActiveEmp : 0;
-            const uint32_t turn = GameWin->TurnIndex() + 100 * Round;
+            const int turn = GameWin->TurnIndex() + 100 * Round;
             auto sameTurn = [&] {
                 return !GameEnding && GameWin->Phase() == SeqPhase::InTurn &&
                        GameWin->TurnIndex() + 100 * Round == turn;

@@ -81,11 +81,6 @@ void KeyTo(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     Key(widget, key, modifiers);
 }
 
-void KeyCharTo(QWidget* widget, char letter, Qt::KeyboardModifiers modifiers) {
-    if (Trace) std::printf("key %s '%c' %x\n", widget->metaObject()->className(), letter, unsigned(modifiers));
-    KeyChar(widget, letter, modifiers);
-}
-
 void DescribeWidget(std::ostringstream& out, QWidget* w, int depth) {
     for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible()) continue;

@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
         PaletteFigures rest;
     };
     std::vector<Row> rows;
-    for (Deficiency eye : Deficiencies) rows.push_back({ColourVision::Standard, eye});
-    for (int v = 1; v < NumColourVisions; ++v) rows.push_back({ColourVision(v), DeficiencyOf(ColourVision(v))});
+    for (Deficiency eye : Deficiencies) rows.push_back({ColourVision::Standard, eye, 1e9, {}});
+    for (int v = 1; v < NumColourVisions; ++v) rows.push_back({ColourVision(v), DeficiencyOf(ColourVision(v)), 1e9, {}});
     // And how every palette looks to the other players at the table.
-    for (int v = 0; v < NumColourVisions; ++v) rows.push_back({ColourVision(v), Deficiency::None});
+    for (int v = 0; v < NumColourVisions; ++v) rows.push_back({ColourVision(v), Deficiency::None, 1e9, {}});
     AllocGlobalData();
     MakePalette();  // the game's colours, as its window builds them
     for (const std::string& path : scenarios) {
