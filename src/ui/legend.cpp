@@ -28,7 +28,7 @@ constexpr uint32_t PureBlack = RGB(0, 0, 0);
 constexpr uint32_t PureWhite = RGB(255, 255, 255);
 constexpr uint32_t PureRed = RGB(255, 0, 0);
 constexpr int LangListFontHeight = -9;  // letters 9 pixels high: a 9-pixel cell cannot be read without hinting
-constexpr int LangSquareLeft = 4, LangNameLeft = 31, LangNameDrop = 5;
+constexpr int LangNameLeft = 31, LangNameDrop = 5;
 
 }  // namespace
 

@@ -285,7 +285,7 @@ TEST_F(Parley, APersonVotesWithExtraVotesAndTheComputersFollow) {
     Empires[3].EnemyRating[1] = 6;   // a friend: yes
     Driver d;
     d.extra = [](TVoteDlg& v) { return v.UseExtraBox()->isEnabled(); };
-    d.during = [this](TVoteDlg& v) {
+    d.during = [](TVoteDlg& v) {
         EXPECT_EQ(v.Voter, 1);
         EXPECT_TRUE(v.YesButton()->isEnabled());
         Key(&v, Qt::Key_Escape);

@@ -27,7 +27,8 @@ QWindow* ActiveTopWindowOf(QWidget* widget) {
     QWindow* window = TopWindowOf(widget);
     if (!window->isActive()) {
         window->requestActivate();
-        QTest::qWaitForWindowActive(window, 1000);
+        // Where nothing activates it the input still goes through the window.
+        static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
     }
     return window;
 }

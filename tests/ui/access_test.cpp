@@ -106,7 +106,9 @@ TEST_F(AccessOf1100, TheDrawnWindowsSayWhatTheyShow) {
         EXPECT_EQ(Text(window->child(0), QAccessible::Name), "0 gold");
         EXPECT_EQ(Text(window->child(window->childCount() - 1), QAccessible::Name), "Cancel");
         KeyChar(MapWn, 'c');
-        if (BaseAWn) EXPECT_EQ(Face(BaseAWn)->childCount(), 0) << "the requester went, its choices with it";
+        if (BaseAWn) {
+            EXPECT_EQ(Face(BaseAWn)->childCount(), 0) << "the requester went, its choices with it";
+        }
 
         MapWn->ClearAWn();
         EXPECT_EQ(Text(map, QAccessible::Description), "");

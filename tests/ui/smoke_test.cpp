@@ -325,7 +325,7 @@ TEST_F(SmokeTest, EveryWindowAndDialog) {
 
     // The title bar's religion and language, and the cards that open dialogs.
     const TTitleBarLayout& bar = TitleBarWn->Layout();
-    auto clickBar = [&bar](const TRect& r) { ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5)); };
+    auto clickBar = [](const TRect& r) { ClickAt(TitleBarWn, QPoint(r.left + 5, r.top + 5)); };
     Expect({{"religion_language", "", PanelTextFits<TRelLangDlg>}}, [&] { clickBar(bar.LangBox); });
     const int16_t empLanguage = e.Language;
     e.Language = WidestLanguage();

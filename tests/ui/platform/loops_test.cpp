@@ -183,7 +183,7 @@ TEST_F(GameFrameFixture, QuestionOpenedDuringCapturedWaitCanBeAnswered) {
         SetModalHook([&](QDialog& box) {
             c.answer(box);
             // A mnemonic presses its button as a short animation.
-            QTest::qWaitFor([&] { return !box.isVisible(); }, 1000);
+            static_cast<void>(QTest::qWaitFor([&] { return !box.isVisible(); }, 1000));
             if (box.isVisible()) {
                 ADD_FAILURE() << "the person's answer did not reach the question";
                 AnswerDialog(box, IDCANCEL);
