@@ -20,6 +20,7 @@
 #include "net/protocol.h"
 #include "state/areadef.h"
 #include "ui/platform/asked.h"
+#include "ui/platform/loops.h"
 #include "ui/platform/translate.h"
 #include "ui/platform/window.h"
 
@@ -38,24 +39,6 @@ Host* current = nullptr;
 std::function<void(SeatCommand)> seatCommandRunner;
 constexpr int MaxRequestBytes = 8192;
 constexpr int IdleCastMs = 100;
-
-bool IsInput(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool InMenus(const QObject* target) {
     for (const QObject* o = target; o; o = o->parent())
@@ -344,7 +327,7 @@ bool Host::IsDelivering(const QEvent* event) const {
 // joined player's; while a question waits for a player who dropped, the
 // host's menus stay open to hand the seat to the computer.
 bool Host::eventFilter(QObject* target, QEvent* event) {
-    if (!IsInput(event)) return false;
+    if (!IsUserInput(event)) return false;
     if (auto* pointer = dynamic_cast<QPointerEvent*>(event); pointer && pointer->device() == mouse_) return false;
     if (IsDelivering(event)) {
         // Its own question's keys, never the host's menus nor its commands' keys.

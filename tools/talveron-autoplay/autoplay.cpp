@@ -1,5 +1,6 @@
 /** @file autoplay.cpp A game run to its end on the real game code, each empire played by the computer or a person. */
 #include "autoplay.h"
+#include "toolargs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,13 +160,6 @@ void CheckStyles(const Run& run) {
                  CpuPersonalityName(got.personality) + ", not the " + CpuLevelName(wanted.level) + "/" +
                  CpuPersonalityName(wanted.personality) + " asked for");
     }
-}
-
-// Qt's notes about what the offscreen platform cannot do say nothing of the game.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths:")) return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg) std::abort();
 }
 
 // Every question gets the answer that lets the game go on.

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "autoplay.h"
+#include "toolargs.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ int Usage() {
                  "  --fork ROUND:EMPIRE:SEED:FILE: the game as that turn starts copied to FILE,\n"
                  "  as the planner gets it, and the rolls from there seeded with SEED\n");
     return 2;
-}
-
-bool ParseNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return end && *end == '\0' && end != text && out >= low && out <= high;
 }
 
 // "1,3": empire numbers 1..8.

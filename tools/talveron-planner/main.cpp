@@ -10,6 +10,7 @@
 #include "app/playersettings.h"
 #include "cpu/cpplan.h"
 #include "planner.h"
+#include "toolargs.h"
 #include "ui/platform/drawing.h"
 #include "ui/platform/fontsetup.h"
 #include "ui/platform/gamestyle.h"
@@ -29,18 +30,6 @@ int Usage() {
     return 2;
 }
 
-bool Number(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return end && *end == '\0' && end != text && out >= low && out <= high;
-}
-
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths:")) return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg) std::abort();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,13 +42,13 @@ int main(int argc, char** argv) {
             const auto p = CpuPersonalityFromName(argv[++i]);
             if (!p) return Usage();
             options.personality = *p;
-        } else if (arg == "--seeds" && i + 1 < argc && Number(argv[i + 1], 1, 100, n)) {
+        } else if (arg == "--seeds" && i + 1 < argc && ParseNumber(argv[i + 1], 1, 100, n)) {
             options.seeds = int(n), ++i;
-        } else if (arg == "--plans" && i + 1 < argc && Number(argv[i + 1], 1, CpuPlanCount(), n)) {
+        } else if (arg == "--plans" && i + 1 < argc && ParseNumber(argv[i + 1], 1, CpuPlanCount(), n)) {
             options.plans = int(n), ++i;
-        } else if (arg == "--replay" && i + 2 < argc && Number(argv[i + 1], 0, CpuPlanCount() - 1, n)) {
+        } else if (arg == "--replay" && i + 2 < argc && ParseNumber(argv[i + 1], 0, CpuPlanCount() - 1, n)) {
             options.replayPlan = int(n);
-            if (!Number(argv[i + 2], 0, 0xFFFFFFFFL, n)) return Usage();
+            if (!ParseNumber(argv[i + 2], 0, 0xFFFFFFFFL, n)) return Usage();
             options.replaySeed = uint32_t(n);
             i += 2;
         } else if (arg == "--save" && i + 1 < argc) {

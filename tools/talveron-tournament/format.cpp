@@ -21,12 +21,6 @@ size_t TerminalWidth(const std::string& text) {
 
 }  // namespace
 
-bool ParseNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return end && *end == '\0' && end != text && out >= low && out <= high;
-}
-
 std::string PercentText(const Estimate& e) {
     if (e.n == 0) return "-";
     if (std::isnan(e.ci.low)) return Printed("%.1f %%", 100 * e.value);

@@ -15,7 +15,5 @@ std::string PValueText(double p);
 std::string CsvNumber(double value);
 // A text for a CSV field, quoted when it must be.
 std::string CsvText(const std::string& text);
-// A whole number from low to high, the whole text.
-bool ParseNumber(const char* text, long low, long high, long& out);
 // The text padded with spaces to width characters of the terminal (UTF-8 aware).
 std::string Pad(const std::string& text, size_t width, bool right = false);

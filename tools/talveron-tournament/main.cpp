@@ -19,6 +19,7 @@
 #include "report.h"
 #include "state/areadef.h"
 #include "state/savegame.h"
+#include "toolargs.h"
 #include "tournament.h"
 #include "worker.h"
 

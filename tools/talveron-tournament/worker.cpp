@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "format.h"
+#include "toolargs.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <functional>
 
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -12,6 +13,10 @@ class QWidget;
 void SetGameFrame(QWidget* frame);
 QWidget* GameFrame();
 bool IsGameWindow(const QObject* target);
+
+// A press, release, move, wheel, key, shortcut, context menu or touch: what a
+// person's hand gives the program.
+bool IsUserInput(const QEvent* event);
 
 // Waits `ticks` ticks of tickMs milliseconds (under the pacing switch),
 // after putting pending paints on screen. Nothing else is dispatched: no
