@@ -584,6 +584,13 @@ class Run:
                 self.keys_to("End Turn", "alt+y")
                 self.wait_gone("End Turn")
                 continue
+            # An area France cannot tax (or an army it cannot pay) asks before
+            # the step ends: yes, end it.
+            asked = next((q for q in ("Taxation", "Army Maintainance") if q in windows), None)
+            if asked:
+                self.keys_to(asked, "alt+y")
+                self.wait_gone(asked)
+                continue
             if self.vote_no():
                 continue
             if "Since Your Last Turn" in windows:
